@@ -51,7 +51,9 @@ private:
     bool m_exceeded = false;
 };
 
-bool IsXmlSpace(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == u'\r' || ch == u'\n'; }
+bool IsXmlSpace(char16_t ch) {
+    return ch == u' ' || ch == u'\t' || ch == u'\r' || ch == u'\n';
+}
 
 // Expat does not report the XML declaration, but callers walk the document from it: put it back as the
 // first child, the way the DOM shows it.
@@ -128,13 +130,20 @@ bool SplitSteps(std::u16string_view path, std::vector<std::string>& steps) {
 
 // ---- XmlNode
 
-XmlNode::XmlNode(std::shared_ptr<Document> doc, Node* node) : m_doc(node ? std::move(doc) : nullptr), m_node(node) {}
+XmlNode::XmlNode(std::shared_ptr<Document> doc, Node* node)
+    : m_doc(node ? std::move(doc) : nullptr), m_node(node) {}
 
-int XmlNode::GetType() const { return m_node ? m_node->nodeType() : 0; }
+int XmlNode::GetType() const {
+    return m_node ? m_node->nodeType() : 0;
+}
 
-CString XmlNode::GetName() const { return m_node ? CString::FromUtf8(m_node->nodeName()) : CString(); }
+CString XmlNode::GetName() const {
+    return m_node ? CString::FromUtf8(m_node->nodeName()) : CString();
+}
 
-CString XmlNode::GetValue() const { return HasValue() ? CString::FromUtf8(m_node->nodeValue()) : CString(); }
+CString XmlNode::GetValue() const {
+    return HasValue() ? CString::FromUtf8(m_node->nodeValue()) : CString();
+}
 
 bool XmlNode::HasValue() const {
     switch (GetType()) {
@@ -161,13 +170,21 @@ CString XmlNode::GetTextContent() const {
     return CString::FromUtf8(text);
 }
 
-XmlNode XmlNode::GetFirstChild() const { return m_node ? XmlNode(m_doc, m_node->firstChild()) : XmlNode(); }
+XmlNode XmlNode::GetFirstChild() const {
+    return m_node ? XmlNode(m_doc, m_node->firstChild()) : XmlNode();
+}
 
-XmlNode XmlNode::GetNextSibling() const { return m_node ? XmlNode(m_doc, m_node->nextSibling()) : XmlNode(); }
+XmlNode XmlNode::GetNextSibling() const {
+    return m_node ? XmlNode(m_doc, m_node->nextSibling()) : XmlNode();
+}
 
-XmlNode XmlNode::GetParent() const { return m_node ? XmlNode(m_doc, m_node->parentNode()) : XmlNode(); }
+XmlNode XmlNode::GetParent() const {
+    return m_node ? XmlNode(m_doc, m_node->parentNode()) : XmlNode();
+}
 
-bool XmlNode::HasChildren() const { return m_node && m_node->firstChild(); }
+bool XmlNode::HasChildren() const {
+    return m_node && m_node->firstChild();
+}
 
 XmlNodeList XmlNode::GetChildren() const {
     if (!m_node) return {};
@@ -227,14 +244,18 @@ XmlNodeList XmlNode::Select(const CString& path) const {
     return XmlNodeList(m_doc, std::move(current));
 }
 
-XmlNode XmlNode::SelectFirst(const CString& path) const { return Select(path).GetItem(0); }
+XmlNode XmlNode::SelectFirst(const CString& path) const {
+    return Select(path).GetItem(0);
+}
 
 // ---- XmlNodeList
 
 XmlNodeList::XmlNodeList(std::shared_ptr<Document> doc, std::vector<Node*> nodes)
     : m_doc(std::move(doc)), m_nodes(std::make_shared<const std::vector<Node*>>(std::move(nodes))) {}
 
-int XmlNodeList::GetLength() const { return m_nodes ? int(m_nodes->size()) : 0; }
+int XmlNodeList::GetLength() const {
+    return m_nodes ? int(m_nodes->size()) : 0;
+}
 
 XmlNode XmlNodeList::GetItem(int index) const {
     if (index < 0 || index >= GetLength()) return {};
@@ -254,7 +275,9 @@ XmlDocument XmlDocument::Parse(const CString& text, WhiteSpace whiteSpace) {
     return result;
 }
 
-XmlNode XmlDocument::GetNode() const { return XmlNode(m_doc, m_doc.get()); }
+XmlNode XmlDocument::GetNode() const {
+    return XmlNode(m_doc, m_doc.get());
+}
 
 XmlNode XmlDocument::GetDocumentElement() const {
     return m_doc ? XmlNode(m_doc, m_doc->documentElement()) : XmlNode();

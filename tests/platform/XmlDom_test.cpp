@@ -55,7 +55,8 @@ TEST(XmlDom, RefusesWhatIsNotWellFormedOrUnsafe) {
 TEST(XmlDom, ReadsTheTextAsUnicodeWhateverTheDeclaredEncoding) {
     const CString content(u"\uD55C\uAE00 caf\u00E9 \U0001F4D6 \U00020000");
     for (const char16_t* encoding : {u"utf-8", u"UTF-16", u"euc-kr", u"ISO-8859-1"}) {
-        const CString text = CString(u"<?xml version=\"1.0\" encoding=\"") + encoding + u"\"?><t>" + content + u"</t>";
+        const CString text =
+            CString(u"<?xml version=\"1.0\" encoding=\"") + encoding + u"\"?><t>" + content + u"</t>";
         const XmlDocument doc = Parse(text);
         ASSERT_FALSE(doc.IsEmpty()) << CString(encoding).ToUtf8();
         EXPECT_EQ(doc.GetDocumentElement().GetTextContent(), content) << CString(encoding).ToUtf8();
@@ -139,7 +140,8 @@ TEST(XmlDom, NamesValuesAndAttributesAsWritten) {
 TEST(XmlDom, SelectsByPath) {
     const XmlDocument doc = Parse(
         u"<container><rootfiles><opf:rootfile n=\"1\"/><rootfile n=\"2\"/>"
-        u"<rootfile n=\"3\"><nav n=\"5\"/></rootfile></rootfiles><nav n=\"6\"><nav n=\"7\"/></nav></container>");
+        u"<rootfile n=\"3\"><nav n=\"5\"/></rootfile></rootfiles><nav n=\"6\"><nav "
+        u"n=\"7\"/></nav></container>");
     const XmlNode root = doc.GetDocumentElement();
     const XmlNode rootfiles = root.SelectFirst(u"rootfiles");
     const XmlNode deep = rootfiles.SelectFirst(u"//nav");

@@ -9,9 +9,13 @@ CXmlNodeWrapper::CXmlNodeWrapper(XmlNode node) : m_node(std::move(node)) {}
 CXmlNodeWrapper::~CXmlNodeWrapper() = default;
 
 // The previous node's share of its document is given up here.
-void CXmlNodeWrapper::Attach(const CXmlNodeWrapper& node) { m_node = node.m_node; }
+void CXmlNodeWrapper::Attach(const CXmlNodeWrapper& node) {
+    m_node = node.m_node;
+}
 
-bool CXmlNodeWrapper::HasNode() const { return !m_node.IsNull(); }
+bool CXmlNodeWrapper::HasNode() const {
+    return !m_node.IsNull();
+}
 
 CXmlNodeWrapper CXmlNodeWrapper::SelectSingleNode(const CString& path) const {
     return CXmlNodeWrapper(m_node.SelectFirst(path));
@@ -22,15 +26,25 @@ CXmlNodeListWrapper CXmlNodeWrapper::SelectNodes(const CString& path) const {
 }
 
 // Trimmed at both ends like the text the readers were written against; white space inside is kept.
-CString CXmlNodeWrapper::GetText() const { return m_node.GetTextContent().Trim(); }
+CString CXmlNodeWrapper::GetText() const {
+    return m_node.GetTextContent().Trim();
+}
 
-CString CXmlNodeWrapper::GetAttribute(const CString& name) const { return m_node.GetAttribute(name); }
+CString CXmlNodeWrapper::GetAttribute(const CString& name) const {
+    return m_node.GetAttribute(name);
+}
 
-int CXmlNodeWrapper::GetAttributeCount() const { return m_node.GetAttributeCount(); }
+int CXmlNodeWrapper::GetAttributeCount() const {
+    return m_node.GetAttributeCount();
+}
 
-CString CXmlNodeWrapper::GetAttributeName(int index) const { return m_node.GetAttributeName(index); }
+CString CXmlNodeWrapper::GetAttributeName(int index) const {
+    return m_node.GetAttributeName(index);
+}
 
-CString CXmlNodeWrapper::GetAttributeValue(int index) const { return m_node.GetAttributeValue(index); }
+CString CXmlNodeWrapper::GetAttributeValue(int index) const {
+    return m_node.GetAttributeValue(index);
+}
 
 // ---- CXmlNodeListWrapper
 
@@ -38,11 +52,17 @@ CXmlNodeListWrapper::CXmlNodeListWrapper() = default;
 CXmlNodeListWrapper::CXmlNodeListWrapper(XmlNodeList list) : m_list(std::move(list)) {}
 CXmlNodeListWrapper::~CXmlNodeListWrapper() = default;
 
-bool CXmlNodeListWrapper::HasList() const { return !m_list.IsNull(); }
+bool CXmlNodeListWrapper::HasList() const {
+    return !m_list.IsNull();
+}
 
-int CXmlNodeListWrapper::GetLength() const { return m_list.GetLength(); }
+int CXmlNodeListWrapper::GetLength() const {
+    return m_list.GetLength();
+}
 
-CXmlNodeWrapper CXmlNodeListWrapper::GetItem(int index) const { return CXmlNodeWrapper(m_list.GetItem(index)); }
+CXmlNodeWrapper CXmlNodeListWrapper::GetItem(int index) const {
+    return CXmlNodeWrapper(m_list.GetItem(index));
+}
 
 // ---- CXmlDocumentWrapper
 
@@ -60,4 +80,6 @@ CXmlNodeWrapper CXmlDocumentWrapper::GetDocumentElement() const {
 }
 
 // The document always exists here (creating it cannot fail); a failed load only leaves it empty.
-bool CXmlDocumentWrapper::IsValid() const { return true; }
+bool CXmlDocumentWrapper::IsValid() const {
+    return true;
+}

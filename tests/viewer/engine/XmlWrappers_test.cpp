@@ -53,9 +53,9 @@ TEST(XmlWrappers, ReadsAttributesInDocumentOrder) {
 
 TEST(XmlWrappers, TextIsTrimmedWithInnerWhiteSpaceKept) {
     CXmlDocumentWrapper doc;
-    ASSERT_TRUE(doc.LoadXML(
-        u"<nav><ol><li><a>\n   <span>Part</span> <span>One</span>\n </a></li>"
-        u"<li><a>Two<![CDATA[ & ]]>Three</a></li><li><a/></li></ol></nav>"));
+    ASSERT_TRUE(
+        doc.LoadXML(u"<nav><ol><li><a>\n   <span>Part</span> <span>One</span>\n </a></li>"
+                    u"<li><a>Two<![CDATA[ & ]]>Three</a></li><li><a/></li></ol></nav>"));
     const CXmlNodeListWrapper links = doc.GetDocumentElement().SelectNodes(u"//a");
     ASSERT_EQ(links.GetLength(), 3);
     EXPECT_EQ(links.GetItem(0).GetText(), u"Part One");
