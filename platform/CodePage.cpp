@@ -4,7 +4,6 @@
 
 #include <bit>
 #include <cerrno>
-#include <cstring>
 
 #include "Utf.h"
 
@@ -39,11 +38,12 @@ void Convert(iconv_t cd, std::string_view bytes, std::u16string& text) {
     while (inLeft > 0) {
         char* out = reinterpret_cast<char*>(chunk);
         size_t outLeft = sizeof chunk;
-        const size_t result = ::iconv(cd, &in, &inLeft, &out, &outLeft);
+        const bool stopped = ::iconv(cd, &in, &inLeft, &out, &outLeft) == size_t(-1);
+        const int error = errno;
         text.append(chunk, (sizeof chunk - outLeft) / sizeof(char16_t));
-        if (result != size_t(-1) || errno == E2BIG) continue;
+        if (!stopped || error == E2BIG) continue;
         text += u'\uFFFD';
-        if (errno == EILSEQ) {
+        if (error == EILSEQ) {
             ++in, --inLeft;
         } else {
             break;

@@ -11,9 +11,8 @@ namespace {
 
 CString FromSystem(const char* path) {
     CString folder = path ? CString::FromUtf8(path) : CString();
-    while (folder.GetLength() > 1 && folder[folder.GetLength() - 1] == u'/')
-        folder = folder.Left(folder.GetLength() - 1);
-    return folder;
+    folder.TrimRight(u"/");
+    return folder.IsEmpty() && path && *path == '/' ? CString(u"/") : folder;
 }
 
 }  // namespace

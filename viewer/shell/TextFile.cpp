@@ -61,7 +61,7 @@ bool StartsWith(std::u16string_view text, int from, int to, std::u16string_view 
     return text.substr(size_t(from), size_t(to - from)).starts_with(prefix);
 }
 
-enum class CharsetSearch { kFound, kEmpty, kNoneLeft };
+enum class CharsetSearch { kFound, kNotHere, kNoneLeft };
 
 // The name after the next "charset" and "=" from i, wherever they stand; when there is none from here,
 // there is none further on either.
@@ -73,7 +73,7 @@ CharsetSearch CharsetAfter(std::u16string_view text, int i, CString& name) {
     const int start = SkipSpace(text, int(equals) + 1);
     const int end = std::min(SkipAttributeValue(text, start), start + 1023);
     name = CString(text.substr(size_t(start), size_t(end - start)));
-    return name.IsEmpty() ? CharsetSearch::kEmpty : CharsetSearch::kFound;
+    return name.IsEmpty() ? CharsetSearch::kNotHere : CharsetSearch::kFound;
 }
 
 // Walks the attributes of one meta tag from i; stops at the tag's end.
@@ -81,17 +81,17 @@ CharsetSearch CharsetOfMetaTag(std::u16string_view text, int& i, CString& name) 
     const int length = int(text.size());
     for (;;) {
         i = SkipSpace(text, i);
-        if (i >= length || IsTagEnd(text[size_t(i)])) return CharsetSearch::kEmpty;
+        if (i >= length || IsTagEnd(text[size_t(i)])) return CharsetSearch::kNotHere;
         const int nameStart = i;
         i = SkipAttributeName(text, i);
         const int stop = SkipAttributeValue(text, i);
         if (StartsWith(text, nameStart, i, u"content")) {
             const CharsetSearch found = CharsetAfter(text, i, name);
-            if (found != CharsetSearch::kEmpty) return found;
+            if (found != CharsetSearch::kNotHere) return found;
         }
         if (stop >= length || IsTagEnd(text[size_t(stop)])) {
             i = stop;
-            return CharsetSearch::kEmpty;
+            return CharsetSearch::kNotHere;
         }
         i = stop + 1;
     }
