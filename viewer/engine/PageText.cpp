@@ -239,7 +239,7 @@ CString PageFileName(PageKind kind, const CString& href, int spinePosition, bool
     return href;
 }
 
-bool ResolveInsideFolder(const CString& folder, const CString& relative, CString& path) {
+bool NormalizeBookPath(const CString& relative, CString& normalized) {
     CString decoded = DecodePercent(relative);
     decoded.Replace(u'\\', u'/');
     if (decoded.IsEmpty() || decoded[0] == u'/' || decoded.Find(u'\0') >= 0) return false;
@@ -258,11 +258,15 @@ bool ResolveInsideFolder(const CString& folder, const CString& relative, CString
         from = slash + 1;
     }
     if (parts.empty()) return false;
-    path = folder;
-    for (const CString& part : parts) {
-        if (path.IsEmpty() || path[path.GetLength() - 1] != u'/') path += u'/';
-        path += part;
-    }
+    normalized.Empty();
+    for (const CString& part : parts) normalized += (normalized.IsEmpty() ? CString() : CString(u"/")) + part;
+    return true;
+}
+
+bool ResolveInsideFolder(const CString& folder, const CString& relative, CString& path) {
+    CString normalized;
+    if (!NormalizeBookPath(relative, normalized)) return false;
+    path = folder.IsEmpty() || folder[folder.GetLength() - 1] == u'/' ? folder + normalized : folder + u"/" + normalized;
     return true;
 }
 

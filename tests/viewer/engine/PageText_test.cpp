@@ -181,5 +181,9 @@ TEST(PageText, BookPathsStayInsideTheirFolder) {
             EXPECT_EQ(path, c.path);
         }
     }
+    CString member;
+    ASSERT_TRUE(NormalizeBookPath(u"OEBPS/./Text/../Text/a%20b.xhtml", member));
+    EXPECT_EQ(member, u"OEBPS/Text/a b.xhtml");
+    EXPECT_FALSE(NormalizeBookPath(u"OEBPS/../../x", member));
     EXPECT_EQ(FileUrl(u"/b/Book One/\u6F22#1.xhtml"), u"file:///b/Book%20One/%E6%BC%A2%231.xhtml");
 }
