@@ -8,11 +8,12 @@
 #include <Poco/Exception.h>
 #include <Poco/SAX/InputSource.h>
 #include <Poco/SAX/SAXParser.h>
-#include <Poco/SAX/XMLFilterImpl.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "XmlDepthGuard.h"
 
 namespace {
 
@@ -73,40 +74,16 @@ bool IsBesideSource(const std::filesystem::path& source, const std::filesystem::
            output.parent_path().lexically_normal() == source.parent_path().lexically_normal();
 }
 
-// The DOM searches and frees its tree recursively: a book nested deeper than this is refused.
-constexpr int kMaxDepth = 1024;
-
-class CDepthLimit : public Poco::XML::XMLFilterImpl {
-public:
-    explicit CDepthLimit(Poco::XML::XMLReader* parent) : XMLFilterImpl(parent) {}
-    bool Exceeded() const { return m_bExceeded; }
-
-    void startElement(const Poco::XML::XMLString& uri, const Poco::XML::XMLString& localName,
-                      const Poco::XML::XMLString& qname, const Poco::XML::Attributes& attributes) override {
-        if (++m_nDepth > kMaxDepth) m_bExceeded = true;
-        if (!m_bExceeded) XMLFilterImpl::startElement(uri, localName, qname, attributes);
-    }
-    void endElement(const Poco::XML::XMLString& uri, const Poco::XML::XMLString& localName,
-                    const Poco::XML::XMLString& qname) override {
-        --m_nDepth;
-        if (!m_bExceeded) XMLFilterImpl::endElement(uri, localName, qname);
-    }
-
-private:
-    int m_nDepth = 0;
-    bool m_bExceeded = false;
-};
-
 Poco::AutoPtr<Poco::XML::Document> ParseSource(std::istream& input) {
     Poco::XML::SAXParser parser;
     parser.setFeature(Poco::XML::XMLReader::FEATURE_NAMESPACES, false);
     parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_GENERAL_ENTITIES, false);
     parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_PARAMETER_ENTITIES, false);
-    CDepthLimit limit(&parser);
-    Poco::XML::DOMBuilder builder(limit);
+    XmlDepthGuard guard(&parser);
+    Poco::XML::DOMBuilder builder(guard);
     Poco::XML::InputSource source(input);
     Poco::AutoPtr<Poco::XML::Document> doc(builder.parse(&source));
-    return limit.Exceeded() ? nullptr : doc;
+    return guard.Exceeded() ? nullptr : doc;
 }
 
 std::string BuildPage(const Poco::XML::Element& element, const std::string& id) {
