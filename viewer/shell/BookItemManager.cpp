@@ -114,12 +114,6 @@ void CBookItemManager::MoveBookToFolder(CBookItem* book, int folderIndex) {
     book->m_strParentName = folder ? folder->m_strName : CString();
 }
 
-void CBookItemManager::SyncParentNames() {
-    for (auto& book : m_arrBooks)
-        if (const CBookItem* folder = FindFolderByIndex(book->m_nParentIndex))
-            book->m_strParentName = folder->m_strName;
-}
-
 void CBookItemManager::RenumberBooks(size_t from) {
     for (size_t q = from; q < m_arrBooks.size(); ++q) m_arrBooks[q]->m_nIndex = int(q);
 }

@@ -41,8 +41,6 @@ public:
 
     // Puts a book into a bookcase (-1: none), parent index and parent name together.
     void MoveBookToFolder(CBookItem* book, int folderIndex);
-    // Makes every book's parent name that of the bookcase its parent index names.
-    void SyncParentNames();
 
     std::vector<std::unique_ptr<CBookItem>> m_arrFolders;
     std::vector<std::unique_ptr<CBookItem>> m_arrBooks;

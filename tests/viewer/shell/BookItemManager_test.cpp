@@ -119,10 +119,6 @@ TEST(BookItemManager, RenameAndMoveKeepTheParentNameInStep) {
     library.MoveBookToFolder(library.m_arrBooks[1].get(), 1);
     EXPECT_EQ(library.m_arrBooks[1]->m_nParentIndex, 1);
     EXPECT_EQ(library.m_arrBooks[1]->m_strParentName, u"Poetry");
-    library.m_arrBooks[0]->m_strParentName = u"stale";
-    library.m_arrBooks[0]->m_nParentIndex = 0;
-    library.SyncParentNames();
-    EXPECT_EQ(library.m_arrBooks[0]->m_strParentName, u"A");
 }
 
 TEST(BookItemManager, DeletingAndTakingOutBooksRenumbers) {
