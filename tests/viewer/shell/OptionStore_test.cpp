@@ -96,6 +96,7 @@ TEST_F(OptionStoreTest, EveryFieldSurvivesASaveAndALoad) {
         book->m_bIsNewBook = 1;
         book->m_strTotalPage = u"321";
         book->m_strUploader = u"up";
+        book->m_strHostName = u"  ";
     }
     saved.library.m_pCurrentBook = saved.library.m_arrBooks[1].get();
     ASSERT_TRUE(saved.store.SaveOption(Path(), CWindowState()));
@@ -123,6 +124,7 @@ TEST_F(OptionStoreTest, EveryFieldSurvivesASaveAndALoad) {
         EXPECT_EQ(b.m_strTotalPage, u"321");
         EXPECT_EQ(b.m_strRecentBookPage, u"0");
         EXPECT_EQ(b.m_strUploader, u"up");
+        EXPECT_EQ(b.m_strHostName, u"  ");
     }
     EXPECT_EQ(loaded.library.m_pCurrentBook, loaded.library.m_arrBooks[1].get());
 }
