@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TestFolder.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ private:
 class EpubDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_db.Open(CString::FromUtf8(Path()))); }
-    std::string Path() const { return m_folder / "epub.db"; }
+    std::string Path() const { return PathIn(m_folder, "epub.db"); }
 
     bool AddBook(const CString& id, const CString& title = CString(u"Title")) {
         structEpubRecord record;
@@ -53,7 +53,7 @@ protected:
                m_db.InsertEpub(record, CString(u"/books/x.epub"), id, id);
     }
 
-    CTestFolder m_folder;
+    TempFolder m_folder;
     CEpubDatabase m_db;
 };
 
@@ -229,7 +229,7 @@ TEST_F(EpubDatabaseTest, WritesReportFailure) {
     EXPECT_FALSE(m_db.InsertBookmark(kBook, u"c1_0", u"b1", 50.0f, u"2024-01-01 / 10:00:00"));
 
     CEpubDatabase nowhere;
-    EXPECT_FALSE(nowhere.Open(CString::FromUtf8(m_folder / "missing/folder/epub.db")));
+    EXPECT_FALSE(nowhere.Open(CString::FromUtf8(PathIn(m_folder, "missing/folder/epub.db"))));
     EXPECT_FALSE(nowhere.InsertContentsProvider(kBook, u"/a.epub", 0));
     EXPECT_EQ(nowhere.GetContentPath(kBook, nullptr), u"");
     EXPECT_TRUE(nowhere.GetBookTitles().empty());
@@ -237,8 +237,8 @@ TEST_F(EpubDatabaseTest, WritesReportFailure) {
 
 TEST_F(EpubDatabaseTest, CorruptFileFailsToOpen) {
     CEpubDatabase db;
-    m_folder.WriteFile("bad.db", std::string(4096, 'x'));
-    EXPECT_FALSE(db.Open(CString::FromUtf8(m_folder / "bad.db")));
+    WriteTestFile(m_folder, "bad.db", std::string(4096, 'x'));
+    EXPECT_FALSE(db.Open(CString::FromUtf8(PathIn(m_folder, "bad.db"))));
     EXPECT_FALSE(db.InsertContentsProvider(kBook, u"/a.epub", 0));
 }
 

@@ -2,19 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "TestFolder.h"
+#include "TestFiles.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::string Page(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
@@ -25,15 +15,16 @@ std::string Page(const std::string& body) {
 class NotePopupPageTest : public ::testing::Test {
 protected:
     bool Build(const std::string& source, const std::string& id, const std::string& output = "ch1_n1.xhtml") {
-        m_folder.WriteFile("OEBPS/ch1.xhtml", source);
-        return BuildNotePopupPage(CString::FromUtf8(m_folder / "OEBPS/ch1.xhtml"), CString::FromUtf8(id),
-                                  CString::FromUtf8(m_folder / ("OEBPS/" + output)));
+        WriteTestFile(m_folder, "OEBPS/ch1.xhtml", source);
+        return BuildNotePopupPage(CString::FromUtf8(PathIn(m_folder, "OEBPS/ch1.xhtml")),
+                                  CString::FromUtf8(id),
+                                  CString::FromUtf8(PathIn(m_folder, "OEBPS/" + output)));
     }
     std::string Output(const std::string& name = "ch1_n1.xhtml") {
-        return ReadAll(m_folder / ("OEBPS/" + name));
+        return ReadTestFile(PathIn(m_folder, "OEBPS/" + name));
     }
 
-    CTestFolder m_folder;
+    TempFolder m_folder;
 };
 
 TEST_F(NotePopupPageTest, DropsOnlyDisplayDeclarations) {
@@ -95,16 +86,16 @@ TEST_F(NotePopupPageTest, FailsWithoutWritingAPage) {
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(Build(c.source, c.id, c.output)) << c.what;
-        EXPECT_FALSE(std::filesystem::exists(m_folder / ("OEBPS/" + c.output))) << c.what;
+        EXPECT_FALSE(files::Exists(CString::FromUtf8(PathIn(m_folder, "OEBPS/" + c.output)))) << c.what;
     }
-    EXPECT_FALSE(BuildNotePopupPage(CString::FromUtf8(m_folder / "missing.xhtml"), u"n1",
-                                    CString::FromUtf8(m_folder / "missing_n1.xhtml")));
+    EXPECT_FALSE(BuildNotePopupPage(CString::FromUtf8(PathIn(m_folder, "missing.xhtml")), u"n1",
+                                    CString::FromUtf8(PathIn(m_folder, "missing_n1.xhtml"))));
 }
 
 TEST_F(NotePopupPageTest, NeverLoadsExternalEntities) {
-    m_folder.WriteFile("secret.txt", "TOP-SECRET");
+    WriteTestFile(m_folder, "secret.txt", "TOP-SECRET");
     const std::string source = "<?xml version=\"1.0\"?>\n<!DOCTYPE html [<!ENTITY leak SYSTEM \"file://" +
-                               (m_folder / "secret.txt") +
+                               PathIn(m_folder, "secret.txt") +
                                "\">]>\n<html><body><aside id=\"n1\">&leak;</aside></body></html>";
     Build(source, "n1");
     EXPECT_EQ(Output().find("TOP-SECRET"), std::string::npos);
