@@ -30,6 +30,17 @@ CString CXmlNodeWrapper::GetText() const {
     return m_node.GetTextContent().Trim();
 }
 
+CString CXmlNodeWrapper::GetName() const {
+    return m_node.GetName();
+}
+
+bool CXmlNodeWrapper::HasAttribute(const CString& name) const {
+    for (int i = 0; i < m_node.GetAttributeCount(); ++i) {
+        if (m_node.GetAttributeName(i) == name) return true;
+    }
+    return false;
+}
+
 CString CXmlNodeWrapper::GetAttribute(const CString& name) const {
     return m_node.GetAttribute(name);
 }

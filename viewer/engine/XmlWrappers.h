@@ -22,6 +22,8 @@ public:
     CXmlNodeListWrapper SelectNodes(const CString& path) const;
 
     CString GetText() const;
+    CString GetName() const;  // as written, prefix included
+    bool HasAttribute(const CString& name) const;
     CString GetAttribute(const CString& name) const;
     int GetAttributeCount() const;
     CString GetAttributeName(int index) const;
