@@ -1,5 +1,6 @@
 #include "EpubStore.h"
 
+#include "EpubPackage.h"
 #include "Folders.h"
 #include "KnownFolders.h"
 
@@ -72,6 +73,20 @@ std::unique_ptr<CEpubArchive> CEpubStore::OpenBookArchive(const CString& bookId)
 std::unique_ptr<CEpubArchive> CEpubStore::RegisterBook(const CString& epubPath, const CString& bookId) {
     if (!IsValidBookId(bookId) || !m_database.InsertContentsProvider(bookId, epubPath, 0)) return nullptr;
     return OpenZipArchive(epubPath);
+}
+
+bool CEpubStore::InsertBookRecord(const CEpubPackage& package, const CString& epubPath, const CString& bookId,
+                                  const CString& uuid) {
+    structEpubRecord record;
+    record.m_strTitle = package.GetTitle();
+    record.m_strCreator = package.GetCreator();
+    record.m_strBaseFolder = package.GetBaseFolder();
+    record.m_strLayout = package.GetRenditionLayout();
+    record.m_strOrientation = package.GetRenditionOrientation();
+    record.m_strSpread = package.GetRenditionSpread();
+    record.m_pCoverBytes = package.GetCoverBytes().data();
+    record.m_nCoverSize = package.GetCoverSize();
+    return m_database.InsertEpub(record, epubPath, bookId, uuid);
 }
 
 std::vector<structBookTitle> CEpubStore::GetBookTitleList() {
