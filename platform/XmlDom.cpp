@@ -8,48 +8,16 @@
 #include <Poco/DOM/ProcessingInstruction.h>
 #include <Poco/SAX/SAXParser.h>
 #include <Poco/SAX/WhitespaceFilter.h>
-#include <Poco/SAX/XMLFilterImpl.h>
 
 #include <string_view>
 
 #include "Utf.h"
+#include "XmlDepthGuard.h"
 
 using Poco::XML::Document;
 using Poco::XML::Node;
 
 namespace {
-
-// Deeper trees are refused: tearing one down recurses once per level and would exhaust the stack.
-constexpr int kMaxDepth = 1024;
-
-// Passes the parser's events on until the nesting gets too deep; from then on the deeper content is
-// dropped and the parse counts as failed. Dropping instead of throwing keeps exceptions out of expat.
-class DepthGuard : public Poco::XML::XMLFilterImpl {
-public:
-    explicit DepthGuard(Poco::XML::XMLReader* parent) : XMLFilterImpl(parent) {}
-    bool Exceeded() const { return m_exceeded; }
-
-    void startElement(const Poco::XML::XMLString& uri, const Poco::XML::XMLString& localName,
-                      const Poco::XML::XMLString& qname, const Poco::XML::Attributes& attributes) override {
-        if (++m_depth > kMaxDepth) {
-            m_exceeded = true;
-            return;
-        }
-        XMLFilterImpl::startElement(uri, localName, qname, attributes);
-    }
-    void endElement(const Poco::XML::XMLString& uri, const Poco::XML::XMLString& localName,
-                    const Poco::XML::XMLString& qname) override {
-        if (m_depth-- > kMaxDepth) return;
-        XMLFilterImpl::endElement(uri, localName, qname);
-    }
-    void characters(const Poco::XML::XMLChar ch[], int start, int length) override {
-        if (m_depth <= kMaxDepth) XMLFilterImpl::characters(ch, start, length);
-    }
-
-private:
-    int m_depth = 0;
-    bool m_exceeded = false;
-};
 
 bool IsXmlSpace(char16_t ch) {
     return ch == u' ' || ch == u'\t' || ch == u'\r' || ch == u'\n';
@@ -76,7 +44,7 @@ std::shared_ptr<Document> ParseText(const CString& text, XmlDocument::WhiteSpace
     parser.setFeature(Poco::XML::XMLReader::FEATURE_NAMESPACE_PREFIXES, false);
     parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_GENERAL_ENTITIES, false);
     parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_PARAMETER_ENTITIES, false);
-    DepthGuard guard(&parser);
+    XmlDepthGuard guard(&parser);
     Poco::XML::WhitespaceFilter filter(&guard);
     Poco::XML::XMLReader& reader = whiteSpace == XmlDocument::WhiteSpace::kDrop
                                        ? static_cast<Poco::XML::XMLReader&>(filter)
