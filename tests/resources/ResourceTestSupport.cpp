@@ -1,0 +1,55 @@
+#include "ResourceTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+
+#include "ResourceStartup.h"
+
+namespace restest {
+
+namespace {
+
+bool g_display = false;
+
+class ResourceEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(LoadResourceModuleAtStartup(BinFolder(), nullptr));
+        g_display = std::getenv("DISPLAY") && gtk_init_check(nullptr, nullptr);
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_environment =
+    ::testing::AddGlobalTestEnvironment(new ResourceEnvironment);
+
+}  // namespace
+
+std::string BinFolder() {
+    return std::string(VELMARK_BIN_DIR) + "/";
+}
+
+const CResourceModule& Module() {
+    return *GetResourceModule();
+}
+
+bool HaveDisplay() {
+    return g_display;
+}
+
+bool PollUntil(const std::function<bool()>& condition, int timeoutMs) {
+    const gint64 deadline = g_get_monotonic_time() + gint64(timeoutMs) * 1000;
+    // A tick wakes the blocking iteration so that the deadline is checked even when nothing happens.
+    const guint tick = g_timeout_add(
+        10, [](gpointer) { return gboolean(G_SOURCE_CONTINUE); }, nullptr);
+    bool met = condition();
+    while (!met && g_get_monotonic_time() <= deadline) {
+        g_main_context_iteration(nullptr, TRUE);
+        met = condition();
+    }
+    g_source_remove(tick);
+    return met;
+}
+
+}  // namespace restest

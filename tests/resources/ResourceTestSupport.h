@@ -1,0 +1,23 @@
+// What the resource tests share: the module loaded once per test process as the program loads it, a
+// display when there is one, and waiting for a window condition without fixed sleeps.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ResourceModule.h"
+
+namespace restest {
+
+// The process's resource module, loaded from the build's program folder.
+const CResourceModule& Module();
+std::string BinFolder();
+// True when GTK could open a display.
+bool HaveDisplay();
+// Runs the main loop until the condition holds; false when it does not within the time-out.
+bool PollUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+}  // namespace restest
+
+#define SKIP_WITHOUT_DISPLAY() \
+    if (!restest::HaveDisplay()) GTEST_SKIP() << "no display; run under xvfb-run -a"
