@@ -62,6 +62,14 @@ int Utf8ToUtf16(const char* in, int length, char16_t* out, int capacity) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(in);
     int written = 0;
     for (int i = 0; i < length;) {
+        if (bytes[i] < 0x80) {  // ASCII runs are most of every markup text
+            if (capacity > 0) {
+                if (written >= capacity) return 0;
+                out[written] = bytes[i];
+            }
+            ++written, ++i;
+            continue;
+        }
         const char32_t cp = DecodeOne(bytes, length, i);
         const int units = cp >= 0x10000 ? 2 : 1;
         if (capacity > 0) {
@@ -82,6 +90,14 @@ int Utf16ToUtf8(const char16_t* in, int length, char* out, int capacity) {
     if (!in || length <= 0) return 0;
     int written = 0;
     for (int i = 0; i < length;) {
+        if (in[i] < 0x80) {
+            if (capacity > 0) {
+                if (written >= capacity) return 0;
+                out[written] = char(in[i]);
+            }
+            ++written, ++i;
+            continue;
+        }
         const char32_t cp = ReadOne(in, length, i);
         const int bytes = Utf8Length(cp);
         if (capacity > 0) {

@@ -1,0 +1,22 @@
+# Writes a C++ source that holds text files as character arrays, so that scripts and similar assets stay
+# real files in the tree and still ship inside the binary.
+# cmake -DOUTPUT=<file.cpp> -DNAMESPACE=<ns> -DENTRIES="<name>=<file>|<name>=<file>..." -P EmbedText.cmake
+string(REPLACE "|" ";" entries "${ENTRIES}")
+set(content "// Generated at build time from the files named below; edit those instead.\n")
+string(APPEND content "namespace ${NAMESPACE} {\n")
+foreach(entry IN LISTS entries)
+  string(FIND "${entry}" "=" split)
+  string(SUBSTRING "${entry}" 0 ${split} name)
+  math(EXPR start "${split} + 1")
+  string(SUBSTRING "${entry}" ${start} -1 path)
+  file(READ "${path}" text)
+  string(FIND "${text}" ")embedded\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${path} contains the raw-string delimiter")
+  endif()
+  string(APPEND content "// ${path}\nextern const char ${name}[];\nconst char ${name}[] = R\"embedded(${text})embedded\";\n")
+endforeach()
+string(APPEND content "}  // namespace ${NAMESPACE}\n")
+file(WRITE "${OUTPUT}.tmp" "${content}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,17 @@
+// Replacing a whole file so that a crash, a kill or a full disk at any moment leaves either the old file or
+// the new one, never a mixture: the bytes go to a temporary file beside it, reach the disk, and are then
+// renamed over the old file in one step.
+#pragma once
+
+#include <string_view>
+
+#include "CString.h"
+
+namespace files {
+
+// When backupPath is not empty, the old file (if any) is kept there. False, with the errno value in
+// *error when given, when the new file could not be put in place; the old file is then untouched.
+bool ReplaceFile(const CString& path, std::string_view bytes, const CString& backupPath = CString(),
+                 int* error = nullptr);
+
+}  // namespace files

@@ -1,0 +1,7 @@
+// New identifiers for books, bookmarks and highlights.
+#pragma once
+
+#include "CString.h"
+
+// A random (version 4) UUID in lower case, 8-4-4-4-12; empty only when the system has no randomness.
+CString NewUuidText();

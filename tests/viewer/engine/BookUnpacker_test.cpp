@@ -1,0 +1,88 @@
+#include "BookUnpacker.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TestFiles.h"
+#include "ZipFixture.h"
+
+namespace {
+
+using fixture::Entry;
+
+class BookUnpackerTest : public ::testing::Test {
+protected:
+    // Unpacks an archive of the entries into "book" and returns the result.
+    bool Unpack(const std::vector<Entry>& entries, DecompressHandler* handler = nullptr) {
+        WriteTestFile(m_folder, "in.epub", fixture::BuildZip(entries));
+        files::CreateFolder(CString::FromUtf8(Book()));
+        return ExtractZipToFolder(Book(), CString::FromUtf8(PathIn(m_folder, "in.epub")), handler);
+    }
+    std::string Book() const { return PathIn(m_folder, "shelf/book"); }
+    bool Exists(const std::string& relative) const {
+        return files::Exists(CString::FromUtf8(PathIn(m_folder, relative)));
+    }
+
+    TempFolder m_folder;
+};
+
+TEST_F(BookUnpackerTest, UnpacksEveryEntryWithItsFolders) {
+    DecompressHandler handler;
+    ASSERT_TRUE(Unpack({Entry("mimetype", "application/epub+zip"), Entry("META-INF/", ""),
+                        Entry("OEBPS/Text/ch1.xhtml", std::string(200000, 'x'), true),
+                        Entry("OEBPS/Images/a.png", "png-bytes")},
+                       &handler));
+    EXPECT_EQ(handler.m_nFailed, 0);
+    EXPECT_EQ(handler.m_nUnpacked, 3);
+    EXPECT_EQ(ReadTestFile(Book() + "/OEBPS/Text/ch1.xhtml"), std::string(200000, 'x'));
+    EXPECT_EQ(ReadTestFile(Book() + "/OEBPS/Images/a.png"), "png-bytes");
+    EXPECT_TRUE(files::IsFolder(CString::FromUtf8(Book() + "/META-INF")));
+}
+
+TEST_F(BookUnpackerTest, RefusesEntriesOutsideBoundsOrBroken) {
+    Entry liar("OEBPS/big.xhtml", std::string(150000, 'x'), true);
+    liar.declaredSize = 1000;
+    // Letters that deflate to more than the unpacker inflates blindly.
+    std::string noise(1 << 20, 'a');
+    for (size_t i = 0, x = 1; i < noise.size(); ++i)
+        noise[i] = char('a' + ((x = x * 1103515245 + 12345) >> 16) % 16);
+    Entry bomb("OEBPS/bomb.bin", noise, true);
+    bomb.declaredSize = 4096;
+    Entry corrupt("OEBPS/c.xhtml", std::string(5000, 'y'), true);
+    corrupt.corruptData = true;
+    Entry badCrc("OEBPS/d.xhtml", "text");
+    badCrc.declaredCrc = 1234;
+    struct Case {
+        const char* what;
+        std::vector<Entry> entries;
+    };
+    const std::vector<Case> cases = {
+        {"parent folder", {Entry("mimetype", "x"), Entry("../escaped.txt", "evil")}},
+        {"deeper parent folder", {Entry("mimetype", "x"), Entry("OEBPS/../../escaped.txt", "evil")}},
+        {"absolute name", {Entry("mimetype", "x"), Entry(PathIn(m_folder, "escaped.txt"), "evil")}},
+        {"size that lies", {Entry("mimetype", "x"), liar}},
+        {"member that inflates far beyond its size", {Entry("mimetype", "x"), bomb}},
+        {"corrupt data", {Entry("mimetype", "x"), corrupt}},
+        {"wrong checksum", {Entry("mimetype", "x"), badCrc}},
+        {"no entries", {}},
+    };
+    for (const Case& c : cases) {
+        DecompressHandler handler;
+        EXPECT_FALSE(Unpack(c.entries, &handler)) << c.what;
+        EXPECT_FALSE(Exists("escaped.txt")) << c.what;
+        EXPECT_FALSE(Exists("shelf/escaped.txt")) << c.what;
+    }
+    DecompressHandler handler;
+    EXPECT_FALSE(Unpack({bomb}, &handler));
+    // Refused by the bound before anything was written, not found out after writing it all.
+    EXPECT_NE(handler.m_strFirstError.find("too large"), std::string::npos) << handler.m_strFirstError;
+}
+
+TEST_F(BookUnpackerTest, FailsOnFilesThatAreNoArchive) {
+    WriteTestFile(m_folder, "text.epub", "this is not a zip file at all");
+    EXPECT_FALSE(ExtractZipToFolder(Book(), CString::FromUtf8(PathIn(m_folder, "text.epub"))));
+    EXPECT_FALSE(ExtractZipToFolder(Book(), CString::FromUtf8(PathIn(m_folder, "missing.epub"))));
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include "PageMath.h"
+
+#include <gtest/gtest.h>
+
+#include "PrintCString.h"
+
+using namespace pagemath;
+
+namespace {
+
+const Geometry kGeometry = CalcGeometry(1000, 700, false);  // columns of 450, step 550
+
+}  // namespace
+
+TEST(PageMath, GeometryOfTheReadingArea) {
+    EXPECT_EQ(kGeometry.columnWidth, 450);
+    EXPECT_EQ(kGeometry.gap, 100);
+    EXPECT_EQ(ColumnStep(kGeometry), 550);
+    EXPECT_EQ(CalcGeometry(1001, 700, false).columnWidth, 450);
+    const Geometry fixed = CalcGeometry(800, 600, true);
+    EXPECT_EQ(fixed.gap, 0);
+    EXPECT_EQ(fixed.pageWidth, 800);
+    EXPECT_EQ(fixed.pageHeight, 600);
+}
+
+TEST(PageMath, ColumnsAndPagesOfItems) {
+    struct Case {
+        int scrollWidth;
+        int columns;
+        int pages;
+    };
+    const Case cases[] = {
+        {3 * 550, 3, 4},      // a filler page makes it even
+        {3 * 550 + 1, 4, 4},  // a remainder is one more column
+        {550, 1, 2},          // one column still takes a spread
+        {1, 1, 2},
+        {0, 0, 0},            // no number from the page: no pages
+    };
+    for (const Case& c : cases) {
+        const int columns = ColumnsFromScrollWidth(c.scrollWidth, kGeometry);
+        EXPECT_EQ(columns, c.columns) << c.scrollWidth;
+        EXPECT_EQ(RoundedCount(columns), c.pages) << c.scrollWidth;
+    }
+    EXPECT_EQ(TotalPages({3, 4, 1}), 10);
+    EXPECT_EQ(PageBase({3, 4, 1}, 2), 8);
+}
+
+TEST(PageMath, PageNumbersOfTheSpreadOnScreen) {
+    const std::vector<int> columns = {3, 4, 1};
+    EXPECT_EQ(CurrentPageNumber(columns, 0, 0), 1);
+    EXPECT_EQ(CurrentPageNumber(columns, 1, 2), 7);
+    EXPECT_EQ(CurrentPageNumber(columns, 2, 0), 9);
+    EXPECT_EQ(CurrentPageNumber(columns, 5, 0), 5);  // no such item: the index itself
+    EXPECT_EQ(PositionNumber(4, 2), 7);
+    EXPECT_FLOAT_EQ(PagePercent(7, 8), 87.5f);
+    EXPECT_EQ(PageFromPercent(87.5f, 8), 7);
+    EXPECT_EQ(PagePercent(1, 0), 0.0f);  // no pages: no division by zero
+}
+
+TEST(PageMath, EverySpreadSurvivesItsStoredPercentage) {
+    const std::vector<int> columns = {3, 4, 1, 7, 12, 5, 2};
+    const int total = TotalPages(columns);
+    for (int item = 0; item < int(columns.size()); ++item) {
+        for (int column = 0; column < columns[size_t(item)]; column += 2) {
+            const int position = PositionNumber(PageBase(columns, item), column);
+            const auto place = FindPage(columns, PageFromPercent(PagePercent(position, total), total));
+            ASSERT_TRUE(place.has_value());
+            EXPECT_EQ(place->item, item);
+            EXPECT_EQ(place->column, column) << "item " << item;
+        }
+    }
+}
+
+TEST(PageMath, FindsThePlaceOfAPage) {
+    const std::vector<int> columns = {3, 4, 1};
+    struct Case {
+        int page;
+        bool found;
+        int item;
+        int column;
+    };
+    const Case cases[] = {
+        {0, true, 0, 0}, {3, true, 0, 2}, {4, true, 1, 0}, {7, true, 1, 2}, {9, true, 2, 0},
+        {10, true, 2, 0},   // at the end: the last spread
+        {500, true, 2, 0},  // past the end: the last spread
+        {-1, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto place = FindPage(columns, c.page);
+        ASSERT_EQ(place.has_value(), c.found) << c.page;
+        if (c.found) {
+            EXPECT_EQ(place->item, c.item) << c.page;
+            EXPECT_EQ(place->column, c.column) << c.page;
+        }
+    }
+    EXPECT_FALSE(FindPage({}, 0).has_value());
+    // A position never saved (-1 %) restores to page 0 below 100 pages and is ignored from 100 on.
+    EXPECT_EQ(PageFromPercent(-1.0f, 99), 0);
+    EXPECT_FALSE(FindPage(std::vector<int>(60, 2), PageFromPercent(-1.0f, 120)).has_value());
+}
+
+TEST(PageMath, TurnsSpreadsInsideAndAcrossItems) {
+    const std::vector<int> columns = {7, 5, 6, 0, 2};
+    struct Case {
+        bool forward;
+        int item;
+        int column;
+        Turn::Kind kind;
+        int toItem;
+        int toColumn;
+    };
+    const Case cases[] = {
+        {true, 0, 4, Turn::Column, 0, 6},  // the last spread, whose right page is the filler
+        {true, 0, 6, Turn::Item, 1, 0},
+        {true, 0, 5, Turn::Column, 0, 6},  // an odd column counts as its spread's left column
+        {true, 1, 4, Turn::Item, 2, 0},
+        {true, 4, 0, Turn::None, 0, 0},    // the last spread of the book
+        {false, 0, 2, Turn::Column, 0, 0},
+        {false, 2, 0, Turn::Item, 1, 4},   // 5 columns: the last spread starts at 4
+        {false, 3, 0, Turn::Item, 2, 4},   // 6 columns: at 4 too
+        {false, 4, 0, Turn::Item, 3, 0},   // an item without columns is entered at 0
+        {false, 0, 0, Turn::None, 0, 0},   // the first spread of the book
+        {true, 9, 0, Turn::None, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Turn turn = c.forward ? NextSpread(columns, c.item, c.column) : PrevSpread(columns, c.item, c.column);
+        SCOPED_TRACE(testing::Message() << (c.forward ? "next" : "prev") << " from " << c.item << ":" << c.column);
+        EXPECT_EQ(turn.kind, c.kind);
+        if (c.kind != Turn::None) {
+            EXPECT_EQ(turn.place.item, c.toItem);
+            EXPECT_EQ(turn.place.column, c.toColumn);
+        }
+    }
+}
+
+TEST(PageMath, ScrollsTheDocumentToAColumn) {
+    EXPECT_EQ(ScrollScript(2, kGeometry, true), u"document.scrollingElement.scrollLeft = 1100");
+    EXPECT_EQ(ScrollScript(2, kGeometry, false), u"document.scrollingElement.scrollLeft = -1100");
+    EXPECT_EQ(ScrollScript(0, kGeometry, true), u"document.scrollingElement.scrollLeft = 0");
+}
+
+TEST(PageMath, SpreadSlotsFollowTheSpreadProperties) {
+    struct Case {
+        bool leftToRight;
+        std::vector<const char16_t*> properties;  // one itemref each, idrefs p0, p1, ...
+        const char* slots;                        // digits: the itemref's index, "-": a blank position
+    };
+    const Case cases[] = {
+        {true, {u"", u"", u""}, "-012"},  // the first page stands alone on the right
+        {true, {u"page-spread-left"}, "0-"},  // one position gets a blank one beside it
+        {true, {u""}, "-0"},
+        {true, {u"page-spread-right", u"page-spread-left", u"page-spread-right"}, "-012"},
+        {true, {u"page-spread-left", u"page-spread-left"}, "0-1"},
+        {true, {u"page-spread-left", u"page-spread-right", u"page-spread-center"}, "012-"},
+        {true, {u"page-spread-left", u"rendition:layout-reflowable"}, "0-1-"},
+        {true, {u"page-spread-left", u"page-spread-center"}, "0-1-"},
+        {false, {u"", u""}, "-01"},
+        {false, {u"page-spread-right", u"page-spread-left"}, "01"},
+        {false, {u"page-spread-left", u"page-spread-right"}, "-01"},
+        {false, {u"page-spread-right", u"page-spread-right"}, "0-1"},
+        {false, {u"rendition:layout-reflowable"}, "-0-"},
+        {false, {u"page-spread-right", u"page-spread-center"}, "0-1-"},
+        {false, {u"page-spread-center"}, "0-"},
+        {false, {u"page-spread-right", u"page-spread-right rendition:layout-reflowable"}, "0-1-"},
+    };
+    for (const Case& c : cases) {
+        std::vector<SpineEntry> items;
+        for (size_t i = 0; i < c.properties.size(); ++i) {
+            CString idref;
+            idref.Format("p%zu", i);
+            items.push_back({idref, c.properties[i]});
+        }
+        std::string slots;
+        for (const CString& slot : BuildSlotList(items, c.leftToRight))
+            slots += slot.IsEmpty() ? '-' : char(slot[1]);
+        EXPECT_EQ(slots, c.slots) << (c.leftToRight ? "ltr " : "rtl ") << c.slots;
+    }
+}
+
+TEST(PageMath, FixedPagesPastTheEndShowTheLastPage) {
+    EXPECT_EQ(ClampFixedPage(3, 6, true), 3);
+    EXPECT_EQ(ClampFixedPage(6, 6, true), 4);
+    EXPECT_EQ(ClampFixedPage(9, 7, true), 6);
+    EXPECT_EQ(ClampFixedPage(6, 6, false), 5);
+    EXPECT_EQ(ClampFixedPage(-1, 6, false), -1);
+}
+
+TEST(PageMath, ViewportSizesFromPages) {
+    struct Case {
+        const char16_t* html;
+        bool found;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {u"<head><meta name = \"viewport\" content=\"width=1200, height=1600\" /></head>", true, 1200, 1600},
+        {u"<META\n name=\"viewport\" content=\"height=800,width=600\"/>", true, 600, 800},
+        {u"<meta content=\"width=1200, height=1600\" name=\"viewport\"/>", false, -1, -1},
+        {u"<meta name=\"author\" content=\"width=1\"/>", false, -1, -1},
+    };
+    for (const Case& c : cases) {
+        int width = -1, height = -1;
+        EXPECT_EQ(ReadViewportFromSource(c.html, width, height), c.found) << CString(c.html).ToUtf8();
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+    }
+    int width = 0, height = 0;
+    ASSERT_TRUE(ParseViewportContent(u"height=600, width=800", width, height));
+    EXPECT_EQ(width, 600);  // the keys are not read: the first number is the width
+    EXPECT_EQ(height, 800);
+    EXPECT_FALSE(ParseViewportContent(u"width=device-width", width, height));
+}
+
+TEST(PageMath, PlainTextOfAPage) {
+    struct Case {
+        const char16_t* html;
+        bool fromBody;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {u"<p>Tom &amp;lt;3 Jerry &lt;b&gt;&nbsp;x</p>", false, u" Tom &lt;3 Jerry <b> x"},
+        {u"<p>A &amp;amp; B</p>", false, u" A &amp; B"},
+        {u"<head><title>T</title><script>var a = 1;</script></head><body><p>Hi<b>there</b></p></body>", true,
+         u" Hi there"},
+        {u"<head><title>T</title></head><body>x</body>", false, u" T x"},
+        {u"junk before > kept<SCRIPT type='x'>dropped</SCRIPT>after", false, u"  kept after"},
+    };
+    for (const Case& c : cases) {
+        CString text;
+        HtmlToPlainText(c.html, text, c.fromBody);
+        EXPECT_EQ(text, CString(c.text));
+    }
+}

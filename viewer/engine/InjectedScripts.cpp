@@ -1,0 +1,65 @@
+#include "InjectedScripts.h"
+
+namespace scripts::data {
+extern const char kCfiLibrary[];
+extern const char kNoteHiding[];
+extern const char kBackgroundFix[];
+extern const char kTrigger[];
+}  // namespace scripts::data
+
+namespace scripts {
+
+CString BuildNoteHidingScript() {
+    return CString::FromUtf8(data::kNoteHiding) + u"()";
+}
+
+CString BuildBackgroundFixScript(int width, int height) {
+    CString call;
+    call.Format("(%d, %d)", width, height);
+    return CString::FromUtf8(data::kBackgroundFix) + call;
+}
+
+CString BuildTriggerScript(const CString& id) {
+    return CString::FromUtf8(data::kTrigger) + u"(\"" + EscapeJsString(id, u'"') + u"\")";
+}
+
+// The library file holds one top-level function per line that starts with "function "; whatever stands
+// before the first one (its header comment) is not run.
+static std::vector<CString> SplitLibrary(const CString& text) {
+    std::vector<CString> functions;
+    const std::u16string_view marker = u"\nfunction ";
+    int start = text.Find(marker);
+    while (start >= 0) {
+        const int next = text.Find(marker, start + 1);
+        CString function = text.Mid(start + 1, (next < 0 ? text.GetLength() : next) - start - 1);
+        functions.push_back(function.TrimRight());
+        start = next;
+    }
+    return functions;
+}
+
+const std::vector<CString>& GetCfiLibraryScripts() {
+    static const std::vector<CString> library = SplitLibrary(CString::FromUtf8(data::kCfiLibrary));
+    return library;
+}
+
+CString EscapeJsString(const CString& text, char16_t quote) {
+    CString escaped;
+    for (char16_t ch : text.Str()) {
+        if (ch == u'\\' || ch == quote) {
+            escaped += u'\\';
+            escaped += ch;
+        } else if (ch == u'\n') {
+            escaped += u"\\n";
+        } else if (ch == u'\r') {
+            escaped += u"\\r";
+        } else if (ch == u'\u2028' || ch == u'\u2029') {
+            escaped += ch == u'\u2028' ? u"\\u2028" : u"\\u2029";
+        } else {
+            escaped += ch;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace scripts

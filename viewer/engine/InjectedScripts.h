@@ -1,0 +1,25 @@
+// The scripts the engine runs inside loaded pages, built as text; they touch no page themselves.
+// The JavaScript lives in scripts/*.js and is embedded at build time.
+#pragma once
+
+#include <vector>
+
+#include "CString.h"
+
+namespace scripts {
+
+// Hides the footnote asides that note references point to; the script's result is the number hidden.
+CString BuildNoteHidingScript();
+// Moves a body background image into a layer of the viewport's size; result 0 or 1.
+CString BuildBackgroundFixScript(int width, int height);
+// Carries out the trigger elements that observe a click on the element with this id; result the count,
+// -1 when the page has no triggers.
+CString BuildTriggerScript(const CString& id);
+// The position-path library: one text per function, in the order in which they are run into a page.
+const std::vector<CString>& GetCfiLibraryScripts();
+
+// Escapes text for a JavaScript string literal enclosed in quote (' or "): backslash, the quote and line
+// breaks get a backslash, so the text can never end the literal.
+CString EscapeJsString(const CString& text, char16_t quote);
+
+}  // namespace scripts

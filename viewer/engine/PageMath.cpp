@@ -1,0 +1,246 @@
+#include "PageMath.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace pagemath {
+
+namespace {
+
+const int kColumnGap = 100;
+
+bool Has(const CString& text, const char16_t* part) {
+    return text.Find(part) >= 0;
+}
+
+int LeadingInt(const CString& text) {
+    return std::atoi(text.ToUtf8().c_str());
+}
+
+}  // namespace
+
+Geometry CalcGeometry(int width, int height, bool fixedLayout) {
+    Geometry geometry;
+    geometry.pageWidth = width;
+    geometry.pageHeight = height;
+    if (!fixedLayout) {
+        geometry.gap = kColumnGap;
+        geometry.columnWidth = (width - kColumnGap) / 2;
+    }
+    return geometry;
+}
+
+int ColumnStep(const Geometry& geometry) {
+    return geometry.columnWidth + geometry.gap;
+}
+
+int ColumnsFromScrollWidth(int scrollWidth, const Geometry& geometry) {
+    const int step = ColumnStep(geometry);
+    if (step <= 0 || scrollWidth <= 0) return scrollWidth > 0 ? 1 : 0;
+    return scrollWidth / step + (scrollWidth % step ? 1 : 0);
+}
+
+int RoundedCount(int columns) {
+    return columns % 2 ? columns + 1 : columns;
+}
+
+int PageBase(const std::vector<int>& columns, int item) {
+    int base = 0;
+    for (int i = 0; i < item && i < int(columns.size()); ++i) base += RoundedCount(columns[size_t(i)]);
+    return base;
+}
+
+int TotalPages(const std::vector<int>& columns) {
+    return PageBase(columns, int(columns.size()));
+}
+
+int CurrentPageNumber(const std::vector<int>& columns, int item, int column) {
+    if (item < 0 || item >= int(columns.size())) return item;
+    const int page = PageBase(columns, item) + column + 1;
+    return page < 0 ? 1 : page;
+}
+
+int PositionNumber(int base, int column) {
+    const int position = base + column;
+    return position % 2 == 0 ? position + 1 : position;
+}
+
+float PagePercent(int position, int total) {
+    if (total <= 0) return 0.0f;
+    return float(position) / float(total) * 100.0f;
+}
+
+int PageFromPercent(float percent, int total) {
+    const float page = float(percent / 100.0 * total);
+    if (!std::isfinite(page) || std::fabs(page) > 1e9f) return -1;
+    return int(page);
+}
+
+std::optional<Place> FindPage(const std::vector<int>& columns, int page) {
+    const int total = TotalPages(columns);
+    if (page < 0 || total <= 0) return std::nullopt;
+    if (page >= total) page = total - 1;
+    int base = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int next = base + RoundedCount(columns[i]);
+        if (next > page) {
+            const int column = page - base;
+            return Place{int(i), column % 2 ? column - 1 : column};
+        }
+        base = next;
+    }
+    return std::nullopt;
+}
+
+Turn NextSpread(const std::vector<int>& columns, int item, int column) {
+    if (item < 0 || item >= int(columns.size())) return {};
+    if (column % 2) --column;
+    const int next = column + 2;
+    if (next < columns[size_t(item)]) return {Turn::Column, {item, next}};
+    // A later item is always entered at its first spread, whatever column it was left at.
+    if (item + 1 < int(columns.size())) return {Turn::Item, {item + 1, 0}};
+    return {};
+}
+
+Turn PrevSpread(const std::vector<int>& columns, int item, int column) {
+    if (item < 0 || item >= int(columns.size())) return {};
+    if (column % 2) --column;
+    const int previous = column - 2;
+    if (previous >= 0) return {Turn::Column, {item, previous}};
+    if (item == 0) return {};
+    const int count = columns[size_t(item - 1)];
+    const int last = count % 2 ? count - 1 : count - 2;
+    return {Turn::Item, {item - 1, last < 0 ? 0 : last}};
+}
+
+CString ScrollScript(int column, const Geometry& geometry, bool leftToRight) {
+    // The document scrolls through its scrolling element; the body does not scroll an XHTML page.
+    CString script;
+    script.Format(leftToRight ? "document.scrollingElement.scrollLeft = %d" : "document.scrollingElement.scrollLeft = -%d",
+                  ColumnStep(geometry) * column);
+    return script;
+}
+
+CString ScrollWidthScript() {
+    return u"document.body.scrollWidth";
+}
+
+namespace {
+
+struct SlotRule {
+    const char16_t* property;  // null: none of the properties
+    int parity;                // 0 even, 1 odd
+    const char* pattern;       // "i" the idref, "b" a blank
+};
+
+// Per reading direction, the first matching rule decides what one itemref adds at position parity.
+const SlotRule kLeftToRight[] = {
+    {u"page-spread-left", 0, "i"},           {u"page-spread-right", 0, "bi"},
+    {u"page-spread-center", 0, "ib"},        {u"rendition:layout-reflowable", 0, "ib"},
+    {u"page-spread-left", 1, "bi"},          {u"page-spread-right", 1, "i"},
+    {u"page-spread-center", 1, "bib"},       {u"rendition:layout-reflowable", 1, "bib"},
+};
+const SlotRule kRightToLeft[] = {
+    {u"rendition:layout-reflowable", 0, "bib"}, {u"page-spread-left", 0, "bi"},   {u"page-spread-right", 0, "i"},
+    {u"page-spread-center", 0, "ib"},           {u"rendition:layout-reflowable", 1, "bib"},
+    {u"page-spread-left", 1, "i"},              {u"page-spread-right", 1, "bi"},  {u"page-spread-center", 1, "bib"},
+};
+
+}  // namespace
+
+std::vector<CString> BuildSlotList(const std::vector<SpineEntry>& linearItems, bool leftToRight) {
+    std::vector<CString> slots;
+    for (const SpineEntry& entry : linearItems) {
+        const int parity = int(slots.size() % 2);
+        const char* pattern = nullptr;
+        for (const SlotRule& rule : leftToRight ? kLeftToRight : kRightToLeft) {
+            if (rule.parity == parity && Has(entry.properties, rule.property)) {
+                pattern = rule.pattern;
+                break;
+            }
+        }
+        // No spread property: the first page stands on the right, every later one fills the next position.
+        if (!pattern) pattern = slots.empty() ? "bi" : "i";
+        for (const char* p = pattern; *p; ++p) slots.push_back(*p == 'i' ? entry.idref : CString());
+    }
+    if (slots.size() == 1) slots.push_back(CString());
+    return slots;
+}
+
+int ClampFixedPage(int page, int slotCount, bool twoPage) {
+    if (page < 0 || slotCount <= 0 || page < slotCount) return page;
+    const int last = slotCount - 1;
+    return twoPage ? last - last % 2 : last;
+}
+
+bool ReadViewportFromSource(const CString& html, int& width, int& height) {
+    CString text;
+    for (char16_t ch : html.Str()) {
+        if (ch != u' ' && ch != u'\t' && ch != u'\r' && ch != u'\n') text += ToLowerUnit(ch);
+    }
+    const int start = text.Find(u"<metaname=\"viewport\"");
+    if (start < 0) return false;
+    const int end = text.Find(u'>', start);
+    const CString meta = text.Mid(start, (end < 0 ? text.GetLength() : end) - start);
+    const int widthAt = meta.Find(u"width=");
+    const int heightAt = meta.Find(u"height=");
+    if (widthAt < 0 && heightAt < 0) return false;
+    if (widthAt >= 0) {
+        const int comma = meta.Find(u',', widthAt);
+        width = LeadingInt(meta.Mid(widthAt + 6, (comma < 0 ? meta.GetLength() : comma) - widthAt - 6));
+    }
+    if (heightAt >= 0) {
+        const int quote = meta.Find(u'"', heightAt);
+        height = LeadingInt(meta.Mid(heightAt + 7, (quote < 0 ? meta.GetLength() : quote) - heightAt - 7));
+    }
+    return true;
+}
+
+bool ParseViewportContent(const CString& content, int& width, int& height) {
+    const int comma = content.Find(u',');
+    if (comma < 0) return false;
+    const CString first = content.Left(comma);
+    const CString second = content.Mid(comma + 1);
+    const int firstEquals = first.Find(u'=');
+    const int secondEquals = second.Find(u'=');
+    if (firstEquals < 0 || secondEquals < 0) return false;
+    width = LeadingInt(first.Mid(firstEquals + 1));
+    height = LeadingInt(second.Mid(secondEquals + 1));
+    return true;
+}
+
+void HtmlToPlainText(const CString& html, CString& text, bool fromBody) {
+    CString source = html;
+    if (fromBody) {
+        const int body = source.Find(u"<body");
+        if (body >= 0) source = source.Mid(body);
+    }
+    text.Empty();
+    bool inTag = true;  // nothing is kept before the first ">"
+    bool inScript = false;
+    bool afterTag = false;
+    int tagStart = -1;
+    for (int i = 0; i < source.GetLength(); ++i) {
+        const char16_t ch = source[i];
+        if (ch == u'<') {
+            inTag = true;
+            inScript = false;
+            tagStart = i;
+        } else if (ch == u'>') {
+            if (inTag && tagStart >= 0) inScript = source.Mid(tagStart + 1, 6).MakeLower() == u"script";
+            inTag = false;
+            afterTag = true;
+        } else if (!inTag && !inScript) {
+            if (afterTag) text += u' ';
+            afterTag = false;
+            text += ch;
+        }
+    }
+    text.Replace(u"&nbsp;", u" ");
+    text.Replace(u"&lt;", u"<");
+    text.Replace(u"&gt;", u">");
+    // Last, so that an escaped entity such as "&amp;lt;" stays the text "&lt;".
+    text.Replace(u"&amp;", u"&");
+}
+
+}  // namespace pagemath

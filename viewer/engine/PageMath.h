@@ -1,0 +1,78 @@
+// The arithmetic of pages, free of any display: column geometry, page counts and numbers, the stored reading
+// percentage, page turns inside and across spine items, fixed-layout spread slots, and what the engine reads
+// back from loaded pages (viewport sizes, plain text).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "CString.h"
+
+namespace pagemath {
+
+struct Geometry {
+    int pageWidth = 0;
+    int pageHeight = 0;
+    int gap = 0;
+    int columnWidth = 0;
+};
+
+// Reflowable pages are two columns with a gap of 100 between them; fixed-layout pages fill the area.
+Geometry CalcGeometry(int width, int height, bool fixedLayout);
+// Distance from one column to the next.
+int ColumnStep(const Geometry& geometry);
+// Columns of a laid-out item from its scroll width: whole steps, one more for a remainder.
+int ColumnsFromScrollWidth(int scrollWidth, const Geometry& geometry);
+
+// An item's count of pages: its columns rounded up to even, so every item starts on a left-hand page.
+int RoundedCount(int columns);
+// Pages of the items before item (its page base).
+int PageBase(const std::vector<int>& columns, int item);
+int TotalPages(const std::vector<int>& columns);
+// 1-based number of the left page on screen; the item index itself when no item has it.
+int CurrentPageNumber(const std::vector<int>& columns, int item, int column);
+// The left-hand page number of the spread that starts at column of an item with that page base.
+int PositionNumber(int base, int column);
+// The stored reading position: position / total × 100, in single precision; 0 for a book without pages.
+float PagePercent(int position, int total);
+// The page a stored percentage restores to; -1 (ignored) for a value that is no number.
+int PageFromPercent(float percent, int total);
+
+struct Place {
+    int item = 0;
+    int column = 0;  // even: the left column of a spread
+};
+// Where a page number lies; pages past the end give the last spread. None for a negative page or no pages.
+std::optional<Place> FindPage(const std::vector<int>& columns, int page);
+
+// A reflowable turn: nothing, another spread of the same item, or another item.
+struct Turn {
+    enum Kind { None, Column, Item } kind = None;
+    Place place;
+};
+Turn NextSpread(const std::vector<int>& columns, int item, int column);
+Turn PrevSpread(const std::vector<int>& columns, int item, int column);
+
+// The script that brings column into view; right-to-left books scroll to negative offsets.
+CString ScrollScript(int column, const Geometry& geometry, bool leftToRight);
+// The script whose result is the laid-out width of a page.
+CString ScrollWidthScript();
+
+// Fixed layout: the page positions of a two-page book, an idref or a blank ("") each, two per spread.
+struct SpineEntry {
+    CString idref;
+    CString properties;
+};
+std::vector<CString> BuildSlotList(const std::vector<SpineEntry>& linearItems, bool leftToRight);
+// A fixed-layout page to go to: pages past the end give the last page (the last spread in two-page mode).
+int ClampFixedPage(int page, int slotCount, bool twoPage);
+
+// The viewport meta element of a page's source: "width=" up to the next ",", "height=" up to the next quote.
+bool ReadViewportFromSource(const CString& html, int& width, int& height);
+// A viewport content "a=W, b=H": the number after the first "=" on each side of the first ",".
+bool ParseViewportContent(const CString& content, int& width, int& height);
+
+// The text of a page without its tags and scripts, with the four common entities decoded.
+void HtmlToPlainText(const CString& html, CString& text, bool fromBody);
+
+}  // namespace pagemath

@@ -1,0 +1,286 @@
+#include "PageText.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace pagetext {
+
+namespace {
+
+const char16_t kStyleMarker[] = u"<style type=\"text/css\">body {";
+const char kHtmlStart[] = "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">";
+
+CString Tabs(int count) {
+    return CString(u'\t', count);
+}
+
+bool IsHexDigit(char16_t ch) {
+    return (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
+}
+
+int HexValue(char16_t ch) {
+    return ch <= u'9' ? ch - u'0' : (ch | 0x20) - u'a' + 10;
+}
+
+// An href's percent escapes name UTF-8 bytes.
+CString DecodePercent(const CString& text) {
+    if (text.Find(u'%') < 0) return text;
+    const std::string utf8 = text.ToUtf8();
+    std::string decoded;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '%' && i + 2 < utf8.size() && IsHexDigit(utf8[i + 1]) && IsHexDigit(utf8[i + 2])) {
+            decoded += char(HexValue(utf8[i + 1]) * 16 + HexValue(utf8[i + 2]));
+            i += 2;
+        } else {
+            decoded += utf8[i];
+        }
+    }
+    return CString::FromUtf8(decoded);
+}
+
+CString XmlAttribute(const CString& text) {
+    CString escaped;
+    for (char16_t ch : text.Str()) {
+        switch (ch) {
+            case u'&': escaped += u"&amp;"; break;
+            case u'<': escaped += u"&lt;"; break;
+            case u'>': escaped += u"&gt;"; break;
+            case u'"': escaped += u"&quot;"; break;
+            case u'\'': escaped += u"&apos;"; break;
+            default: escaped += ch;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+PageKind PageKindOf(const CString& mediaType) {
+    if (mediaType.CompareNoCase(u"application/xhtml+xml") == 0 || mediaType.CompareNoCase(u"text/html") == 0)
+        return PageKind::Markup;
+    if (mediaType.CompareNoCase(u"image/jpeg") == 0 || mediaType.CompareNoCase(u"image/png") == 0)
+        return PageKind::Image;
+    if (mediaType.CompareNoCase(u"image/svg+xml") == 0) return PageKind::Svg;
+    return PageKind::None;
+}
+
+CString FindTagText(const CString& html, const CString& tagStart) {
+    const int start = html.Find(tagStart);
+    if (start < 0) return CString();
+    const int end = html.Find(u'>', start + tagStart.GetLength());
+    if (end < 0) return CString();
+    return html.Mid(start, end - start + 1);
+}
+
+CString InjectHeadStyle(const CString& html) {
+    const CString tag = FindTagText(html, u"</head");
+    if (tag.IsEmpty()) return html;
+    CString result = html;
+    result.Replace(tag, CString(kStyleMarker) + u"</style>" + tag);
+    return result;
+}
+
+CString CssString(const CString& text, char16_t quote) {
+    CString escaped;
+    for (char16_t ch : text.Str()) {
+        // Hex escapes keep quotes, backslashes, line breaks and markup characters from ending the string,
+        // the rule or the style element.
+        if (ch == quote || ch == u'\\' || ch < 0x20 || ch == 0x7F || ch == u'<' || ch == u'>' || ch == u'&') {
+            CString hex;
+            hex.Format("\\%X ", unsigned(ch));
+            escaped += hex;
+        } else {
+            escaped += ch;
+        }
+    }
+    return escaped;
+}
+
+CString FormatFixed(double value) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    return CString::FromUtf8(std::string_view(buffer, size_t(result.ptr - buffer)));
+}
+
+static bool IsSetLineHeight(double lineHeight) {
+    return std::isfinite(lineHeight) && lineHeight > 0.0;
+}
+
+CString BuildPaginationCss(const PageStyle& style) {
+    CString family, size, line;
+    if (!style.fontFamily.IsEmpty()) family = u"font-family:'" + CssString(style.fontFamily, u'\'') + u"';";
+    if (style.fontSize > 0) size.Format("font-size:%dpx;", style.fontSize);
+    if (IsSetLineHeight(style.lineHeight)) line = u"line-height:" + FormatFixed(style.lineHeight) + u";";
+    const CString fonts = family + u" " + size + u" " + line;
+    const CString axis = style.leftToRight ? CString() : CString(u"-webkit-column-axis:horizontal;");
+
+    CString head, columns, tail;
+    head.Format(" text-align:justify; width:%dpx; height:%dpx; padding:0px; ", style.columnWidth, style.pageHeight);
+    columns.Format(" -webkit-touch-callout: none; -webkit-column-width:%dpx; -webkit-column-gap:%dpx;",
+                   style.pageWidth - style.gap, style.gap);
+    if (!style.leftToRight) {
+        columns += style.verticalWriting ? CString(u" -webkit-writing-mode:tb-rl; -epub-writing-mode:tb-rl;")
+                                         : CString(u" direction:rtl;");
+    }
+    tail.Format(
+        " a {text-decoration: none;} img {width:auto; height:auto; max-height:95%% !important; "
+        "max-width:95%% !important;} video {width:auto; height:auto; max-height:%dpx; max-width:100%%} ",
+        style.pageHeight - 50);
+    // Columns of a right-to-left book run from the right edge, so the document scrolls to negative offsets.
+    if (!style.leftToRight && !style.verticalWriting) tail += u"html {direction:rtl;} ";
+    return head + fonts + u" margin:0;" + Tabs(7) + columns + u" " + axis + u" } " + Tabs(7) + tail;
+}
+
+CString BuildFontOverrideStyle(const CString& family, int size, double lineHeight) {
+    CString declarations;
+    if (!family.IsEmpty()) declarations += u" font-family: \"" + CssString(family, u'"') + u"\" !important;";
+    if (size > 0) {
+        CString text;
+        text.Format(" font-size:%dpx !important;", size);
+        declarations += text;
+    }
+    if (IsSetLineHeight(lineHeight)) declarations += u" line-height:" + FormatFixed(lineHeight) + u" !important;";
+    CString style(u"<style type=\"text/css\">\n");
+    for (const char16_t* selector : {u"body", u"div", u"p", u"span"})
+        style += CString(selector) + u" {" + declarations + u"}\n";
+    return style + u"</style>\n";
+}
+
+CString PreparePageHtml(const CString& html, const PageStyle& style) {
+    CString result = html;
+    const int marker = result.Find(kStyleMarker);
+    if (marker >= 0) {
+        const int markerEnd = marker + CString(kStyleMarker).GetLength();
+        const int close = result.Find(u"</style>", markerEnd);
+        if (close >= 0) result = result.Left(markerEnd) + BuildPaginationCss(style) + result.Mid(close);
+    }
+
+    CString family = style.fontFamily;
+    if (!style.leftToRight && style.language == u"ja") family = family.IsEmpty() ? CString(u"@MS UI Gothic") : u"@" + family;
+    if (family.IsEmpty() && style.fontSize <= 0 && !IsSetLineHeight(style.lineHeight)) return result;
+    const int head = result.Find(u"<head");
+    if (head < 0) return result;
+    const int headEnd = result.Find(u'>', head);
+    if (headEnd < 0) return result;
+    return result.Left(headEnd + 1) + BuildFontOverrideStyle(family, style.fontSize, style.lineHeight) +
+           result.Mid(headEnd + 1);
+}
+
+// Width and height from the document's viewBox: its third and fourth numbers.
+static bool ReadViewBox(const CString& html, int& width, int& height) {
+    CString lower = html;
+    lower.MakeLower();
+    const int start = lower.Find(u"viewbox=\"");
+    if (start < 0) return false;
+    const int valueStart = start + 9;
+    const int end = lower.Find(u'"', valueStart);
+    const CString value = lower.Mid(valueStart, (end < 0 ? lower.GetLength() : end) - valueStart);
+    std::vector<CString> pieces;
+    int from = 0;
+    for (int blanks = 0; blanks < 3; ++blanks) {
+        const int blank = value.Find(u' ', from);
+        if (blank < 0) break;
+        pieces.push_back(value.Mid(from, blank - from));
+        from = blank + 1;
+    }
+    pieces.push_back(value.Mid(from));
+    if (pieces.size() < 4) return false;
+    width = std::atoi(pieces[2].ToUtf8().c_str());
+    height = std::atoi(pieces[3].ToUtf8().c_str());
+    return true;
+}
+
+CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight) {
+    const CString svg = FindTagText(html, u"<svg");
+    const CString end = FindTagText(html, u"</svg");
+    int width = pageWidth, height = pageHeight;
+    ReadViewBox(html, width, height);
+    CString result = html;
+    if (!svg.IsEmpty()) {
+        const CString blankTabs = u" " + Tabs(9) + u" ";
+        CString viewport, box;
+        viewport.Format("<meta name=\"viewport\" content=\"width=%d, height=%d\"/></head>", width, height);
+        box.Format("<div style=\"position:absolute; margin:0; padding:0; width: %dpx; height: %dpx;\">", width,
+                   height);
+        const CString wrapper = CString::FromUtf8(kHtmlStart) + u"<head>" + blankTabs + u"<title></title>" +
+                                u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; "
+                                u"charset=utf-8\" />" +
+                                blankTabs + viewport + u"<body style=\"margin:0px; padding:0px\">" + box + svg;
+        result.Replace(svg, wrapper);
+    }
+    if (!end.IsEmpty()) result.Replace(end, end + u"</div></body></html>");
+    return result;
+}
+
+CString BuildImagePage(const CString& href, int width, int height) {
+    CString viewport;
+    viewport.Format("<meta name=\"viewport\" content=\"width=%d, height=%d\"/>", width, height);
+    return CString(u"<?xml version=\"1.0\" encoding=\"utf-8\" ?>") + u"<!DOCTYPE html>" +
+           CString::FromUtf8(kHtmlStart) + u"<head>\t<title></title>" +
+           u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; charset=utf-8\" />" + viewport +
+           u"</head><body><img width=\"100%\" height=\"100%\" src=\"" + XmlAttribute(href) + u"\"  ></img>" +
+           u"</body></html>";
+}
+
+CString PageFileName(PageKind kind, const CString& href, int spinePosition, bool thumbnail) {
+    const char16_t* suffix = thumbnail ? u"Thumb.xhtml" : u".xhtml";
+    if (kind == PageKind::Image) {
+        CString name;
+        name.Format("temp_%d", spinePosition);
+        return name + suffix;
+    }
+    if (kind == PageKind::Svg) {
+        // Never the SVG file itself, even when its name does not end in ".svg".
+        const int dot = href.GetLength() - 4;
+        const bool svgName = dot >= 0 && href.Mid(dot).CompareNoCase(u".svg") == 0;
+        return (svgName ? href.Left(dot) : href) + suffix;
+    }
+    return href;
+}
+
+bool ResolveInsideFolder(const CString& folder, const CString& relative, CString& path) {
+    CString decoded = DecodePercent(relative);
+    decoded.Replace(u'\\', u'/');
+    if (decoded.IsEmpty() || decoded[0] == u'/' || decoded.Find(u'\0') >= 0) return false;
+    std::vector<CString> parts;
+    int from = 0;
+    while (from <= decoded.GetLength()) {
+        int slash = decoded.Find(u'/', from);
+        if (slash < 0) slash = decoded.GetLength();
+        const CString part = decoded.Mid(from, slash - from);
+        if (part == u"..") {
+            if (parts.empty()) return false;
+            parts.pop_back();
+        } else if (!part.IsEmpty() && part != u".") {
+            parts.push_back(part);
+        }
+        from = slash + 1;
+    }
+    if (parts.empty()) return false;
+    path = folder;
+    for (const CString& part : parts) {
+        if (path.IsEmpty() || path[path.GetLength() - 1] != u'/') path += u'/';
+        path += part;
+    }
+    return true;
+}
+
+CString FileUrl(const CString& path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char ch : path.ToUtf8()) {
+        const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                           ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~';
+        if (plain) {
+            url += char(ch);
+        } else {
+            url += '%';
+            url += kHex[ch >> 4];
+            url += kHex[ch & 15];
+        }
+    }
+    return CString::FromUtf8(url);
+}
+
+}  // namespace pagetext

@@ -1,0 +1,59 @@
+// The text of the page files the engine writes for its web views: the pagination style of reflowable pages,
+// the font override, the wrappers around image and SVG items, and where each page file goes.
+#pragma once
+
+#include "CString.h"
+
+namespace pagetext {
+
+// What a reflowable page is laid out with.
+struct PageStyle {
+    int pageWidth = 0;
+    int pageHeight = 0;
+    int gap = 0;
+    int columnWidth = 0;
+    bool leftToRight = true;
+    // Right-to-left books in a script that is written vertically get vertical columns; other right-to-left
+    // books keep horizontal lines and run their columns from right to left.
+    bool verticalWriting = false;
+    CString fontFamily;  // empty: the book's own
+    int fontSize = 0;    // pixels; 0: the book's own
+    double lineHeight = 0.0;
+    CString language;  // the package's language
+};
+
+// How a spine item of a media type becomes a page.
+enum class PageKind { None, Markup, Image, Svg };
+PageKind PageKindOf(const CString& mediaType);
+
+// The text from the first tagStart (exact case) to the next ">" inclusive; empty when either is missing.
+CString FindTagText(const CString& html, const CString& tagStart);
+// Puts an open "body {" style rule before every end tag of the head, for PreparePageHtml to fill.
+CString InjectHeadStyle(const CString& html);
+// The declarations that close the open body rule: columns, page size, fonts and writing direction.
+CString BuildPaginationCss(const PageStyle& style);
+// A style element forcing the chosen fonts on body, div, p and span; only the values that are set.
+CString BuildFontOverrideStyle(const CString& family, int size, double lineHeight);
+// Fills the open body rule and adds the font override after the head's start tag.
+CString PreparePageHtml(const CString& html, const PageStyle& style);
+// An XHTML page around an SVG document, at the size of its viewBox or else of the page.
+CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight);
+// An XHTML page that shows one image item of width by height pixels; href is the item's manifest href.
+CString BuildImagePage(const CString& href, int width, int height);
+
+// The declarations' values, made safe for CSS inside an XHTML style element.
+CString CssString(const CString& text, char16_t quote);
+// Like printf's "%f", whatever the process's locale.
+CString FormatFixed(double value);
+
+// The path of an item's page file relative to the package folder. Image items get a wrapper of their own per
+// spine position, so that two images on screen never share a file; thumbnail views write their own copy.
+CString PageFileName(PageKind kind, const CString& href, int spinePosition, bool thumbnail);
+
+// folder joined with a relative path of the book (percent escapes decoded, "." and ".." resolved); false
+// when the path is absolute or would leave the folder.
+bool ResolveInsideFolder(const CString& folder, const CString& relative, CString& path);
+// The file URL of an absolute path.
+CString FileUrl(const CString& path);
+
+}  // namespace pagetext
