@@ -1,9 +1,6 @@
 #include "ResourceModule.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
 #include <mutex>
 
 namespace {
@@ -132,12 +129,4 @@ CString LoadResString(unsigned id) {
     CString text;
     LoadResString(id, text);
     return text;
-}
-
-std::string GetProgramFolder() {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return "./";
-    std::string folder(path, size_t(length));
-    return folder.substr(0, folder.rfind('/') + 1);
 }

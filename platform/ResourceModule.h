@@ -58,6 +58,3 @@ const CResourceModule* GetResourceModule();
 // Strings of the process's resource module; an unknown id, or no module, gives an empty text.
 bool LoadResString(unsigned id, CString& text);
 CString LoadResString(unsigned id);
-
-// The folder of the running program, with a trailing slash.
-std::string GetProgramFolder();

@@ -4,12 +4,13 @@
 
 #include <cstdio>
 
+#include "KnownFolders.h"
 #include "ResourceModule.h"
 
 bool LoadResourceModuleAtStartup(const std::string& folder,
                                  const std::function<void(const CString&)>& report) {
     std::string why;
-    std::unique_ptr<CResourceModule> module = CResourceModule::Load(folder + kResourceModuleFileName, &why);
+    std::unique_ptr<CResourceModule> module = CResourceModule::Load(folder + "/" + kResourceModuleFileName, &why);
     if (!module) {
         std::fprintf(stderr, "%s: %s\n", kResourceModuleFileName, why.c_str());
         if (report) report(CString::FromUtf8(kResourceModuleFileName) + u" Load Failed.");
@@ -20,7 +21,7 @@ bool LoadResourceModuleAtStartup(const std::string& folder,
 }
 
 bool LoadResourceModuleAtStartup() {
-    return LoadResourceModuleAtStartup(GetProgramFolder(),
+    return LoadResourceModuleAtStartup(folders::Program().ToUtf8(),
                                        [](const CString& text) { ShowStartupMessage(text, u"Notice"); });
 }
 

@@ -7,7 +7,7 @@
 
 #include "CString.h"
 
-// Loads the resource module from the folder and makes it the process's. When it cannot be loaded,
+// Loads the resource module from the folder (no trailing slash) and makes it the process's. When it cannot be loaded,
 // report receives the module's file name followed by " Load Failed." and the result is false.
 bool LoadResourceModuleAtStartup(const std::string& folder,
                                  const std::function<void(const CString&)>& report);

@@ -63,8 +63,4 @@ TEST(ResourceModule, ProcessModuleIsSetOnceAndAnswersStringLookups) {
     EXPECT_EQ(GetResourceModule(), first);
 }
 
-TEST(ResourceModule, ProgramFolderIsTheFolderOfTheRunningProgram) {
-    EXPECT_EQ(GetProgramFolder(), std::string(VELMARK_BIN_DIR) + "/");
-}
-
 }  // namespace

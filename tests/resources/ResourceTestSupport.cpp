@@ -16,7 +16,7 @@ bool g_display = false;
 class ResourceEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        ASSERT_TRUE(LoadResourceModuleAtStartup(BinFolder(), nullptr));
+        ASSERT_TRUE(LoadResourceModuleAtStartup(VELMARK_BIN_DIR, nullptr));
         g_display = std::getenv("DISPLAY") && gtk_init_check(nullptr, nullptr);
     }
 };
