@@ -13,7 +13,8 @@ constexpr const char* kDialogClass = "velmark-dialog";
 // Templates were laid out for a small 8-point font and slim controls; the theme's paddings would not fit
 // their rectangles.
 constexpr const char* kDialogCss =
-    ".velmark-dialog { font-family: \"Microsoft Sans Serif\", \"Noto Sans\", sans-serif; font-size: 8pt; }"
+    ".velmark-dialog { font-family: \"Microsoft Sans Serif\", \"Noto Sans\", sans-serif; font-size: 8pt;"
+    " background-color: #F0F0F0; }"
     ".velmark-dialog button { min-height: 0; min-width: 0; padding: 0 4px; }"
     ".velmark-dialog entry { min-height: 0; padding: 0 3px; }"
     ".velmark-dialog checkbutton { padding: 0; }"
@@ -110,6 +111,9 @@ GtkWidget* CDialog::MakeControl(const resfmt::DialogControl& c, GtkWidget** inne
             widget = c.kind == resfmt::ControlKind::kCheckBox
                          ? gtk_check_button_new_with_mnemonic(text.c_str())
                          : gtk_button_new_with_mnemonic(text.c_str());
+            // A text wider than its button is cut short rather than pushing the button past its place.
+            if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget)); GTK_IS_LABEL(label))
+                gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);
             g_object_set_data(G_OBJECT(widget), "velmark-control-id", GINT_TO_POINTER(c.id));
             g_signal_connect(widget, "clicked", G_CALLBACK(OnButtonClickedCb), this);
             break;
@@ -166,7 +170,8 @@ bool CDialog::Create(GtkWindow* parent) {
     const resfmt::DialogTemplate* t = module ? module->FindDialog(m_templateId) : nullptr;
     if (!t || m_window) return false;
     InstallDialogStyle();
-    m_window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+    GtkWidget* dialog = gtk_dialog_new();
+    m_window = GTK_WINDOW(dialog);
     gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(m_window)), kDialogClass);
     gtk_window_set_title(m_window, Utf8(t->caption).c_str());
     gtk_window_set_resizable(m_window, FALSE);
@@ -183,7 +188,14 @@ bool CDialog::Create(GtkWindow* parent) {
     if (t->frame == resfmt::DialogFrame::kBordered)
         g_signal_connect_after(m_window, "draw", G_CALLBACK(OnDrawBorderCb), this);
     m_layout = DialogLayoutNew(DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy));
-    gtk_container_add(GTK_CONTAINER(m_window), m_layout);
+    // The template's controls fill the client area; the dialog's own button row stays empty and hidden.
+    GtkWidget* content = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
+    gtk_container_set_border_width(GTK_CONTAINER(content), 0);
+    gtk_box_set_spacing(GTK_BOX(content), 0);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_widget_hide(gtk_dialog_get_action_area(GTK_DIALOG(dialog)));
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    gtk_box_pack_start(GTK_BOX(content), m_layout, TRUE, TRUE, 0);
     if (t->flags & resfmt::kDialogDisabled) gtk_widget_set_sensitive(m_layout, FALSE);
     BuildControls(*t);
     gtk_widget_show(m_layout);

@@ -30,7 +30,10 @@ public:
     void EndDialog(int result);
     void DestroyWindow();
 
+    // The GtkDialog, null while the dialog has no window.
     GtkWindow* GetWindow() const { return m_window; }
+    // The client area that holds the template's controls.
+    GtkWidget* GetClientArea() const { return m_layout; }
     unsigned GetTemplateId() const { return m_templateId; }
     // The control of that id (the first one for the unnamed -1); null when there is none.
     GtkWidget* GetDlgItem(int id) const;

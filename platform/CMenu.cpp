@@ -137,6 +137,7 @@ GtkWidget* CMenu::CreatePopup(CCommandTarget* owner) const {
 void CMenu::OnItemActivateCb(GtkMenuItem* item, gpointer data) {
     auto* binding = static_cast<Binding*>(data);
     if (binding->updating) return;  // a check mark set by the update, not by the user
+    if (!gtk_widget_is_sensitive(GTK_WIDGET(item))) return;  // a disabled item chooses nothing
     const unsigned command = GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(item), kCommandKey));
     if (binding->tracking)
         binding->chosen = command;

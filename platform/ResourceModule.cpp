@@ -1,6 +1,7 @@
 #include "ResourceModule.h"
 
 #include <dlfcn.h>
+
 #include <mutex>
 
 namespace {

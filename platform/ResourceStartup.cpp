@@ -10,7 +10,8 @@
 bool LoadResourceModuleAtStartup(const std::string& folder,
                                  const std::function<void(const CString&)>& report) {
     std::string why;
-    std::unique_ptr<CResourceModule> module = CResourceModule::Load(folder + "/" + kResourceModuleFileName, &why);
+    std::unique_ptr<CResourceModule> module =
+        CResourceModule::Load(folder + "/" + kResourceModuleFileName, &why);
     if (!module) {
         std::fprintf(stderr, "%s: %s\n", kResourceModuleFileName, why.c_str());
         if (report) report(CString::FromUtf8(kResourceModuleFileName) + u" Load Failed.");

@@ -7,8 +7,8 @@
 
 #include "CString.h"
 
-// Loads the resource module from the folder (no trailing slash) and makes it the process's. When it cannot be loaded,
-// report receives the module's file name followed by " Load Failed." and the result is false.
+// Loads the resource module from the folder (no trailing slash) and makes it the process's. When it cannot be
+// loaded, report receives the module's file name followed by " Load Failed." and the result is false.
 bool LoadResourceModuleAtStartup(const std::string& folder,
                                  const std::function<void(const CString&)>& report);
 // The same from the program's own folder, reporting in a message box captioned "Notice".

@@ -16,6 +16,10 @@ std::string BinFolder();
 bool HaveDisplay();
 // Runs the main loop until the condition holds; false when it does not within the time-out.
 bool PollUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// For a call that runs its own loop (a popup menu, a modal dialog): from the main loop, tries `step`
+// every few milliseconds until it returns true; past the time-out it records a failure and calls
+// giveUp, which must end the call.
+void DriveWhileRunning(std::function<bool()> step, std::function<void()> giveUp, int timeoutMs = 5000);
 
 }  // namespace restest
 
