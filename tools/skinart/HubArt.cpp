@@ -170,23 +170,23 @@ void AddHubArt(Registry& r) {
 
 void PaintSplash(cairo_t* cr, int w, int h) {
     VerticalGradient(cr, 0, 0, w, h, Hex(0x55728F), Hex(0x3E5873));
-    // The program's book, large.
-    const double s = 150, x = 48, y = (h - s) / 2 - 10;
-    Polygon(cr, {x, y + 24, x + s / 2, y + 36, x + s / 2, y + s - 6, x, y + s - 18}, pal::kWhite);
-    Polygon(cr, {x + s, y + 24, x + s / 2 + 4, y + 36, x + s / 2 + 4, y + s - 6, x + s, y + s - 18},
+    // The program's book, large: two pages and the ribbon.
+    const double s = 140, x = 36, y = (h - s) / 2 - 6;
+    Polygon(cr, {x, y + 24, x + s / 2 - 2, y + 36, x + s / 2 - 2, y + s - 6, x, y + s - 18}, pal::kWhite);
+    Polygon(cr, {x + s, y + 24, x + s / 2 + 2, y + 36, x + s / 2 + 2, y + s - 6, x + s, y + s - 18},
             Hex(0xF3F0E8));
     Polygon(
         cr,
-        {x + s - 40, y + 27, x + s - 22, y + 22, x + s - 22, y + 82, x + s - 31, y + 72, x + s - 40, y + 84},
+        {x + s - 38, y + 27, x + s - 22, y + 23, x + s - 22, y + 80, x + s - 30, y + 71, x + s - 38, y + 82},
         pal::kAmber);
     for (int i = 0; i < 5; ++i) {
-        const double ly = y + 58 + 13 * i;
+        const double ly = y + 56 + 12 * i;
         Polyline(cr, {x + 12, ly, x + s / 2 - 12, ly + 5}, 2, WithAlpha(pal::kInkFaint, 0.8), false);
     }
-    Text(cr, "Quor VelmarkViewer", 30, 700, 220, h / 2.0 - 44, w - 240, 40, pal::kWhite, Align::kLeft);
-    HLine(cr, 222, w - 36, int(h / 2.0), WithAlpha(pal::kWhite, 0.4));
-    Text(cr, "EPUB reader and library", 15, 400, 222, h / 2.0 + 8, w - 240, 24, WithAlpha(pal::kWhite, 0.85),
-         Align::kLeft);
+    const double tx = 200;
+    Text(cr, "Quor", 18, 400, tx, h / 2.0 - 52, w - tx - 16, 26, WithAlpha(pal::kWhite, 0.85), Align::kLeft);
+    Text(cr, "VelmarkViewer", 30, 700, tx, h / 2.0 - 28, w - tx - 16, 40, pal::kWhite, Align::kLeft);
+    HLine(cr, int(tx) + 2, w - 28, int(h / 2.0) + 20, WithAlpha(pal::kWhite, 0.4));
 }
 
 }  // namespace skin

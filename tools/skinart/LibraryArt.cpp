@@ -15,8 +15,12 @@ namespace {
 void FoldHandle(cairo_t* cr, int w, int h, bool pointsRight) {
     FillRound(cr, 0, 0, w, h, 2, Hex(0xDDE2E8));
     StrokeRound(cr, 0, 0, w, h, 2, 1, pal::kBorder);
-    const double cx = w / 2.0, cy = h / 2.0;
-    g::Chevron(cr, pointsRight ? cx - 1.5 : cx + 1.5 - 3, cy - 4, 3, 8, pointsRight, 1.3, pal::kInk);
+    // A small solid arrow on whole pixels: three columns of 5, 3 and 1 pixels.
+    const int top = h / 2 - 2;
+    for (int i = 0; i < 3; ++i) {
+        const int x = pointsRight ? 2 + i : 5 - i;
+        Fill(cr, x, top + i, 1, 5 - 2 * i, pal::kInk);
+    }
 }
 
 // One segment of a two- or three-part button row; inner edges are drawn by the middle segments only.
@@ -162,8 +166,13 @@ void ListKind(cairo_t* cr, int kind, bool invert) {
 void AddLibraryArt(Registry& r) {
     r.Add(0, 8, 49, [](cairo_t* cr, int w, int h) { FoldHandle(cr, w, h, true); });
     r.Add(1, 8, 49, [](cairo_t* cr, int w, int h) { FoldHandle(cr, w, h, false); });
-    r.Add(2, 16, 16, [](cairo_t* cr, int, int) { g::Triangle(cr, 8, 8.5, 8, 'd', pal::kInkSoft); });
-    r.Add(3, 16, 16, [](cairo_t* cr, int, int) { g::Triangle(cr, 8.5, 8, 8, 'r', pal::kInkSoft); });
+    // Disclosure arrows: pixel rows of 9, 7, 5, 3 and 1.
+    r.Add(2, 16, 16, [](cairo_t* cr, int, int) {
+        for (int i = 0; i < 5; ++i) Fill(cr, 4 + i, 6 + i, 9 - 2 * i, 1, pal::kInkSoft);
+    });
+    r.Add(3, 16, 16, [](cairo_t* cr, int, int) {
+        for (int i = 0; i < 5; ++i) Fill(cr, 6 + i, 4 + i, 1, 9 - 2 * i, pal::kInkSoft);
+    });
     r.Add(4, 16, 16, [](cairo_t* cr, int, int) { g::ClosedBook(cr, 0, 0, 16, pal::kAmberDark); });
     r.Add(5, 32, 25, [](cairo_t* cr, int w, int h) { ViewButton(cr, w, h, false, kDown); });
     r.Add(6, 32, 25, [](cairo_t* cr, int w, int h) { ViewButton(cr, w, h, false, kUp); });

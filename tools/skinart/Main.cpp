@@ -110,7 +110,8 @@ bool DrawSkin(const std::string& folder, const std::string& sheetPath) {
     for (const Drawn& d : drawn)
         skinItems.push_back({d.canvas->Surface(), d.canvas->Width(), d.canvas->Height(),
                              std::to_string(d.id) + " " + skin::kNames[d.id],
-                             std::to_string(d.canvas->Width()) + " x " + std::to_string(d.canvas->Height())});
+                             std::to_string(d.canvas->Width()) + " x " + std::to_string(d.canvas->Height()),
+                             std::string(skin::kNames[d.id]).find("nvert") != std::string::npos});
     std::vector<skin::ArtImage> art = skin::DrawResourceArt();
     std::vector<std::unique_ptr<art::Canvas>> artCanvases;
     std::vector<skin::SheetItem> artItems;

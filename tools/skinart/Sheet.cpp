@@ -51,7 +51,10 @@ void Checkerboard(cairo_t* cr, int x, int y, int w, int h) {
 
 void DrawItem(cairo_t* cr, const Placed& p) {
     const SheetItem& item = *p.item;
-    Checkerboard(cr, p.x, p.y, item.width, item.height);
+    if (item.onHover)
+        Fill(cr, p.x, p.y, item.width, item.height, pal::kHover);
+    else
+        Checkerboard(cr, p.x, p.y, item.width, item.height);
     cairo_set_source_surface(cr, item.surface, p.x, p.y);
     cairo_paint(cr);
     const int ly = p.y + item.height + 4;

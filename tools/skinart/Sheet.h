@@ -13,6 +13,7 @@ struct SheetItem {
     cairo_surface_t* surface;  // borrowed
     int width, height;
     std::string title, detail;
+    bool onHover = false;  // white images made for the blue hover row are shown on that blue
 };
 
 bool WriteSheet(const std::vector<SheetItem>& skinImages, const std::vector<SheetItem>& resourceImages,
