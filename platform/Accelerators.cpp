@@ -1,5 +1,6 @@
 #include "Accelerators.h"
 
+#include "Dispatcher.h"
 #include "ResourceModule.h"
 
 namespace {
@@ -87,6 +88,7 @@ gboolean OnAcceleratorCb(GtkAccelGroup*, GObject*, guint, GdkModifierType, gpoin
 }  // namespace
 
 GtkAccelGroup* CAcceleratorTable::AttachTo(GtkWindow* window, CCommandTarget* owner) const {
+    g_return_val_if_fail(ui::IsUiThread(), nullptr);
     GtkAccelGroup* group = gtk_accel_group_new();
     for (const Binding& b : m_bindings) {
         GClosure* closure =

@@ -29,8 +29,8 @@ public:
     // The command a key press stands for, 0 when none. Modifiers other than Shift, Ctrl and Alt (such as
     // Num Lock) do not count.
     unsigned Translate(guint keyval, GdkModifierType state) const;
-    // Binds every key on the window; a press reports its command to the owner. The group holds the
-    // owner until it is removed from the window or the window is destroyed.
+    // Binds every key on the window (UI thread only); a press reports its command to the owner. The group
+    // holds the owner until it is removed from the window or the window is destroyed.
     GtkAccelGroup* AttachTo(GtkWindow* window, CCommandTarget* owner) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "CDialog.h"
 
 #include "DialogLayout.h"
+#include "Dispatcher.h"
 #include "GtkText.h"
 #include "ResourceImages.h"
 #include "ResourceModule.h"
@@ -166,6 +167,7 @@ void CDialog::BuildControls(const resfmt::DialogTemplate& t) {
 }
 
 bool CDialog::Create(GtkWindow* parent) {
+    g_return_val_if_fail(ui::IsUiThread(), false);
     const CResourceModule* module = GetResourceModule();
     const resfmt::DialogTemplate* t = module ? module->FindDialog(m_templateId) : nullptr;
     if (!t || m_window) return false;

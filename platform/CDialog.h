@@ -1,6 +1,6 @@
 // CDialog: a window built from a dialog template of the resource module, with every control at the
 // template's place. Buttons report their ids as commands: 1 (OK) and 2 (Cancel) end a modal run through
-// OnOK and OnCancel, others reach OnCommand. Escape and closing the window count as Cancel.
+// OnOK and OnCancel, others reach OnCommand. Escape and closing the window count as Cancel. UI thread only.
 #pragma once
 
 #include <gtk/gtk.h>

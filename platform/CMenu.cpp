@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Dispatcher.h"
 #include "GtkText.h"
 #include "ResourceModule.h"
 #include "Utf.h"
@@ -118,6 +119,7 @@ GtkWidget* CMenu::BuildMenu(Binding* binding) const {
 }
 
 GtkWidget* CMenu::CreateMenuBar(CCommandTarget* owner) const {
+    g_return_val_if_fail(ui::IsUiThread(), nullptr);
     auto* binding = new Binding{owner};
     GtkWidget* bar = gtk_menu_bar_new();
     KeepBinding(bar, binding);
@@ -127,6 +129,7 @@ GtkWidget* CMenu::CreateMenuBar(CCommandTarget* owner) const {
 }
 
 GtkWidget* CMenu::CreatePopup(CCommandTarget* owner) const {
+    g_return_val_if_fail(ui::IsUiThread(), nullptr);
     auto* binding = new Binding{owner};
     GtkWidget* menu = BuildMenu(binding);
     KeepBinding(menu, binding);
@@ -168,6 +171,7 @@ void CMenu::OnPopupDeactivateCb(GtkMenuShell*, gpointer data) {
 }
 
 unsigned CMenu::TrackPopupMenu(CCommandTarget* owner, GtkWidget* relativeTo) const {
+    g_return_val_if_fail(ui::IsUiThread(), 0);
     Binding binding{owner, true};
     GtkWidget* menu = BuildMenu(&binding);
     g_object_ref_sink(menu);

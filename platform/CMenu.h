@@ -1,5 +1,6 @@
 // CMenu: a menu of the resource module, shown with GTK as the window's menu bar or as a popup at the
-// pointer. Chosen command ids go to the owner the menu was shown for, and only to it.
+// pointer. Chosen command ids go to the owner the menu was shown for, and only to it. Reading a menu works
+// on any thread; its GTK widgets are made on the UI thread only.
 #pragma once
 
 #include <gtk/gtk.h>

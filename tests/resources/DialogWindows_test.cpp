@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <thread>
+
 #include "CDialog.h"
+#include "CMenu.h"
 #include "ResourceStartup.h"
 #include "ResourceTestSupport.h"
 
@@ -135,6 +138,20 @@ TEST(DialogWindows, FramesFollowTheTemplate) {
     EXPECT_STREQ(gtk_window_get_title(setting.GetWindow()), "Setting");
     EXPECT_FALSE(CDialog(9999).Create());
     EXPECT_FALSE(memo.Create());  // one window per dialog object
+}
+
+TEST(DialogWindows, WindowsAreMadeOnTheUiThreadOnly) {
+    SKIP_WITHOUT_DISPLAY();
+    bool created = true;
+    GtkWidget* bar = nullptr;
+    std::thread worker([&] {
+        CDialog dialog(240);
+        created = dialog.Create();
+        bar = CMenu::Load(101)->CreateMenuBar(nullptr);
+    });
+    worker.join();
+    EXPECT_FALSE(created);
+    EXPECT_EQ(bar, nullptr);
 }
 
 // Start-up without the module: the report names the file, and the message box shows it until closed.

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "Dispatcher.h"
 #include "ResourceStartup.h"
 
 namespace restest {
@@ -18,6 +19,7 @@ public:
     void SetUp() override {
         ASSERT_TRUE(LoadResourceModuleAtStartup(VELMARK_BIN_DIR, nullptr));
         g_display = std::getenv("DISPLAY") && gtk_init_check(nullptr, nullptr);
+        ui::MarkUiThread();
     }
 };
 

@@ -78,6 +78,46 @@ struct Drawn {
     std::unique_ptr<art::Canvas> canvas;
 };
 
+// Decodes PNG bytes as the module will hold them, so the sheet shows the flattened 24-bit bitmaps.
+std::unique_ptr<art::Canvas> Decode(const skin::ArtImage& image) {
+    struct Reader {
+        const std::vector<unsigned char>* bytes;
+        size_t at;
+    } reader{&image.png, 0};
+    cairo_surface_t* decoded = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            auto* r = static_cast<Reader*>(closure);
+            if (r->at + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
+            std::memcpy(data, r->bytes->data() + r->at, length);
+            r->at += length;
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &reader);
+    auto canvas = std::make_unique<art::Canvas>(image.width, image.height);
+    cairo_set_source_surface(canvas->Cr(), decoded, 0, 0);
+    cairo_paint(canvas->Cr());
+    cairo_surface_destroy(decoded);
+    ClearMaskColour(*canvas, image.maskColour);
+    return canvas;
+}
+
+bool WriteReviewSheet(const std::vector<Drawn>& drawn, const std::string& path) {
+    std::vector<skin::SheetItem> skinItems;
+    for (const Drawn& d : drawn)
+        skinItems.push_back({d.canvas->Surface(), d.canvas->Width(), d.canvas->Height(),
+                             std::to_string(d.id) + " " + skin::kNames[d.id],
+                             std::to_string(d.canvas->Width()) + " x " + std::to_string(d.canvas->Height()),
+                             std::string(skin::kNames[d.id]).find("nvert") != std::string::npos});
+    std::vector<std::unique_ptr<art::Canvas>> artCanvases;
+    std::vector<skin::SheetItem> artItems;
+    for (const skin::ArtImage& image : skin::DrawResourceArt()) {
+        artCanvases.push_back(Decode(image));
+        artItems.push_back({artCanvases.back()->Surface(), image.width, image.height, image.label,
+                            std::to_string(image.width) + " x " + std::to_string(image.height)});
+    }
+    return skin::WriteSheet(skinItems, artItems, path);
+}
+
 bool DrawSkin(const std::string& folder, const std::string& sheetPath) {
     skin::Registry registry;
     skin::AddLibraryArt(registry);
@@ -104,42 +144,7 @@ bool DrawSkin(const std::string& folder, const std::string& sheetPath) {
     art::Canvas splashCanvas(splash.width, splash.height);
     skin::PaintSplash(splashCanvas.Cr(), splash.width, splash.height);
     if (!WriteBmp(splashCanvas, folder + "/velmarkViewer_splash.bmp")) return false;
-    if (sheetPath.empty()) return true;
-
-    std::vector<skin::SheetItem> skinItems;
-    for (const Drawn& d : drawn)
-        skinItems.push_back({d.canvas->Surface(), d.canvas->Width(), d.canvas->Height(),
-                             std::to_string(d.id) + " " + skin::kNames[d.id],
-                             std::to_string(d.canvas->Width()) + " x " + std::to_string(d.canvas->Height()),
-                             std::string(skin::kNames[d.id]).find("nvert") != std::string::npos});
-    std::vector<skin::ArtImage> art = skin::DrawResourceArt();
-    std::vector<std::unique_ptr<art::Canvas>> artCanvases;
-    std::vector<skin::SheetItem> artItems;
-    for (const skin::ArtImage& image : art) {
-        // Decode what the module will hold, so the sheet shows the flattened 24-bit bitmaps.
-        struct Reader {
-            const std::vector<unsigned char>* bytes;
-            size_t at;
-        } reader{&image.png, 0};
-        cairo_surface_t* decoded = cairo_image_surface_create_from_png_stream(
-            [](void* closure, unsigned char* data, unsigned int length) {
-                auto* r = static_cast<Reader*>(closure);
-                if (r->at + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
-                std::memcpy(data, r->bytes->data() + r->at, length);
-                r->at += length;
-                return CAIRO_STATUS_SUCCESS;
-            },
-            &reader);
-        auto canvas = std::make_unique<art::Canvas>(image.width, image.height);
-        cairo_set_source_surface(canvas->Cr(), decoded, 0, 0);
-        cairo_paint(canvas->Cr());
-        cairo_surface_destroy(decoded);
-        ClearMaskColour(*canvas, image.maskColour);
-        artItems.push_back({canvas->Surface(), image.width, image.height, image.label,
-                            std::to_string(image.width) + " x " + std::to_string(image.height)});
-        artCanvases.push_back(std::move(canvas));
-    }
-    return skin::WriteSheet(skinItems, artItems, sheetPath);
+    return sheetPath.empty() || WriteReviewSheet(drawn, sheetPath);
 }
 
 }  // namespace
