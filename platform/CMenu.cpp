@@ -22,15 +22,14 @@ namespace {
 constexpr const char* kCommandKey = "velmark-command";
 constexpr const char* kBindingKey = "velmark-menu-binding";
 
-// Builds the items of one popup level from the flat resource list; returns the index after them.
-uint32_t Parse(const resfmt::Menu& menu, uint32_t index, uint16_t depth,
-               const std::function<void(const resfmt::MenuItem&, uint32_t)>& add) {
+// Hands over the items of one level of the flat resource list, skipping the deeper items between them.
+void ForEachAtDepth(const resfmt::Menu& menu, uint32_t index, uint16_t depth,
+                    const std::function<void(const resfmt::MenuItem&, uint32_t)>& add) {
     while (index < menu.count && menu.items[index].depth == depth) {
         add(menu.items[index], index);
         ++index;
         while (index < menu.count && menu.items[index].depth > depth) ++index;
     }
-    return index;
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ std::unique_ptr<CMenu> CMenu::FromResource(const resfmt::Menu& menu) {
     // One level of items starting at a given index and depth.
     std::function<std::unique_ptr<CMenu>(uint32_t, uint16_t)> level = [&](uint32_t first, uint16_t depth) {
         auto result = std::make_unique<CMenu>();
-        Parse(menu, first, depth, [&](const resfmt::MenuItem& source, uint32_t index) {
+        ForEachAtDepth(menu, first, depth, [&](const resfmt::MenuItem& source, uint32_t index) {
             Item item;
             item.flags = source.flags;
             item.command = source.command;
