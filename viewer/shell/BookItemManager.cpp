@@ -5,6 +5,9 @@
 CBookItemManager::~CBookItemManager() {
     m_pCurrentBook = nullptr;
     m_pOpenBook = nullptr;
+    m_arrBooks.clear();
+    m_arrFolders.clear();
+    m_arrSearchItems.clear();
 }
 
 CBookItem* CBookItemManager::GetBookAt(int position) const {

@@ -73,6 +73,8 @@ struct ScreenField {
     int CScreenSettings::*number;
 };
 
+// The first four are the window's geometry.
+constexpr size_t kGeometryFields = 4;
 const ScreenField kScreenNumbers[] = {
     {u"width", &CScreenSettings::m_nScreenWidth},
     {u"height", &CScreenSettings::m_nScreenHeight},
@@ -337,8 +339,10 @@ void COptionStore::ReadOptionChildren(const CXMLDOMNode& node) {
 
 void COptionStore::ReadScreenOptions(const CXMLDOMNode& node) {
     ForEachChild(node, [this](const CXMLDOMNode& child) {
-        for (const ScreenField& field : kScreenNumbers) {
-            if (IsNamed(child, field.name)) m_screen.*field.number = GetNodeInt(child);
+        for (size_t i = 0; i < std::size(kScreenNumbers); ++i) {
+            if (!IsNamed(child, kScreenNumbers[i].name)) continue;
+            m_screen.*kScreenNumbers[i].number = GetNodeInt(child);
+            if (i < kGeometryFields) m_requests.m_bGeometry = true;
         }
         if (IsNamed(child, u"FontFace")) m_screen.m_strFontFace = GetNodeText(child);
         if (IsNamed(child, u"LineHeight")) m_screen.m_dLineHeight = GetNodeDouble(child);
@@ -395,6 +399,21 @@ void COptionStore::ReadBookItem(const CXMLDOMNode& node) {
                 m_library.m_pCurrentBook = book;
         }
     });
+}
+
+CWindowState COptionStore::GetWindowStateAsRead() const {
+    CWindowState window;
+    window.m_bHasWindow = m_requests.m_bGeometry;
+    const auto edge = [](int start, int extent) {
+        return int(std::clamp<long long>(0LL + start + extent, INT_MIN, INT_MAX));
+    };
+    window.m_rcWindow = {m_screen.m_nLastX, m_screen.m_nLastY,
+                         edge(m_screen.m_nLastX, m_screen.m_nScreenWidth),
+                         edge(m_screen.m_nLastY, m_screen.m_nScreenHeight)};
+    window.m_rcDesktop = {0, 0, INT_MAX, INT_MAX};
+    if (m_requests.m_bViewType) window.m_nViewType = m_requests.m_nViewType;
+    if (m_requests.m_bThumbX) window.m_nThumbX = m_requests.m_nThumbX;
+    return window;
 }
 
 void COptionStore::ValidateOptions() {

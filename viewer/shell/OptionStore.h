@@ -37,6 +37,7 @@ struct CWindowState {
 
 // What a read asks of the windows: the library view and the zoom, where the file names them.
 struct CScreenRequests {
+    bool m_bGeometry = false;  // the file gave the window's position or size
     bool m_bViewType = false;
     int m_nViewType = 0;  // 1 selects the list, any other value the grid
     bool m_bThumbX = false;
@@ -67,6 +68,9 @@ public:
 
     CString BuildOptionText(const CWindowState& window) const;
     const CScreenRequests& GetScreenRequests() const { return m_requests; }
+    // The window the file describes, for a program without windows that must write the screen back as
+    // it found it.
+    CWindowState GetWindowStateAsRead() const;
     // Where LoadOption moved an unreadable file; empty when it moved none.
     CString GetMovedAsidePath() const { return m_strMovedAside; }
     static CString BackupPath(const CString& path) { return path + u".bak"; }

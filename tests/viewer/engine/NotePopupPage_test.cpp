@@ -92,13 +92,21 @@ TEST_F(NotePopupPageTest, FailsWithoutWritingAPage) {
                                     CString::FromUtf8(PathIn(m_folder, "missing_n1.xhtml"))));
 }
 
-TEST_F(NotePopupPageTest, NeverLoadsExternalEntities) {
+TEST_F(NotePopupPageTest, NeverLoadsExternalEntitiesOrDtds) {
     WriteTestFile(m_folder, "secret.txt", "TOP-SECRET");
-    const std::string source = "<?xml version=\"1.0\"?>\n<!DOCTYPE html [<!ENTITY leak SYSTEM \"file://" +
-                               PathIn(m_folder, "secret.txt") +
-                               "\">]>\n<html><body><aside id=\"n1\">&leak;</aside></body></html>";
-    Build(source, "n1");
-    EXPECT_EQ(Output().find("TOP-SECRET"), std::string::npos);
+    WriteTestFile(m_folder, "book.dtd",
+                  "<!ENTITY leak SYSTEM \"file://" + PathIn(m_folder, "secret.txt") + "\">");
+    const std::string sources[] = {
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE html [<!ENTITY leak SYSTEM \"file://" +
+            PathIn(m_folder, "secret.txt") +
+            "\">]>\n<html><body><aside id=\"n1\">&leak;</aside></body></html>",
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE html SYSTEM \"file://" + PathIn(m_folder, "book.dtd") +
+            "\">\n<html><body><aside id=\"n1\">&leak;</aside></body></html>",
+    };
+    for (const std::string& source : sources) {
+        Build(source, "n1");
+        EXPECT_EQ(Output().find("TOP-SECRET"), std::string::npos) << source;
+    }
 }
 
 TEST_F(NotePopupPageTest, RefusesDocumentsNestedTooDeep) {

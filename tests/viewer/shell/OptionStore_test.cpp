@@ -80,6 +80,28 @@ TEST_F(OptionStoreTest, FirstStartWritesTheDefaultsFile) {
     EXPECT_NE(ReadBytes(Path()).find("\t<screen>\r\n\t</screen>\r\n"), std::string::npos);
 }
 
+TEST_F(OptionStoreTest, AProgramWithoutWindowsWritesTheScreenBackAsItWas) {
+    for (bool withWindow : {true, false}) {
+        CApp first;
+        first.library.AddFolder(u"Default Bookcase");
+        first.reading.m_strFontFace = u"Noto Serif";
+        first.reading.m_nFontSize = 18;
+        first.reading.m_dLineHeight = 1.75;
+        first.reading.m_nTheme = 1;
+        CWindowState window = withWindow ? Window({100, 50, 1124, 818}) : CWindowState();
+        window.m_nViewType = 1;
+        window.m_nThumbX = 70;
+        ASSERT_TRUE(first.store.SaveOption(Path(), window));
+        const std::string original = ReadBytes(Path());
+
+        CApp tool;
+        ASSERT_EQ(tool.store.LoadOption(Path(), CWindowState()), OptionLoad::kLoaded);
+        tool.store.ValidateOptions();
+        ASSERT_TRUE(tool.store.SaveOption(Path(), tool.store.GetWindowStateAsRead()));
+        EXPECT_EQ(ReadBytes(Path()), original) << withWindow;
+    }
+}
+
 TEST_F(OptionStoreTest, EveryFieldSurvivesASaveAndALoad) {
     const CString tricky = CString::FromUtf8("a]]>b \xF0\x9F\x93\x96 <&> \"q\" \xED\x95\x9C");
     CApp saved;

@@ -1,0 +1,76 @@
+#include "BookImport.h"
+
+#include <gtest/gtest.h>
+
+#include "EpubFixture.h"
+#include "TempFolder.h"
+
+namespace {
+
+std::string Package(const std::string& title) {
+    return "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\">"
+           "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>" +
+           title +
+           "</dc:title><dc:creator>A. Writer</dc:creator><dc:description>About "
+           "it.</dc:description></metadata>"
+           "<manifest><item id=\"c1\" href=\"c1.xhtml\" media-type=\"application/xhtml+xml\"/></manifest>"
+           "<spine><itemref idref=\"c1\"/></spine></package>";
+}
+
+class BookImportTest : public ::testing::Test {
+protected:
+    TempFolder m_folder;
+    CEpubViewerController m_engine{m_folder / u"product"};
+    CBookItemManager m_library;
+};
+
+TEST_F(BookImportTest, ImportedBooksJoinTheChosenBookcase) {
+    for (const char16_t* name : {u"Default Bookcase", u"Novels", u"Poems"}) m_library.AddFolder(name);
+    const CString path = CString::FromUtf8(WriteZipFixture(EpubWithPackage(
+        "OEBPS/content.opf", Package("Title \xF0\x9F\x93\x96"), {{"OEBPS/c1.xhtml", "<html/>"}})));
+    CImportedBook book;
+    ASSERT_TRUE(ImportBookFile(m_engine, path, book));
+    EXPECT_EQ(book.m_strBookId.GetLength(), 36);
+    EXPECT_EQ(book.m_strTitle, CString::FromUtf8("Title \xF0\x9F\x93\x96"));
+    EXPECT_EQ(book.m_strCreator, u"A. Writer");
+    EXPECT_EQ(book.m_strDescription, u"About it.");
+    EXPECT_EQ(book.m_strVolume, u"0.00 MB");
+
+    m_library.AddBook(u"/old.epub", 0, 0);
+    CBookItem* entry = AddImportedBook(m_library, book, 2, u"2024.03.05 / 09:05:07");
+    EXPECT_EQ(entry->m_nIndex, 1);
+    EXPECT_EQ(entry->m_nParentIndex, 2);
+    EXPECT_EQ(entry->m_strParentName, u"Poems");
+    EXPECT_EQ(entry->m_strBookPath, path);
+    EXPECT_EQ(entry->m_strBookUUID, book.m_strBookId);
+    EXPECT_EQ(entry->m_bIsNewBook, 1);
+    EXPECT_EQ(entry->m_strCoverPath, u"");
+
+    ASSERT_TRUE(DeleteLibraryBook(m_engine, m_library, book.m_strBookId));
+    EXPECT_EQ(m_library.m_arrBooks.size(), 1u);
+    EXPECT_TRUE(m_engine.GetBookTitleList().empty());
+    EXPECT_FALSE(DeleteLibraryBook(m_engine, m_library, u""));
+}
+
+TEST_F(BookImportTest, AFileThatIsNoEpubMakesNoEntry) {
+    const CString path = CString::FromUtf8(WriteZipFixture({{"a.txt", "not a book"}}));
+    CImportedBook book;
+    CString reason;
+    EXPECT_FALSE(ImportBookFile(m_engine, path, book, &reason));
+    EXPECT_FALSE(reason.IsEmpty());
+    EXPECT_TRUE(m_engine.GetBookTitleList().empty());
+}
+
+TEST(BookImport, AddDayForms) {
+    std::tm time{};
+    time.tm_year = 2014 - 1900;
+    time.tm_mon = 2;
+    time.tm_mday = 5;
+    time.tm_hour = 9;
+    time.tm_min = 5;
+    time.tm_sec = 7;
+    EXPECT_EQ(FormatAddDay(time, true), u"2014.03.05 / 09:05:07");
+    EXPECT_EQ(FormatAddDay(time, false), u"2014.03.05 / 9:05:07");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// epubimport BOOK.epub...   imports each book the way the program's import does: the engine's import and
+//                           metadata reads, a new entry in the default bookcase, then one rewrite of
+//                           Option.xml. Prints "<book id>\t<title>" or "error\t<file>\t<reason>" per book.
+// epubimport --delete BOOK_ID   deletes a book from the engine and the library, then rewrites Option.xml.
+// Exits 1 when anything failed. The documents folder is VELMARK_DOCUMENTS_DIR when that is set.
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "AppPaths.h"
+#include "BookImport.h"
+#include "OptionStore.h"
+
+namespace {
+
+struct CLibrary {
+    CBookItemManager books;
+    CScreenSettings screen;
+    CReadingOption reading;
+    COptionStore store{books, screen, reading};
+};
+
+CString Absolute(const char* argument) {
+    char* resolved = realpath(argument, nullptr);
+    const CString path = CString::FromUtf8(resolved ? resolved : argument);
+    std::free(resolved);
+    return path;
+}
+
+// Loads the library; false when Option.xml can neither be read nor kept safe from being replaced.
+bool LoadLibrary(CLibrary& library, const CString& optionPath) {
+    const OptionLoad load = library.store.LoadOption(optionPath, CWindowState());
+    if (load == OptionLoad::kUnreadable) {
+        std::fprintf(stderr, "error\t%s\tcannot be read\n", optionPath.ToUtf8().c_str());
+        return false;
+    }
+    if (load == OptionLoad::kMovedAside || load == OptionLoad::kRestoredFromBackup) {
+        std::fprintf(
+            stderr, "warning\t%s\tcould not be read and was kept as %s%s\n", optionPath.ToUtf8().c_str(),
+            library.store.GetMovedAsidePath().ToUtf8().c_str(),
+            load == OptionLoad::kRestoredFromBackup ? "; the library was restored from its backup" : "");
+    }
+    library.store.ValidateOptions();
+    return true;
+}
+
+bool SaveLibrary(CLibrary& library, const CString& optionPath) {
+    if (library.store.SaveOption(optionPath, library.store.GetWindowStateAsRead())) return true;
+    std::printf("error\t%s\tOption.xml cannot be written\n", optionPath.ToUtf8().c_str());
+    return false;
+}
+
+bool ImportBooks(CEpubViewerController& engine, CLibrary& library, int count, char** files) {
+    bool allImported = true;
+    for (int i = 0; i < count; ++i) {
+        CImportedBook book;
+        CString reason;
+        if (!ImportBookFile(engine, Absolute(files[i]), book, &reason)) {
+            std::printf("error\t%s\t%s\n", files[i], reason.ToUtf8().c_str());
+            allImported = false;
+            continue;
+        }
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        AddImportedBook(library.books, book, 0, FormatAddDay(local, true));
+        std::printf("%s\t%s\n", book.m_strBookId.ToUtf8().c_str(), book.m_strTitle.ToUtf8().c_str());
+    }
+    return allImported;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool deleting = argc == 3 && std::string(argv[1]) == "--delete";
+    if (argc < 2 || (!deleting && std::string(argv[1]).rfind("--", 0) == 0)) {
+        std::fprintf(stderr, "usage: epubimport BOOK.epub...\n       epubimport --delete BOOK_ID\n");
+        return 2;
+    }
+    const CString optionPath = CAppPaths::GetInstance()->GetOptionFilePath();
+    CLibrary library;
+    if (!LoadLibrary(library, optionPath)) return 1;
+    CEpubViewerController engine;
+    bool ok = true;
+    if (deleting) {
+        const CString bookId = CString::FromUtf8(argv[2]);
+        ok = DeleteLibraryBook(engine, library.books, bookId);
+        std::printf(ok ? "deleted\t%s\n" : "error\t%s\tnot a book id\n", argv[2]);
+    } else {
+        ok = ImportBooks(engine, library, argc - 1, argv + 1);
+    }
+    ok = SaveLibrary(library, optionPath) && ok;
+    CAppPaths::DeleteInstance();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,33 @@
+// The steps every road of import shares: a new book id, the engine's import and metadata reads (on any
+// thread), then a new library entry in a bookcase (on the user-interface thread, like every change of the
+// library model). Also the deletion of a library book from the engine and the model.
+#pragma once
+
+#include <ctime>
+
+#include "BookItemManager.h"
+#include "CString.h"
+#include "EpubViewerController.h"
+
+// What the engine part of an import found for the new entry.
+struct CImportedBook {
+    CString m_strPath;
+    CString m_strBookId;
+    CString m_strTitle;
+    CString m_strCreator;
+    CString m_strDescription;
+    CString m_strVolume;
+};
+
+// False, with the reason when asked, when the engine could not import the file; nothing is left of it.
+bool ImportBookFile(CEpubViewerController& engine, const CString& path, CImportedBook& book,
+                    CString* pReason = nullptr);
+// Appends the entry, a new book of the bookcase at folderIndex, and returns it.
+CBookItem* AddImportedBook(CBookItemManager& library, const CImportedBook& book, int folderIndex,
+                           const CString& addDay);
+// "yyyy.mm.dd / hh:mm:ss"; the hour without a leading zero unless twoDigitHour.
+CString FormatAddDay(const std::tm& local, bool twoDigitHour);
+
+// Deletes the book from the engine (its folder and rows) and, when it is in the library, its entry.
+// False when the engine refused the id.
+bool DeleteLibraryBook(CEpubViewerController& engine, CBookItemManager& library, const CString& bookId);
