@@ -2,6 +2,7 @@
 // display when there is one, and waiting for a window condition without fixed sleeps.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -12,7 +13,8 @@ namespace restest {
 // The process's resource module, loaded from the build's program folder.
 const CResourceModule& Module();
 std::string BinFolder();
-// True when GTK could open a display.
+// True when the environment names a display, and when GTK could open it.
+bool DisplayNamed();
 bool HaveDisplay();
 // Runs the main loop until the condition holds; false when it does not within the time-out.
 bool PollUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
@@ -23,5 +25,7 @@ void DriveWhileRunning(std::function<bool()> step, std::function<void()> giveUp,
 
 }  // namespace restest
 
-#define SKIP_WITHOUT_DISPLAY() \
-    if (!restest::HaveDisplay()) GTEST_SKIP() << "no display; run under xvfb-run -a"
+// Window tests skip only where no display is named; a named display that cannot be opened is a failure.
+#define SKIP_WITHOUT_DISPLAY()                                                         \
+    if (!restest::DisplayNamed()) GTEST_SKIP() << "no display; run under xvfb-run -a"; \
+    ASSERT_TRUE(restest::HaveDisplay()) << "cannot open the display " << std::getenv("DISPLAY")
