@@ -41,7 +41,7 @@ bool IsDigit(char16_t c) {
 }
 
 // One conversion, as parsed from the format.
-struct Spec {
+struct Conversion {
     std::string flags;
     int width = -1;
     int precision = -1;
@@ -49,10 +49,10 @@ struct Spec {
 };
 
 // Reads flags, width, precision and length after the '%'; `*` takes its value from the arguments.
-size_t ParseSpec(std::u16string_view f, size_t i, Spec& spec, const CFormatArg* args, size_t count,
-                 size_t& next) {
+size_t ParseConversion(std::u16string_view f, size_t i, Conversion& code, const CFormatArg* args,
+                       size_t count, size_t& next) {
     while (i < f.size() && std::u16string_view(u"-+ #0").find(f[i]) != std::u16string_view::npos)
-        spec.flags += char(f[i++]);
+        code.flags += char(f[i++]);
     auto number = [&](int& out) {
         if (i < f.size() && f[i] == u'*') {
             out = next < count ? int(args[next++].AsInteger()) : 0;
@@ -63,39 +63,39 @@ size_t ParseSpec(std::u16string_view f, size_t i, Spec& spec, const CFormatArg* 
         while (i < f.size() && IsDigit(f[i]) && out < 100000) out = out * 10 + (f[i++] - u'0');
         while (i < f.size() && IsDigit(f[i])) ++i;
     };
-    number(spec.width);
+    number(code.width);
     if (i < f.size() && f[i] == u'.') {
         ++i;
-        spec.precision = 0;
-        number(spec.precision);
+        code.precision = 0;
+        number(code.precision);
     }
-    if (spec.width < 0 && spec.width != -1) {  // a negative * width means left alignment
-        spec.flags += '-';
-        spec.width = -spec.width;
+    if (code.width < 0 && code.width != -1) {  // a negative * width means left alignment
+        code.flags += '-';
+        code.width = -code.width;
     }
     if (f.substr(i, 3) == u"I64")
         i += 3;
     else
         while (i < f.size() && std::u16string_view(u"hlLqjzt").find(f[i]) != std::u16string_view::npos) ++i;
-    if (i < f.size()) spec.conversion = f[i++];
+    if (i < f.size()) code.conversion = f[i++];
     return i;
 }
 
-std::u16string Pad(std::u16string text, const Spec& spec) {
-    if (spec.width > 0 && int(text.size()) < spec.width) {
-        const std::u16string fill(size_t(spec.width) - text.size(), u' ');
-        text = spec.flags.find('-') != std::string::npos ? text + fill : fill + text;
+std::u16string Pad(std::u16string text, const Conversion& code) {
+    if (code.width > 0 && int(text.size()) < code.width) {
+        const std::u16string fill(size_t(code.width) - text.size(), u' ');
+        text = code.flags.find('-') != std::string::npos ? text + fill : fill + text;
     }
     return text;
 }
 
 // Numbers go through the C library with a format built here from checked parts only.
-std::u16string Number(const Spec& spec, const CFormatArg& arg) {
-    std::string format = "%" + spec.flags;
-    if (spec.width >= 0) format += std::to_string(spec.width);
-    if (spec.precision >= 0) format += "." + std::to_string(spec.precision);
+std::u16string Number(const Conversion& code, const CFormatArg& arg) {
+    std::string format = "%" + code.flags;
+    if (code.width >= 0) format += std::to_string(code.width);
+    if (code.precision >= 0) format += "." + std::to_string(code.precision);
     char buffer[512];
-    const char c = char(spec.conversion);
+    const char c = char(code.conversion);
     if (c == 'd' || c == 'i') {
         std::snprintf(buffer, sizeof buffer, (format + "lld").c_str(), arg.AsInteger());
     } else if (c == 'u' || c == 'x' || c == 'X' || c == 'o') {
@@ -107,19 +107,19 @@ std::u16string Number(const Spec& spec, const CFormatArg& arg) {
     return utf::ToUtf16(buffer);
 }
 
-std::u16string Convert(const Spec& spec, const CFormatArg& arg) {
-    switch (spec.conversion) {
+std::u16string Convert(const Conversion& code, const CFormatArg& arg) {
+    switch (code.conversion) {
         case u's':
         case u'S': {
             std::u16string text(arg.AsText());
             if (arg.GetKind() != CFormatArg::Kind::kText) text = Number({"", -1, -1, u'd'}, arg);
-            if (spec.precision >= 0 && size_t(spec.precision) < text.size())
-                text.resize(size_t(spec.precision));
-            return Pad(text, spec);
+            if (code.precision >= 0 && size_t(code.precision) < text.size())
+                text.resize(size_t(code.precision));
+            return Pad(text, code);
         }
         case u'c':
         case u'C':
-            return Pad(std::u16string(1, char16_t(arg.AsInteger())), spec);
+            return Pad(std::u16string(1, char16_t(arg.AsInteger())), code);
         case u'd':
         case u'i':
         case u'u':
@@ -132,8 +132,8 @@ std::u16string Convert(const Spec& spec, const CFormatArg& arg) {
         case u'E':
         case u'g':
         case u'G':
-            if (arg.GetKind() == CFormatArg::Kind::kText) return Pad(std::u16string(arg.AsText()), spec);
-            return Number(spec, arg);
+            if (arg.GetKind() == CFormatArg::Kind::kText) return Pad(std::u16string(arg.AsText()), code);
+            return Number(code, arg);
         default:
             return {};
     }
@@ -155,10 +155,10 @@ CString Printf(std::u16string_view f, std::initializer_list<CFormatArg> list) {
             i += 2;
             continue;
         }
-        Spec spec;
-        i = ParseSpec(f, i + 1, spec, args, list.size(), next);
-        if (spec.conversion == 0) break;  // the format ends inside a conversion
-        if (next < list.size()) out += Convert(spec, args[next++]);
+        Conversion code;
+        i = ParseConversion(f, i + 1, code, args, list.size(), next);
+        if (code.conversion == 0) break;  // the format ends inside a conversion
+        if (next < list.size()) out += Convert(code, args[next++]);
     }
     return CString(std::move(out));
 }
