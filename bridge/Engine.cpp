@@ -116,7 +116,10 @@ void EvaluateDoneCb(GObject* source, GAsyncResult* result, gpointer data) {
     std::unique_ptr<std::shared_ptr<Pending>> pending(static_cast<std::shared_ptr<Pending>*>(data));
     GError* error = nullptr;
     JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
-    if (error) g_error_free(error);
+    if (error) {
+        g_debug("loomwork: a script failed: %s", error->message);
+        g_error_free(error);
+    }
     (*pending)->value = GRef<JSCValue>(value);
     (*pending)->done = true;
 }

@@ -58,6 +58,7 @@ PageObject* Intern(_client_info* client, double id, PageObjectKind kind) {
     // An id the host is about to give back is in use again: keep it in the page.
     std::erase(client->m_drops, id);
     PageObject* object = NewObject(kind);
+    object->kind = kind;
     object->client = client->m_serial;
     object->generation = client->m_generation;
     object->id = id;

@@ -14,6 +14,10 @@ TEST(Handles, OnePageObjectOneHandleWhileItHasReferences) {
     EXPECT_EQ(a->refs, 2);
     EXPECT_EQ(handles::Intern(client, 0, kNode), nullptr);
     EXPECT_EQ(handles::Known(a, PageObjectKind::NodeList), nullptr);  // wrong kind
+    PageObject* list = handles::Intern(client, 8, PageObjectKind::NodeList);
+    EXPECT_EQ(handles::Known(list, PageObjectKind::NodeList), list);
+    EXPECT_EQ(handles::Known(list, kNode), nullptr);
+    handles::Release(list, PageObjectKind::NodeList);
     EXPECT_EQ(handles::ClientOf(a), client);
 
     EXPECT_EQ(handles::Release(a, kNode), 1);
