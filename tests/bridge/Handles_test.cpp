@@ -17,7 +17,6 @@ TEST(Handles, OnePageObjectOneHandleWhileItHasReferences) {
     PageObject* list = handles::Intern(client, 8, PageObjectKind::NodeList);
     EXPECT_EQ(handles::Known(list, PageObjectKind::NodeList), list);
     EXPECT_EQ(handles::Known(list, kNode), nullptr);
-    handles::Release(list, PageObjectKind::NodeList);
     EXPECT_EQ(handles::ClientOf(a), client);
 
     EXPECT_EQ(handles::Release(a, kNode), 1);
@@ -31,6 +30,7 @@ TEST(Handles, OnePageObjectOneHandleWhileItHasReferences) {
     PageObject* b = handles::Intern(client, 7, kNode);
     EXPECT_TRUE(client->m_drops.empty());
     handles::Release(b, kNode);
+    handles::Release(list, PageObjectKind::NodeList);
     DestroyClient(client);
 }
 
