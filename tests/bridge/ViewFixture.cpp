@@ -35,6 +35,7 @@ void RecordingSink::lweOnTextChanged(_DOMNODE_HANDLE*, CString text) {
 
 int RecordingSink::lweOnLeftMouseDown(_DOMNODE_HANDLE* node, int, int) {
     leftDownNodes.push_back(lwfGetNodeName(node).ToUtf8());
+    events.push_back("left-down");
     return leftDownResult;
 }
 

@@ -40,6 +40,10 @@ public:
         events.push_back("range");
     }
     int lweOnLeftMouseDown(_DOMNODE_HANDLE* node, int x, int y) override;
+    int lweOnLeftMouseUp(_DOMNODE_HANDLE*, int, int) override {
+        events.push_back("left-up");
+        return 0;
+    }
     int lweOnKeyDown(WPARAM key, LPARAM) override;
     void lweOnError(LoomworkErrorCode code, WPARAM, LPARAM) override;
     void lweOnCustomPaint(_PAINT_HANDLE* paint, const RECT&) override;
