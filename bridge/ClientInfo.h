@@ -55,7 +55,9 @@ struct _client_info {
     // Load state: a load counts from its start until it finished, failed or was stopped.
     bool m_loadActive = false;
     bool m_loadFailed = false;
-    bool m_processGone = false;  // the web process ended under the view
+    bool m_processGone = false;     // the web process ended under the view
+    bool m_completeInline = false;  // the opener completes the load itself once it has finished
+    bool m_loadDone = false;
     bool m_foreignLoad = false;  // a navigation the page started; refused, it must not count
     CString m_hostUri;           // the address the host asked for and its navigation may use
     CString m_documentUri;       // the address of the document on show

@@ -191,6 +191,10 @@ void CWebFrameLoadDelegate::OnLoadChanged(int event) {
                 client->m_reloading = 0;
                 return;
             }
+            if (client->m_completeInline) {
+                client->m_loadDone = true;
+                return;
+            }
             RunOrDefer(client, CompleteLoad);
             return;
     }
@@ -200,6 +204,7 @@ void CWebFrameLoadDelegate::OnLoadFailed(void* error) {
     _client_info* client = m_client;
     if (client->m_foreignLoad || !client->m_loadActive) return;
     client->m_loadFailed = true;
+    client->m_reloading = 0;  // the reload ended here: the view's events, this error first, go through again
     client->m_hostUri.Empty();
     auto* failure = static_cast<GError*>(error);
     const bool cancelled = g_error_matches(failure, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||

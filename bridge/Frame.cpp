@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kWindowlessWidth = 1024;
 constexpr int kWindowlessHeight = 768;
+constexpr unsigned kLoadTimeoutMs = 10000;
 
 CString g_resourceConfig;
 CString g_optionConfig;
@@ -191,16 +192,20 @@ _CLIENT_HANDLE* lwfOpenForDom(CString markup, CString baseUrl) {
     _client_info* client = NewClient(nullptr, nullptr, 0, kFrameLoad);
     if (!client) return nullptr;
     client->m_skipPostLoad = 1;
+    // The load completes inside this call: its completion cannot wait for the call's own wait to end.
+    client->m_completeInline = true;
     engine::LoadHtml(client, markup, baseUrl);
     const std::uint64_t serial = client->m_serial;
     ui::WaitUntil(
         [serial] {
             _client_info* live = LiveClient(serial);
-            return !live || OpenList().Contains(live) || (!live->m_loadActive && live->m_loadFailed);
+            return !live || live->m_loadDone || live->m_loadFailed;
         },
-        10000);
+        kLoadTimeoutMs);
     client = LiveClient(serial);
     if (!client) return nullptr;
+    client->m_completeInline = false;
+    if (client->m_loadDone) CompleteLoad(client);
     if (!OpenList().Contains(client)) {
         DestroyClient(client);
         return nullptr;

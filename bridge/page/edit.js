@@ -88,14 +88,13 @@ Object.assign(O, {
     },
     // Plays a step backwards; the changes that makes are the step that undoes it.
     undoApply: (id) => {
-        collect();
-        const before = journal.close('');
+        deliverPending();
         const batch = journal.batches.get(id);
-        if (!batch) return [before, 0];
+        if (!batch) return 0;
         journal.batches.delete(id);
         playBackwards(batch.records);
         collect();
-        return [before, journal.close(batch.name)];
+        return journal.close(batch.name);
     },
     undoDrop: (ids) => {
         for (const id of ids) journal.batches.delete(id);

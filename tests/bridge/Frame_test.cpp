@@ -2,7 +2,9 @@
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include <cctype>
 #include <climits>
+#include <cstdio>
 
 #include "ViewFixture.h"
 
@@ -151,6 +153,67 @@ TEST_F(FrameTest, AMissingFileIsReportedAndNeverOpened) {
     ASSERT_TRUE(PumpUntil([&] { return sink.Heard("error 1"); }));
     Settle();
     EXPECT_TRUE(sink.opened.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameTest, StoppingALoadCompletesItForTheExactAddressOnly) {
+    const std::string url = Write("Page.xhtml", Page("<p>a</p>"));
+    RecordingSink sink;
+    GtkWidget* host = NewHost(300, 200, false);
+    ASSERT_EQ(lwfOpen(CString::FromUtf8(url), host, &sink, 0, CString()), 1);
+    std::string upper = url;
+    for (char& c : upper) c = char(toupper(c));
+    EXPECT_EQ(lwfStopLoading(CString::FromUtf8(upper)), 0);
+    EXPECT_EQ(lwfStopLoading(CString::FromUtf8(url)), 1);
+    ASSERT_EQ(sink.opened.size(), 1u);  // inside the call
+    m_clients.push_back(sink.client());
+    EXPECT_EQ(lwfStopLoading(CString::FromUtf8(url)), 0);
+    Settle();
+    EXPECT_EQ(sink.opened.size(), 1u);
+}
+
+TEST_F(FrameTest, WindowlessViewsAndViewsOfMarkup) {
+    _CLIENT_HANDLE* dom = lwfOpenForDom(u"<html><body><p id='p'>dom</p></body></html>", CString());
+    ASSERT_NE(dom, nullptr);
+    m_clients.push_back(dom);
+    EXPECT_EQ(Text(lwfGetTextNodeValue(lwfGetFirstChildNode(lwfGetElementById(dom, u"p")))), "dom");
+    EXPECT_EQ(lwfGetHostWindow(dom), nullptr);
+
+    RecordingSink windowless, markup;
+    ASSERT_EQ(lwfOpenWithoutWindow(u"<p id='p'>w</p>", &windowless), 1);
+    GtkWidget* host = NewHost(300, 200, false);
+    ASSERT_EQ(lwfOpenByHtmlString(u"<p id='p'>m</p>", host, &markup, 0), 1);
+    ASSERT_TRUE(PumpUntil([&] { return !windowless.opened.empty() && !markup.opened.empty(); }));
+    m_clients.push_back(windowless.client());
+    m_clients.push_back(markup.client());
+    EXPECT_EQ(Text(Script(windowless.client(), "document.getElementById('p').textContent")), "w");
+    EXPECT_EQ(Text(Script(markup.client(), "document.getElementById('p').textContent")), "m");
+    EXPECT_EQ(lwfGetHostWindow(markup.client()), host);
+}
+
+TEST_F(FrameTest, TheMainDocumentsBytesAreReportedAsTheHtml) {
+    const std::string page = Page("<p>bytes</p>");
+    const std::string url = Write("a.xhtml", page);
+    RecordingSink sink;
+    ASSERT_NE(Open(url, sink), nullptr);
+    ASSERT_TRUE(
+        PumpUntil([&] { return sink.Heard("html-loaded " + url + " " + std::to_string(page.size())); }));
+}
+
+TEST_F(FrameTest, AFailedReloadDoesNotSilenceTheView) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p id='p'>a</p>")), sink);
+    ASSERT_NE(client, nullptr);
+    _DOMNODE_HANDLE* text = lwfGetFirstChildNode(lwfGetElementById(client, u"p"));
+    std::remove(Path("a.xhtml").c_str());
+    ASSERT_EQ(lwfReload(client), 1);
+    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("error 1"); }));
+    // The document on show stays, and its events reach the sink again.
+    lwfSelectCaret(client, text, SPT_OFFSET, 1);
+    EXPECT_TRUE(PumpUntil([&] { return sink.Heard("caret"); }));
 }
 
 }  // namespace
