@@ -41,8 +41,10 @@ std::string WritePage() {
     for (int i = 0; body.size() < kPageBytes; ++i)
         body += "<p>Paragraph " + std::to_string(i) +
                 " of a chapter that runs on, with enough words to fill the columns of a page.</p>\n";
-    const std::string page = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
-                             "<head><title>Chapter</title></head><body>" + body + "</body></html>";
+    const std::string page =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+        "<head><title>Chapter</title></head><body>" +
+        body + "</body></html>";
     const std::string path = Folder() + "/chapter.xhtml";
     std::ofstream(path, std::ios::binary) << page;
     char* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
@@ -53,7 +55,8 @@ std::string WritePage() {
 
 bool PumpUntil(const std::function<bool()>& done, int seconds) {
     const gint64 deadline = g_get_monotonic_time() + gint64(seconds) * G_USEC_PER_SEC;
-    const guint tick = g_timeout_add(5, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    const guint tick = g_timeout_add(
+        5, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
     while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
     g_source_remove(tick);
     return done();
@@ -105,10 +108,12 @@ void BM_ExecuteScriptRoundTrip(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         CString title = lwfExecuteScript(sink.opened[0], u"document.title");
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(title);
     }
-    std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
+    std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2,
+                     milliseconds.end());
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     CloseAll(sink, windows);
 }
@@ -120,9 +125,11 @@ void BM_Open150HiddenViews(benchmark::State& state) {
         CountingSink sink;
         std::vector<GtkWidget*> windows;
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kViews; ++i) lwfOpen(CString::FromUtf8(url), HiddenHost(windows), &sink, 0, CString());
+        for (int i = 0; i < kViews; ++i)
+            lwfOpen(CString::FromUtf8(url), HiddenHost(windows), &sink, 0, CString());
         const bool all = PumpUntil([&] { return sink.opened.size() == size_t(kViews); }, 120);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         state.counters["opened"] = double(sink.opened.size());
         state.counters["web_processes"] = WebProcesses();

@@ -199,11 +199,12 @@ O.start = function (edit) {
     window.addEventListener('scroll', function () {
         if (scrollPending) return;
         scrollPending = true;
-        requestAnimationFrame(function () {
+        // A timer, not an animation frame: hidden views draw no frames.
+        setTimeout(function () {
             scrollPending = false;
             const s = scrollOffset();
             post({t: 'scroll', x: Math.round(s[0]), y: Math.round(s[1])});
-        });
+        }, 0);
     }, {passive: true});
     document.addEventListener('mousedown', function (e) {
         if (e.button === 0) events.mouseDown = true;

@@ -104,6 +104,18 @@ TEST_F(Dispatch, DefaultBodiesOfTheDragCallbacksReportHandled) {
     EXPECT_EQ(margin, RECT{});
 }
 
+TEST_F(Dispatch, ASinkIsDestroyedWholeThroughItsBaseClass) {
+    struct Derived : CLoomworkEvent {
+        explicit Derived(bool* gone) : gone(gone) {}
+        ~Derived() override { *gone = true; }
+        bool* gone;
+    };
+    bool gone = false;
+    CLoomworkEvent* sink = new Derived(&gone);
+    delete sink;
+    EXPECT_TRUE(gone);
+}
+
 TEST_F(Dispatch, EventsOfAReloadingOrUnknownViewAreDropped) {
     Sink sink;
     m_client->m_sink = &sink;

@@ -16,6 +16,7 @@ TEST_F(FrameTest, EveryCompletedLoadDeliversTheSameHandleUntilClose) {
     RecordingSink sink;
     _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p id='p'>one</p>")), sink);
     ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(sink.Heard("html-parsed"));
     EXPECT_EQ(Text(Script(client, "document.getElementById('p').textContent")), "one");
     EXPECT_EQ(lwfGetHostWindow(client), gtk_widget_get_parent(lwfGetWebViewWindow(client)));
 
@@ -132,6 +133,21 @@ TEST_F(FrameTest, APageCannotNavigateItsViewOrOpenWindows) {
     Settle();
     EXPECT_EQ(Text(Script(client, "location.href")), url);
     EXPECT_EQ(sink.opened.size(), 1u);
+}
+
+TEST_F(FrameTest, APageCannotReadLocalFilesByScript) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p>a</p>")), sink);
+    ASSERT_NE(client, nullptr);
+    const char* read =
+        "var r; try { var x = new XMLHttpRequest(); x.open('GET', '%s', false); x.send(); r = 'read ' + "
+        "x.responseText.length; }"
+        " catch (e) { r = 'refused'; } r";
+    for (const std::string& target : {std::string("file:///etc/passwd"), "file://" + Path("a.xhtml")}) {
+        char script[512];
+        std::snprintf(script, sizeof script, read, target.c_str());
+        EXPECT_EQ(Text(Script(client, script)), "refused") << target;
+    }
 }
 
 TEST_F(FrameTest, AKilledWebProcessGivesFailureValuesUntilAReload) {

@@ -80,14 +80,16 @@ TEST_F(SelectionTest, FindSelectsTheNthOccurrenceOfTheRenderedText) {
 
 TEST_F(SelectionTest, ScrollPositionsAreTheDocumentsAndZoomIsClamped) {
     RecordingSink sink;
+    // Shown: a hidden view renders no frames, and scroll events come with frames.
     _CLIENT_HANDLE* client =
-        Open(Write("a.xhtml", Page("<div style='height:5000px;width:3000px'>x</div>")), sink);
+        Open(Write("a.xhtml", Page("<div style='height:5000px;width:3000px'>x</div>")), sink, true);
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(lwfGetScrollPositon(nullptr), (SIZE{-1, -1}));
     EXPECT_EQ(lwfSetScrollPositon(client, 10, 300), 1);
     EXPECT_EQ(lwfGetScrollPositon(client), (SIZE{10, 300}));
     Script(client, "document.scrollingElement.scrollLeft = 40");
     EXPECT_EQ(lwfGetScrollPositon(client), (SIZE{40, 300}));
+    EXPECT_TRUE(PumpUntil([&] { return sink.Heard("scroll 40,300"); }));
     EXPECT_EQ(lwfGetContentsSize(client).cy, 5000 + 16);
 
     const struct {

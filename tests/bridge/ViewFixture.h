@@ -27,6 +27,10 @@ public:
 
     void lweOnOpened(_CLIENT_HANDLE* client) override;
     void lweOnFrameLoadComplete(_CLIENT_HANDLE* client) override { events.push_back("frame-load-complete"); }
+    void lweOnHtmlParsed(int) override { events.push_back("html-parsed"); }
+    void lweOnScrollChanged(int x, int y) override {
+        events.push_back("scroll " + std::to_string(x) + "," + std::to_string(y));
+    }
     void lweOnHtmlLoaded(CString url, int count) override;
     void lweOnResourceLoaded(CString url, int count) override;
     void lweOnInsertNode(_DOMNODE_HANDLE*) override { events.push_back("insert"); }
