@@ -159,3 +159,28 @@ TEST_F(EditingTest, ReadingViewsOfferNoRulersAndKeepTheirHistory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditingTest, HtmlGoesOnTheClipboardInBothForms) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p>x</p>")), sink);
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(lwfSetClipboardHTML(client, CString(), 0), 0);
+    EXPECT_EQ(lwfSetClipboardHTML(nullptr, u"<b>x</b>", 0), 0);
+    ASSERT_EQ(lwfSetClipboardHTML(client, u"<b>\u00e9t\u00e9</b>", 0), 1);
+    GtkClipboard* board = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    for (const char* target : {"text/html", "HTML Format"}) {
+        GtkSelectionData* data = gtk_clipboard_wait_for_contents(board, gdk_atom_intern(target, FALSE));
+        ASSERT_NE(data, nullptr) << target;
+        const std::string bytes(reinterpret_cast<const char*>(gtk_selection_data_get_data(data)),
+                                size_t(gtk_selection_data_get_length(data)));
+        gtk_selection_data_free(data);
+        if (std::string(target) == "text/html")
+            EXPECT_EQ(bytes, "<b>\xC3\xA9t\xC3\xA9</b>");
+        else
+            EXPECT_NE(bytes.find("EndFragment:00000148"), std::string::npos) << bytes;  // 12 bytes of markup
+    }
+}
+
+}  // namespace
