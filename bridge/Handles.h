@@ -43,6 +43,4 @@ _client_info* ClientOf(const PageObject* object);
 // A new document replaces the page's table: the client's handles go stale.
 void ForgetDocument(_client_info* client);
 
-std::size_t LiveCount();
-
 }  // namespace handles

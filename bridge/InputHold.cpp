@@ -39,17 +39,6 @@ void PlainHandlerCb(GdkEvent* event, gpointer) {
     gtk_main_do_event(event);
 }
 
-void HandlerCb(GdkEvent* event, gpointer) {
-    if (IsHeldEvent(event->type) && (ui::WaitDepth() > 0 || !g_held.empty())) {
-        g_held.push_back(gdk_event_copy(event));
-        if (ui::WaitDepth() == 0) ScheduleFlush();
-        return;
-    }
-    gtk_main_do_event(event);
-}
-
-}  // namespace
-
 bool IsHeldEvent(int type) {
     switch (type) {
         case GDK_BUTTON_PRESS:
@@ -71,6 +60,17 @@ bool IsHeldEvent(int type) {
             return false;
     }
 }
+
+void HandlerCb(GdkEvent* event, gpointer) {
+    if (IsHeldEvent(event->type) && (ui::WaitDepth() > 0 || !g_held.empty())) {
+        g_held.push_back(gdk_event_copy(event));
+        if (ui::WaitDepth() == 0) ScheduleFlush();
+        return;
+    }
+    gtk_main_do_event(event);
+}
+
+}  // namespace
 
 void InstallHold() {
     if (g_installed) return;

@@ -6,6 +6,5 @@ namespace input {
 
 void InstallHold();  // once; later calls do nothing
 void RemoveHold();
-bool IsHeldEvent(int gdkEventType);
 
 }  // namespace input
