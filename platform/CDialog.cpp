@@ -123,7 +123,7 @@ GtkWidget* CDialog::MakeControl(const resfmt::DialogControl& c, GtkWidget** inne
             widget = MakeStatic(c);
             break;
         case resfmt::ControlKind::kPicture: {
-            GObjectPtr<GdkPixbuf> picture = c.bitmap ? LoadResBitmap(c.bitmap) : GObjectPtr<GdkPixbuf>();
+            GRef<GdkPixbuf> picture = c.bitmap ? LoadResBitmap(c.bitmap) : GRef<GdkPixbuf>();
             widget = picture ? gtk_image_new_from_pixbuf(picture.get()) : gtk_image_new();
             gtk_widget_set_halign(widget, GTK_ALIGN_START);
             gtk_widget_set_valign(widget, GTK_ALIGN_START);

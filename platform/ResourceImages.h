@@ -8,9 +8,9 @@
 #include "GObjectPtr.h"
 
 // Empty when the process's module has no such bitmap or its image cannot be decoded.
-GObjectPtr<GdkPixbuf> LoadResBitmap(unsigned id);
+GRef<GdkPixbuf> LoadResBitmap(unsigned id);
 // The button images of a toolbar, one per command (separators have none), cut from its bitmap; empty when
 // the toolbar or its bitmap is missing or the bitmap is narrower than its buttons.
-std::vector<GObjectPtr<GdkPixbuf>> LoadToolbarImages(unsigned id);
+std::vector<GRef<GdkPixbuf>> LoadToolbarImages(unsigned id);
 // Every image of an icon group, largest first.
-std::vector<GObjectPtr<GdkPixbuf>> LoadResIcon(unsigned id);
+std::vector<GRef<GdkPixbuf>> LoadResIcon(unsigned id);

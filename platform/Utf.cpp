@@ -5,7 +5,9 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 
 // Decodes one code point at in[i], advancing i. Never reads past length.
 char32_t DecodeOne(const unsigned char* in, int length, int& i) {
@@ -43,7 +45,9 @@ char32_t ReadOne(const char16_t* in, int length, int& i) {
     return kReplacement;
 }
 
-int Utf8Length(char32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
+int Utf8Length(char32_t cp) {
+    return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
 
 void PutUtf8(char32_t cp, char* out) {
     const int n = Utf8Length(cp);

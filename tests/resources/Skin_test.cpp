@@ -254,7 +254,7 @@ TEST(Skin, EveryImageIsInTheImagesFolderAtItsPlacedSize) {
     for (size_t id = 0; id < std::size(kSkin); ++id) {
         const std::string path = folder + kSkin[id].name + ".png";
         GError* error = nullptr;
-        GObjectPtr<GdkPixbuf> image(gdk_pixbuf_new_from_file(path.c_str(), &error));
+        GRef<GdkPixbuf> image(gdk_pixbuf_new_from_file(path.c_str(), &error));
         ASSERT_TRUE(image) << id << " " << path << ": " << (error ? error->message : "");
         if (kSkin[id].width) {
             EXPECT_EQ(gdk_pixbuf_get_width(image.get()), kSkin[id].width) << id << " " << kSkin[id].name;
@@ -265,7 +265,7 @@ TEST(Skin, EveryImageIsInTheImagesFolderAtItsPlacedSize) {
 
 // The start-up window reads its picture as a 24-bit BMP.
 TEST(Skin, SplashPictureIsAlsoABitmapFile) {
-    GObjectPtr<GdkPixbuf> png(gdk_pixbuf_new_from_file(
+    GRef<GdkPixbuf> png(gdk_pixbuf_new_from_file(
         (restest::BinFolder() + "Images/velmarkViewer_splash.png").c_str(), nullptr));
     GdkPixbufFormat* format = gdk_pixbuf_get_file_info(
         (restest::BinFolder() + "Images/velmarkViewer_splash.bmp").c_str(), nullptr, nullptr);
@@ -273,7 +273,7 @@ TEST(Skin, SplashPictureIsAlsoABitmapFile) {
     gchar* name = gdk_pixbuf_format_get_name(format);
     EXPECT_STREQ(name, "bmp");
     g_free(name);
-    GObjectPtr<GdkPixbuf> bmp(gdk_pixbuf_new_from_file(
+    GRef<GdkPixbuf> bmp(gdk_pixbuf_new_from_file(
         (restest::BinFolder() + "Images/velmarkViewer_splash.bmp").c_str(), nullptr));
     ASSERT_TRUE(png && bmp);
     EXPECT_EQ(gdk_pixbuf_get_width(bmp.get()), gdk_pixbuf_get_width(png.get()));

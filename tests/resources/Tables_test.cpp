@@ -92,7 +92,7 @@ TEST(Toolbars, ButtonsAndSizesAsTheBitmapsHoldThem) {
         // Every button has its image in the strip of the same id.
         size_t buttons = 0;
         for (uint32_t c : commands) buttons += c != 0;
-        const std::vector<GObjectPtr<GdkPixbuf>> images = LoadToolbarImages(id);
+        const std::vector<GRef<GdkPixbuf>> images = LoadToolbarImages(id);
         ASSERT_EQ(images.size(), buttons) << id;
         EXPECT_EQ(gdk_pixbuf_get_width(images[0].get()), size);
         EXPECT_EQ(gdk_pixbuf_get_width(LoadResBitmap(id).get()), int(buttons) * size) << id;
@@ -119,7 +119,7 @@ TEST(Bitmaps, DecodeAtTheirSizesWithTheirMaskColour) {
         // The stored PNG itself has three channels: colour type 2 in its header.
         ASSERT_GT(image->png->size, 26u);
         EXPECT_EQ(image->png->data[25], 2) << b.id;
-        GObjectPtr<GdkPixbuf> pixbuf = LoadResBitmap(b.id);
+        GRef<GdkPixbuf> pixbuf = LoadResBitmap(b.id);
         ASSERT_TRUE(pixbuf) << b.id;
         EXPECT_EQ(gdk_pixbuf_get_width(pixbuf.get()), b.width) << b.id;
         EXPECT_EQ(gdk_pixbuf_get_height(pixbuf.get()), b.height) << b.id;
@@ -138,7 +138,7 @@ TEST(Icons, GroupsHoldEverySize) {
     const std::map<unsigned, std::vector<int>> sizes = {{101, {128, 96, 64, 48, 32, 24, 16}},
                                                         {102, {32, 16}}};
     for (const auto& [id, expected] : sizes) {
-        const std::vector<GObjectPtr<GdkPixbuf>> images = LoadResIcon(id);
+        const std::vector<GRef<GdkPixbuf>> images = LoadResIcon(id);
         std::vector<int> got;
         for (const auto& image : images) {
             EXPECT_EQ(gdk_pixbuf_get_width(image.get()), gdk_pixbuf_get_height(image.get()));
