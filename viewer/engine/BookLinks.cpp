@@ -1,6 +1,8 @@
 #include "BookLinks.h"
 
 #include "EpubPackage.h"
+#include "Files.h"
+#include "NotePopupPage.h"
 #include "PageText.h"
 
 namespace links {
@@ -104,6 +106,29 @@ bool RelativeToBook(const CString& bookRoot, const CString& fullPath, CString& r
     if (fullPath.GetLength() <= root.GetLength() || fullPath.Left(root.GetLength()) != root) return false;
     relative = fullPath.Mid(root.GetLength());
     return true;
+}
+
+bool WriteNotePage(const CString& bookRoot, const CString& documentPath, const CString& target,
+                   CString& notePath, CString& fragment) {
+    const TargetParts parts = SplitTarget(target);
+    CString source;
+    if (!IsSafeFragment(parts.fragment) || !ResolveBookFile(bookRoot, documentPath, parts.file, source) ||
+        !files::Exists(source) || files::IsFolder(source))
+        return false;
+    notePath = NotePagePath(source, parts.fragment);
+    fragment = parts.fragment;
+    if (!parts.fragment.IsEmpty()) return BuildNotePopupPage(source, parts.fragment, notePath);
+    std::string bytes;
+    return files::ReadWholeFile(source, bytes) && files::WriteWholeFile(notePath, bytes);
+}
+
+bool FindFileToShow(const CString& bookRoot, const CString& documentPath, const CString& target,
+                    CString& path, CString& fragment) {
+    const int hash = target.Find(u'#');
+    const CString file = hash < 0 ? target : target.Left(hash);
+    if (file.IsEmpty() || !ResolveBookFile(bookRoot, documentPath, file, path)) return false;
+    fragment = hash < 0 ? CString() : target.Mid(hash);
+    return files::Exists(path) && !files::IsFolder(path);
 }
 
 CString NotePagePath(const CString& source, const CString& fragment) {

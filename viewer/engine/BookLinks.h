@@ -50,6 +50,16 @@ ItemsByPath LinearItemsByPath(const CEpubPackage& package, const CString& bookRo
 // The path of a full path relative to bookRoot; false when it does not lie below it.
 bool RelativeToBook(const CString& bookRoot, const CString& fullPath, CString& relative);
 
+// Writes the stand-alone page of the note that target (a note reference) names from the document at
+// documentPath: the note's element alone, or a copy of the whole document when target has no fragment.
+// The source and the page stay inside bookRoot. False when nothing was written.
+bool WriteNotePage(const CString& bookRoot, const CString& documentPath, const CString& target,
+                   CString& notePath, CString& fragment);
+// A file of the book that target names from the document at documentPath, for the pop-up: an existing
+// file inside bookRoot, with the fragment keeping its "#". False when there is none.
+bool FindFileToShow(const CString& bookRoot, const CString& documentPath, const CString& target,
+                    CString& path, CString& fragment);
+
 // The stand-alone page of a note: the source without its extension, "_", the fragment and ".xhtml".
 CString NotePagePath(const CString& source, const CString& fragment);
 // A fragment that can be part of a file name: no separators, no drive or scheme colon.

@@ -7,6 +7,7 @@
 #include "EpubPackageReader.h"
 #include "Folders.h"
 #include "PrintCString.h"
+#include "TestFiles.h"
 
 using namespace links;
 
@@ -151,4 +152,67 @@ TEST(BookLinks, EveryContentsEntryOfTheSampleBooksNamesASpineItem) {
         }
     }
     EXPECT_GT(books, 0);
+}
+
+namespace {
+
+// An unpacked book: a chapter, a notes document and a picture.
+class BookFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteTestFile(m_folder, "book/OEBPS/Text/c1.xhtml", "<html><body><p>text</p></body></html>");
+        WriteTestFile(m_folder, "book/OEBPS/Text/notes.xhtml",
+                      "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><aside id=\"note3\" "
+                      "style=\"display:none\">The note.</aside></body></html>");
+        WriteTestFile(m_folder, "book/OEBPS/Images/plate.svg", "<svg/>");
+        WriteTestFile(m_folder, "secret.txt", "outside");
+    }
+    CString Root() const { return m_folder / u"book"; }
+
+    TempFolder m_folder;
+};
+
+}  // namespace
+
+TEST_F(BookFolderTest, NotePagesAreWrittenBesideTheirSourceInsideTheBook) {
+    struct Case {
+        const char16_t* document;
+        const char16_t* target;
+        const char* page;  // relative to the book; null: nothing written
+    };
+    const Case cases[] = {
+        {u"OEBPS/Text/c1.xhtml", u"notes.xhtml#note3", "OEBPS/Text/notes_note3.xhtml"},
+        {u"OEBPS/Text/notes.xhtml", u"#note3", "OEBPS/Text/notes_note3.xhtml"},
+        {u"OEBPS/Text/c1.xhtml", u"../Text/notes.xhtml", "OEBPS/Text/notes_.xhtml"},  // a copy of it all
+        {u"OEBPS/Text/c1.xhtml", u"notes.xhtml#missing", nullptr},
+        {u"OEBPS/Text/c1.xhtml", u"notes.xhtml#../../../x", nullptr},
+        {u"OEBPS/Text/c1.xhtml", u"../../../secret.txt", nullptr},
+        {u"OEBPS/Text/c1.xhtml", u"../../../secret.txt#note3", nullptr},
+        {u"OEBPS/Text/c1.xhtml", u"/etc/passwd", nullptr},
+        {u"OEBPS/Text/c1.xhtml", u"../Text#note3", nullptr},  // a folder
+    };
+    for (const Case& c : cases) {
+        CString page, fragment;
+        const bool written = WriteNotePage(Root(), c.document, c.target, page, fragment);
+        ASSERT_EQ(written, c.page != nullptr) << CString(c.target).ToUtf8();
+        if (!c.page) continue;
+        EXPECT_EQ(page, Root() + u"/" + CString::FromUtf8(c.page));
+        const std::string text = ReadTestFile(page.ToUtf8());
+        EXPECT_NE(text.find("The note."), std::string::npos);
+        if (!fragment.IsEmpty()) EXPECT_EQ(text.find("display:none"), std::string::npos);
+    }
+    std::vector<files::FolderEntry> top;
+    ASSERT_TRUE(files::ListFolder(m_folder.Path(), top));
+    EXPECT_EQ(top.size(), 2u);  // the book and secret.txt: nothing written beside the book
+}
+
+TEST_F(BookFolderTest, OnlyExistingFilesOfTheBookAreShown) {
+    CString path, fragment;
+    ASSERT_TRUE(FindFileToShow(Root(), u"OEBPS/Text/c1.xhtml", u"../Images/plate.svg#top", path, fragment));
+    EXPECT_EQ(path, Root() + u"/OEBPS/Images/plate.svg");
+    EXPECT_EQ(fragment, u"#top");
+    for (const char16_t* target : {u"../../../secret.txt", u"../../../../../../etc/passwd", u"/etc/passwd",
+                                   u"missing.xhtml", u"../Images", u"#top", u"file:///etc/passwd"})
+        EXPECT_FALSE(FindFileToShow(Root(), u"OEBPS/Text/c1.xhtml", target, path, fragment))
+            << CString(target).ToUtf8();
 }
