@@ -1,5 +1,7 @@
 #include "ReadingMarks.h"
 
+#include <algorithm>
+
 #include "MarkMath.h"
 #include "Uuid.h"
 
@@ -115,6 +117,16 @@ std::optional<int> HighlightSlot(const Layout& layout, const CString& idref) {
     const int slot = FindSlot(layout, idref);
     if (slot < 0) return std::nullopt;
     return layout.spreadMode == 2 ? slot - slot % 2 : slot;
+}
+
+int SearchHitPage(const Layout& layout, const CString& idref, int column) {
+    if (layout.fixedLayout) return std::max(FindSlot(layout, idref), 0);
+    int base = 0;
+    for (const ShownItem& item : layout.items) {
+        if (item.idref == idref) return base + column;
+        base += PaddedCount(item.columns);
+    }
+    return 0;
 }
 
 structHighlightItem MakeHighlight(const CString& id, const CString& prefix, const CString& startCfi,

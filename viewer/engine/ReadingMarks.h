@@ -43,6 +43,11 @@ void NormalizeBookmarkPercents(CEpubDatabase& db, const CString& bookId, const L
 // holds it or nothing goes there.
 std::optional<int> HighlightSlot(const Layout& layout, const CString& idref);
 
+// The 0-based page of a search hit in column (from 0) of the item idref: in reflowable books the pages of
+// the items before it plus the column, in fixed-layout books the position of its page. 0 when neither is
+// laid out.
+int SearchHitPage(const Layout& layout, const CString& idref, int column);
+
 // A new highlight or memo as recorded; its colour from a colour text.
 structHighlightItem MakeHighlight(const CString& id, const CString& prefix, const CString& startCfi,
                                   const CString& endCfi, const CString& text, const CString& colorText,

@@ -154,3 +154,13 @@ TEST_F(ReadingMarksTest, HighlightSlotsInFixedLayoutAndOnePageBooks) {
     EXPECT_EQ(HighlightSlot(Fixed(1, 0), u"gone"), std::nullopt);
     EXPECT_EQ(HighlightSlot(Reflowable(0), u"c_2"), std::nullopt);  // reflowable spreads need the page
 }
+
+TEST_F(ReadingMarksTest, SearchHitsArePlacedOnTheirPage) {
+    // Column width 400 and gap 100: a hit at x = 1200 lies in column 2 of the third item, after 8 + 10 pages.
+    const int column = ColumnOfEdge(1200, 500, true);
+    EXPECT_EQ(SearchHitPage(Reflowable(0), u"c_2", column), 20);
+    EXPECT_EQ(SearchHitPage(Reflowable(0), u"a_0", ColumnOfEdge(600, 500, true)), 1);  // a right-hand page
+    EXPECT_EQ(SearchHitPage(Reflowable(0), u"gone", 3), 0);
+    EXPECT_EQ(SearchHitPage(Fixed(2, 0), u"p3_2", 0), 3);
+    EXPECT_EQ(SearchHitPage(Fixed(2, 0), u"gone", 0), 0);
+}
