@@ -1,10 +1,10 @@
 #include "CString.h"
 
+#include <glib.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
-
-#include <glib.h>
 
 #include "Utf.h"
 
@@ -40,9 +40,13 @@ CString::CString(char16_t ch, int repeat) {
     if (repeat > 0) m_text.assign(size_t(repeat), ch);
 }
 
-CString CString::FromUtf8(std::string_view utf8) { return CString(utf::ToUtf16(utf8)); }
+CString CString::FromUtf8(std::string_view utf8) {
+    return CString(utf::ToUtf16(utf8));
+}
 
-std::string CString::ToUtf8() const { return utf::ToUtf8(m_text); }
+std::string CString::ToUtf8() const {
+    return utf::ToUtf8(m_text);
+}
 
 CString& CString::Format(const char* format, ...) {
     va_list args;
@@ -119,7 +123,9 @@ CString CString::Right(int count) const {
     return CString(m_text.substr(m_text.size() - size_t(count)));
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const {
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const {
     if (first < 0) first = 0;
@@ -137,11 +143,19 @@ CString& CString::MakeUpper() {
     return *this;
 }
 
-CString& CString::Trim() { return Trim(kWhiteSpace); }
-CString& CString::TrimLeft() { return TrimLeft(kWhiteSpace); }
-CString& CString::TrimRight() { return TrimRight(kWhiteSpace); }
+CString& CString::Trim() {
+    return Trim(kWhiteSpace);
+}
+CString& CString::TrimLeft() {
+    return TrimLeft(kWhiteSpace);
+}
+CString& CString::TrimRight() {
+    return TrimRight(kWhiteSpace);
+}
 
-CString& CString::Trim(std::u16string_view chars) { return TrimRight(chars).TrimLeft(chars); }
+CString& CString::Trim(std::u16string_view chars) {
+    return TrimRight(chars).TrimLeft(chars);
+}
 
 CString& CString::TrimLeft(std::u16string_view chars) {
     const size_t pos = m_text.find_first_not_of(chars);
@@ -160,7 +174,8 @@ int CString::Replace(std::u16string_view oldText, std::u16string_view newText) {
     int count = 0;
     std::u16string result;
     size_t from = 0;
-    for (size_t pos; (pos = m_text.find(oldText, from)) != std::u16string::npos; from = pos + oldText.size()) {
+    for (size_t pos; (pos = m_text.find(oldText, from)) != std::u16string::npos;
+         from = pos + oldText.size()) {
         result.append(m_text, from, pos - from);
         result += newText;
         ++count;
@@ -185,7 +200,15 @@ int CString::Remove(char16_t ch) {
     return int(before - m_text.size());
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.Str() + b.Str()); }
-CString operator+(const CString& a, const char16_t* b) { return a + CString(b); }
-CString operator+(const char16_t* a, const CString& b) { return CString(a) + b; }
-CString operator+(const CString& a, char16_t b) { return CString(a.Str() + b); }
+CString operator+(const CString& a, const CString& b) {
+    return CString(a.Str() + b.Str());
+}
+CString operator+(const CString& a, const char16_t* b) {
+    return a + CString(b);
+}
+CString operator+(const char16_t* a, const CString& b) {
+    return CString(a) + b;
+}
+CString operator+(const CString& a, char16_t b) {
+    return CString(a.Str() + b);
+}

@@ -5,7 +5,9 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 
 // Decodes one code point at in[i], advancing i. Never reads past length.
 char32_t DecodeOne(const unsigned char* in, int length, int& i) {
@@ -43,7 +45,9 @@ char32_t ReadOne(const char16_t* in, int length, int& i) {
     return kReplacement;
 }
 
-int Utf8Length(char32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
+int Utf8Length(char32_t cp) {
+    return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
 
 void PutUtf8(char32_t cp, char* out) {
     const int n = Utf8Length(cp);
@@ -55,71 +59,93 @@ void PutUtf8(char32_t cp, char* out) {
     out[0] = char(kLeadMark[n] | cp);
 }
 
+
+// The conversions run once through a sink: counting, writing with a capacity check, or writing into a
+// buffer already sized for the worst case. A sink returns false when the output is full.
+template <typename Sink>
+int DecodeUtf8(const unsigned char* bytes, int length, Sink put) {
+    int written = 0;
+    for (int i = 0; i < length;) {
+        if (bytes[i] < 0x80) {  // ASCII runs are most of every markup text
+            if (!put(written++, char16_t(bytes[i++]))) return 0;
+            continue;
+        }
+        const char32_t cp = DecodeOne(bytes, length, i);
+        if (cp < 0x10000) {
+            if (!put(written++, char16_t(cp))) return 0;
+            continue;
+        }
+        if (!put(written++, char16_t(0xD800 + ((cp - 0x10000) >> 10)))) return 0;
+        if (!put(written++, char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF)))) return 0;
+    }
+    return written;
+}
+
+template <typename Sink>
+int EncodeUtf8(const char16_t* in, int length, Sink put) {
+    int written = 0;
+    for (int i = 0; i < length;) {
+        if (in[i] < 0x80) {
+            if (!put(written, char(in[i++]), 1)) return 0;
+            ++written;
+            continue;
+        }
+        const char32_t cp = ReadOne(in, length, i);
+        char bytes[4];
+        PutUtf8(cp, bytes);
+        const int count = Utf8Length(cp);
+        for (int k = 0; k < count; ++k) {
+            if (!put(written + k, bytes[k], count - k)) return 0;
+        }
+        written += count;
+    }
+    return written;
+}
+
 }  // namespace
 
 int Utf8ToUtf16(const char* in, int length, char16_t* out, int capacity) {
     if (!in || length <= 0) return 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(in);
-    int written = 0;
-    for (int i = 0; i < length;) {
-        if (bytes[i] < 0x80) {  // ASCII runs are most of every markup text
-            if (capacity > 0) {
-                if (written >= capacity) return 0;
-                out[written] = bytes[i];
-            }
-            ++written, ++i;
-            continue;
-        }
-        const char32_t cp = DecodeOne(bytes, length, i);
-        const int units = cp >= 0x10000 ? 2 : 1;
-        if (capacity > 0) {
-            if (written + units > capacity) return 0;
-            if (units == 2) {
-                out[written] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
-                out[written + 1] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
-            } else {
-                out[written] = char16_t(cp);
-            }
-        }
-        written += units;
-    }
-    return written;
+    if (capacity <= 0) return DecodeUtf8(bytes, length, [](int, char16_t) { return true; });
+    return DecodeUtf8(bytes, length, [&](int at, char16_t unit) {
+        if (at >= capacity) return false;
+        out[at] = unit;
+        return true;
+    });
 }
 
+// A sequence is written only when all of its bytes fit.
 int Utf16ToUtf8(const char16_t* in, int length, char* out, int capacity) {
     if (!in || length <= 0) return 0;
-    int written = 0;
-    for (int i = 0; i < length;) {
-        if (in[i] < 0x80) {
-            if (capacity > 0) {
-                if (written >= capacity) return 0;
-                out[written] = char(in[i]);
-            }
-            ++written, ++i;
-            continue;
-        }
-        const char32_t cp = ReadOne(in, length, i);
-        const int bytes = Utf8Length(cp);
-        if (capacity > 0) {
-            if (written + bytes > capacity) return 0;
-            PutUtf8(cp, out + written);
-        }
-        written += bytes;
-    }
-    return written;
+    if (capacity <= 0) return EncodeUtf8(in, length, [](int, char, int) { return true; });
+    return EncodeUtf8(in, length, [&](int at, char byte, int remaining) {
+        if (at + remaining > capacity) return false;
+        out[at] = byte;
+        return true;
+    });
 }
 
+// One pass into a buffer of the largest possible size: a UTF-8 byte never gives more than one unit, and a
+// UTF-16 unit never more than three bytes.
 std::u16string ToUtf16(std::string_view utf8) {
-    const int length = int(utf8.size());
-    std::u16string result(Utf8ToUtf16(utf8.data(), length, nullptr, 0), u'\0');
-    if (!result.empty()) Utf8ToUtf16(utf8.data(), length, result.data(), int(result.size()));
+    std::u16string result(utf8.size(), u'\0');
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    char16_t* out = result.data();
+    result.resize(size_t(DecodeUtf8(bytes, int(utf8.size()), [out](int at, char16_t unit) {
+        out[at] = unit;
+        return true;
+    })));
     return result;
 }
 
 std::string ToUtf8(std::u16string_view utf16) {
-    const int length = int(utf16.size());
-    std::string result(Utf16ToUtf8(utf16.data(), length, nullptr, 0), '\0');
-    if (!result.empty()) Utf16ToUtf8(utf16.data(), length, result.data(), int(result.size()));
+    std::string result(utf16.size() * 3, '\0');
+    char* out = result.data();
+    result.resize(size_t(EncodeUtf8(utf16.data(), int(utf16.size()), [out](int at, char byte, int) {
+        out[at] = byte;
+        return true;
+    })));
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include "CString.h"
 #include "EpubPackageReader.h"
 #include "EpubStore.h"
+#include "TocItems.h"
 
 class CEpubViewerController {
 public:
@@ -41,6 +42,11 @@ public:
     CString GetBookFolderPath(const CString& bookId);
     // Nothing for an empty text; sub-folders whose name begins with "asv" (any case) stay.
     static void DeleteFolderTree(const CString& folder);
+
+    // ---- Links, notes and the table of contents ----
+    // Appends a copy of every entry of the book's table of contents, in the stored order; nothing for a book
+    // that does not open. The open book is not disturbed.
+    void GetTocItems(const CString& bookId, TocNavList& items);
 
     CEpubStore& GetStore() { return *m_pStore; }
     std::mutex& GetStoreLock() { return m_storeLock; }

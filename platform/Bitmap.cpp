@@ -1,0 +1,16 @@
+#include "Bitmap.h"
+
+#include <cairo.h>
+
+void DeleteObject(HBITMAP bitmap) {
+    if (bitmap) cairo_surface_destroy(bitmap);
+}
+
+SIZE GetBitmapSize(HBITMAP bitmap) {
+    SIZE size;
+    if (bitmap && cairo_surface_get_type(bitmap) == CAIRO_SURFACE_TYPE_IMAGE) {
+        size.cx = cairo_image_surface_get_width(bitmap);
+        size.cy = cairo_image_surface_get_height(bitmap);
+    }
+    return size;
+}

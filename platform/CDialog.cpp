@@ -1,0 +1,327 @@
+#include "CDialog.h"
+
+#include "DialogLayout.h"
+#include "Dispatcher.h"
+#include "GtkText.h"
+#include "ResourceImages.h"
+#include "ResourceModule.h"
+#include "Utf.h"
+
+namespace {
+
+constexpr const char* kDialogClass = "velmark-dialog";
+
+// Templates were laid out for a small 8-point font and slim controls; the theme's paddings would not fit
+// their rectangles.
+constexpr const char* kDialogCss =
+    ".velmark-dialog { font-family: \"Microsoft Sans Serif\", \"Noto Sans\", sans-serif; font-size: 8pt;"
+    " background-color: #F0F0F0; }"
+    ".velmark-dialog button { min-height: 0; min-width: 0; padding: 0 4px; }"
+    ".velmark-dialog entry { min-height: 0; padding: 0 3px; }"
+    ".velmark-dialog checkbutton { padding: 0; }"
+    ".velmark-dialog progressbar trough, .velmark-dialog progressbar progress { min-height: 6px; }";
+
+void InstallDialogStyle() {
+    static bool installed = false;
+    GdkScreen* screen = gdk_screen_get_default();
+    if (installed || !screen) return;
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, kDialogCss, -1, nullptr);
+    gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+    installed = true;
+}
+
+std::string Utf8(const char16_t* text) {
+    return text ? utf::ToUtf8(text) : std::string();
+}
+
+// A "digits only" edit drops whatever else is typed or pasted.
+void OnDigitsOnlyInsertCb(GtkEditable* editable, const gchar* text, gint length, gint*, gpointer) {
+    for (gint i = 0; i < length; ++i)
+        if (text[i] < '0' || text[i] > '9') {
+            g_signal_stop_emission_by_name(editable, "insert-text");
+            return;
+        }
+}
+
+GtkWidget* MakeEdit(const resfmt::DialogControl& c, GtkWidget** inner) {
+    const bool readOnly = c.style & resfmt::kStyleReadOnly;
+    if (c.style & resfmt::kStyleMultiline) {
+        GtkWidget* view = gtk_text_view_new();
+        gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_WORD_CHAR);
+        gtk_text_view_set_editable(GTK_TEXT_VIEW(view), !readOnly);
+        GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+        gtk_scrolled_window_set_policy(
+            GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_NEVER,
+            (c.style & resfmt::kStyleVScroll) ? GTK_POLICY_ALWAYS : GTK_POLICY_NEVER);
+        if (c.style & resfmt::kStyleBorder)
+            gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroller), GTK_SHADOW_IN);
+        gtk_container_add(GTK_CONTAINER(scroller), view);
+        *inner = view;
+        return scroller;
+    }
+    GtkWidget* entry = gtk_entry_new();
+    gtk_entry_set_has_frame(GTK_ENTRY(entry), (c.style & resfmt::kStyleBorder) != 0);
+    gtk_editable_set_editable(GTK_EDITABLE(entry), !readOnly);
+    gtk_entry_set_activates_default(GTK_ENTRY(entry), TRUE);
+    if (c.style & resfmt::kStylePassword) gtk_entry_set_visibility(GTK_ENTRY(entry), FALSE);
+    if (c.style & resfmt::kStyleNumber) {
+        gtk_entry_set_input_purpose(GTK_ENTRY(entry), GTK_INPUT_PURPOSE_DIGITS);
+        g_signal_connect(entry, "insert-text", G_CALLBACK(OnDigitsOnlyInsertCb), nullptr);
+    }
+    *inner = entry;
+    return entry;
+}
+
+GtkWidget* MakeStatic(const resfmt::DialogControl& c) {
+    GtkWidget* label = gtk_label_new(nullptr);
+    const std::u16string text = c.text ? c.text : u"";
+    if (c.style & resfmt::kStyleNoPrefix)
+        gtk_label_set_text(GTK_LABEL(label), utf::ToUtf8(text).c_str());
+    else
+        gtk_label_set_text_with_mnemonic(GTK_LABEL(label), gtktext::Mnemonic(text).c_str());
+    // Statics wrap their text and keep it at the top of their rectangle.
+    gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+    gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
+    gtk_label_set_max_width_chars(GTK_LABEL(label), 1);
+    gtk_label_set_yalign(GTK_LABEL(label), 0);
+    const bool center = c.style & resfmt::kStyleCenter, right = c.style & resfmt::kStyleRight;
+    gtk_label_set_xalign(GTK_LABEL(label), center ? 0.5f : right ? 1.0f : 0.0f);
+    gtk_label_set_justify(GTK_LABEL(label), center  ? GTK_JUSTIFY_CENTER
+                                            : right ? GTK_JUSTIFY_RIGHT
+                                                    : GTK_JUSTIFY_LEFT);
+    return label;
+}
+
+}  // namespace
+
+CDialog::CDialog(unsigned templateId) : m_templateId(templateId) {}
+
+CDialog::~CDialog() {
+    DestroyWindow();
+}
+
+GtkWidget* CDialog::MakeControl(const resfmt::DialogControl& c, GtkWidget** inner) {
+    GtkWidget* widget = nullptr;
+    switch (c.kind) {
+        case resfmt::ControlKind::kPushButton:
+        case resfmt::ControlKind::kCheckBox: {
+            const std::string text = gtktext::Mnemonic(c.text ? c.text : u"");
+            widget = c.kind == resfmt::ControlKind::kCheckBox
+                         ? gtk_check_button_new_with_mnemonic(text.c_str())
+                         : gtk_button_new_with_mnemonic(text.c_str());
+            // A text wider than its button is cut short rather than pushing the button past its place.
+            if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget)); GTK_IS_LABEL(label))
+                gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);
+            g_object_set_data(G_OBJECT(widget), "velmark-control-id", GINT_TO_POINTER(c.id));
+            g_signal_connect(widget, "clicked", G_CALLBACK(OnButtonClickedCb), this);
+            break;
+        }
+        case resfmt::ControlKind::kStatic:
+            widget = MakeStatic(c);
+            break;
+        case resfmt::ControlKind::kPicture: {
+            GRef<GdkPixbuf> picture = c.bitmap ? LoadResBitmap(c.bitmap) : GRef<GdkPixbuf>();
+            widget = picture ? gtk_image_new_from_pixbuf(picture.get()) : gtk_image_new();
+            gtk_widget_set_halign(widget, GTK_ALIGN_START);
+            gtk_widget_set_valign(widget, GTK_ALIGN_START);
+            break;
+        }
+        case resfmt::ControlKind::kEdit:
+            return MakeEdit(c, inner);
+        case resfmt::ControlKind::kProgressBar:
+            widget = gtk_progress_bar_new();
+            break;
+        case resfmt::ControlKind::kIpAddress:
+            widget = gtk_entry_new();
+            gtk_entry_set_max_length(GTK_ENTRY(widget), 15);
+            break;
+        case resfmt::ControlKind::kEtchedLine:
+            widget = gtk_separator_new(GTK_ORIENTATION_HORIZONTAL);
+            break;
+    }
+    *inner = widget;
+    return widget;
+}
+
+void CDialog::BuildControls(const resfmt::DialogTemplate& t) {
+    for (uint32_t i = 0; i < t.count; ++i) {
+        const resfmt::DialogControl& c = t.controls[i];
+        GtkWidget* inner = nullptr;
+        GtkWidget* placed = MakeControl(c, &inner);
+        gtk_widget_set_can_focus(inner, !(c.style & resfmt::kStyleNoTabStop) &&
+                                            c.kind != resfmt::ControlKind::kStatic &&
+                                            c.kind != resfmt::ControlKind::kPicture);
+        if (c.style & resfmt::kStyleDisabled) gtk_widget_set_sensitive(placed, FALSE);
+        DialogLayoutPut(m_layout, placed, MapDialogRect(c.x, c.y, c.cx, c.cy));
+        if (c.kind == resfmt::ControlKind::kPushButton && (c.style & resfmt::kStyleDefault)) {
+            gtk_widget_set_can_default(placed, TRUE);
+            gtk_window_set_default(m_window, placed);
+        }
+        gtk_widget_show_all(placed);
+        if (c.style & resfmt::kStyleHidden) gtk_widget_hide(placed);
+        m_controls.emplace(c.id, Control{placed, inner});
+    }
+}
+
+bool CDialog::Create(GtkWindow* parent) {
+    g_return_val_if_fail(ui::IsUiThread(), false);
+    const CResourceModule* module = GetResourceModule();
+    const resfmt::DialogTemplate* t = module ? module->FindDialog(m_templateId) : nullptr;
+    if (!t || m_window) return false;
+    InstallDialogStyle();
+    GtkWidget* dialog = gtk_dialog_new();
+    m_window = GTK_WINDOW(dialog);
+    gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(m_window)), kDialogClass);
+    gtk_window_set_title(m_window, Utf8(t->caption).c_str());
+    gtk_window_set_resizable(m_window, FALSE);
+    if (parent) gtk_window_set_transient_for(m_window, parent);
+    const bool framed =
+        t->frame == resfmt::DialogFrame::kModal || t->frame == resfmt::DialogFrame::kModalSetFont;
+    gtk_window_set_decorated(m_window, framed);
+    if (!framed) gtk_window_set_skip_taskbar_hint(m_window, TRUE);
+    gtk_window_set_type_hint(m_window, GDK_WINDOW_TYPE_HINT_DIALOG);
+    if (t->frame == resfmt::DialogFrame::kBareCentred)
+        gtk_window_set_position(m_window, GTK_WIN_POS_CENTER);
+    else if (parent)
+        gtk_window_set_position(m_window, GTK_WIN_POS_CENTER_ON_PARENT);
+    if (t->frame == resfmt::DialogFrame::kBordered)
+        g_signal_connect_after(m_window, "draw", G_CALLBACK(OnDrawBorderCb), this);
+    m_layout = DialogLayoutNew(DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy));
+    // The template's controls fill the client area; the dialog's own button row stays empty and hidden.
+    GtkWidget* content = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
+    gtk_container_set_border_width(GTK_CONTAINER(content), 0);
+    gtk_box_set_spacing(GTK_BOX(content), 0);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_widget_hide(gtk_dialog_get_action_area(GTK_DIALOG(dialog)));
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    gtk_box_pack_start(GTK_BOX(content), m_layout, TRUE, TRUE, 0);
+    if (t->flags & resfmt::kDialogDisabled) gtk_widget_set_sensitive(m_layout, FALSE);
+    BuildControls(*t);
+    gtk_widget_show(m_layout);
+    g_signal_connect(m_window, "delete-event", G_CALLBACK(OnDeleteCb), this);
+    g_signal_connect(m_window, "key-press-event", G_CALLBACK(OnKeyPressCb), this);
+    g_signal_connect(m_window, "destroy", G_CALLBACK(OnDestroyCb), this);
+    m_ended = false;
+    OnInitDialog();
+    return true;
+}
+
+int CDialog::DoModal(GtkWindow* parent) {
+    if (!Create(parent)) return -1;
+    m_modal = true;
+    m_result = -1;
+    gtk_window_set_modal(m_window, TRUE);
+    gtk_widget_show(GTK_WIDGET(m_window));
+    while (!m_ended && m_window) g_main_context_iteration(nullptr, TRUE);
+    m_modal = false;
+    DestroyWindow();
+    return m_result;
+}
+
+void CDialog::EndDialog(int result) {
+    m_result = result;
+    m_ended = true;
+    if (m_window && m_modal) gtk_widget_hide(GTK_WIDGET(m_window));
+}
+
+void CDialog::DestroyWindow() {
+    if (!m_window) return;
+    GtkWidget* window = GTK_WIDGET(m_window);
+    g_signal_handlers_disconnect_by_data(window, this);
+    m_window = nullptr;
+    m_layout = nullptr;
+    m_controls.clear();
+    gtk_widget_destroy(window);
+}
+
+GtkWidget* CDialog::GetDlgItem(int id) const {
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second.inner;
+}
+
+void CDialog::SetDlgItemText(int id, const CString& text) {
+    GtkWidget* widget = GetDlgItem(id);
+    const std::string utf8 = text.ToUtf8();
+    if (GTK_IS_ENTRY(widget))
+        gtk_entry_set_text(GTK_ENTRY(widget), utf8.c_str());
+    else if (GTK_IS_TEXT_VIEW(widget))
+        gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(widget)), utf8.c_str(), -1);
+    else if (GTK_IS_LABEL(widget))
+        gtk_label_set_text(GTK_LABEL(widget), utf8.c_str());
+    else if (GTK_IS_BUTTON(widget))
+        gtk_button_set_label(GTK_BUTTON(widget), utf8.c_str());
+    else if (GTK_IS_PROGRESS_BAR(widget))
+        gtk_progress_bar_set_text(GTK_PROGRESS_BAR(widget), utf8.c_str());
+}
+
+CString CDialog::GetDlgItemText(int id) const {
+    GtkWidget* widget = GetDlgItem(id);
+    if (GTK_IS_ENTRY(widget)) return CString::FromUtf8(gtk_entry_get_text(GTK_ENTRY(widget)));
+    if (GTK_IS_LABEL(widget)) return CString::FromUtf8(gtk_label_get_text(GTK_LABEL(widget)));
+    if (GTK_IS_BUTTON(widget)) return CString::FromUtf8(gtk_button_get_label(GTK_BUTTON(widget)));
+    if (GTK_IS_TEXT_VIEW(widget)) {
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(widget));
+        GtkTextIter start, end;
+        gtk_text_buffer_get_bounds(buffer, &start, &end);
+        gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+        CString result = CString::FromUtf8(text);
+        g_free(text);
+        return result;
+    }
+    return {};
+}
+
+void CDialog::ShowDlgItem(int id, bool show) {
+    const auto it = m_controls.find(id);
+    if (it != m_controls.end()) gtk_widget_set_visible(it->second.placed, show);
+}
+
+void CDialog::ShowWindow(bool show) {
+    if (m_window) gtk_widget_set_visible(GTK_WIDGET(m_window), show);
+}
+
+void CDialog::AddControl(GtkWidget* control, const DialogRect& rect) {
+    if (!m_layout) return;
+    DialogLayoutPut(m_layout, control, rect);
+    gtk_widget_show(control);
+}
+
+void CDialog::OnCommand(unsigned id) {
+    if (id == kIdOk) OnOK();
+    if (id == kIdCancel) OnCancel();
+}
+
+void CDialog::OnButtonClickedCb(GtkWidget* button, gpointer self) {
+    const int id = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), "velmark-control-id"));
+    static_cast<CDialog*>(self)->OnCommand(unsigned(id));
+}
+
+gboolean CDialog::OnDeleteCb(GtkWidget*, GdkEvent*, gpointer self) {
+    static_cast<CDialog*>(self)->OnCancel();
+    return TRUE;  // the dialog ends through EndDialog, never by the window manager alone
+}
+
+gboolean CDialog::OnKeyPressCb(GtkWidget*, GdkEventKey* event, gpointer self) {
+    if (event->keyval != GDK_KEY_Escape) return FALSE;
+    static_cast<CDialog*>(self)->OnCancel();
+    return TRUE;
+}
+
+void CDialog::OnDestroyCb(GtkWidget*, gpointer self) {
+    auto* dialog = static_cast<CDialog*>(self);
+    dialog->m_window = nullptr;
+    dialog->m_layout = nullptr;
+    dialog->m_controls.clear();
+}
+
+gboolean CDialog::OnDrawBorderCb(GtkWidget* window, cairo_t* cr, gpointer) {
+    cairo_set_source_rgb(cr, 0.39, 0.39, 0.39);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, 0.5, 0.5, gtk_widget_get_allocated_width(window) - 1,
+                    gtk_widget_get_allocated_height(window) - 1);
+    cairo_stroke(cr);
+    return FALSE;
+}

@@ -1,0 +1,73 @@
+// CDialog: a window built from a dialog template of the resource module, with every control at the
+// template's place. Buttons report their ids as commands: 1 (OK) and 2 (Cancel) end a modal run through
+// OnOK and OnCancel, others reach OnCommand. Escape and closing the window count as Cancel. UI thread only.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <map>
+
+#include "CString.h"
+#include "CommandTarget.h"
+#include "DialogUnits.h"
+#include "ResourceFormat.h"
+
+class CDialog : public CCommandTarget {
+public:
+    static constexpr int kIdOk = 1;
+    static constexpr int kIdCancel = 2;
+
+    explicit CDialog(unsigned templateId);
+    ~CDialog() override;
+    CDialog(const CDialog&) = delete;
+    CDialog& operator=(const CDialog&) = delete;
+
+    // Builds the window, hidden, and runs OnInitDialog; false when the process's resource module has no
+    // such template or the window exists already.
+    bool Create(GtkWindow* parent = nullptr);
+    // Builds, shows and runs the dialog until EndDialog; returns its result, -1 when it cannot be built.
+    int DoModal(GtkWindow* parent = nullptr);
+    void EndDialog(int result);
+    void DestroyWindow();
+
+    // The GtkDialog, null while the dialog has no window.
+    GtkWindow* GetWindow() const { return m_window; }
+    // The client area that holds the template's controls.
+    GtkWidget* GetClientArea() const { return m_layout; }
+    unsigned GetTemplateId() const { return m_templateId; }
+    // The control of that id (the first one for the unnamed -1); null when there is none.
+    GtkWidget* GetDlgItem(int id) const;
+    void SetDlgItemText(int id, const CString& text);
+    CString GetDlgItemText(int id) const;
+    void ShowDlgItem(int id, bool show);
+    void ShowWindow(bool show);
+    // Places a control the dialog's class makes itself, in pixels of the client area.
+    void AddControl(GtkWidget* control, const DialogRect& rect);
+
+    virtual bool OnInitDialog() { return true; }
+    virtual void OnOK() { EndDialog(kIdOk); }
+    virtual void OnCancel() { EndDialog(kIdCancel); }
+    void OnCommand(unsigned id) override;
+
+private:
+    struct Control {
+        GtkWidget* placed;  // what the layout holds
+        GtkWidget* inner;   // what holds the text (a multi-line edit sits in a scrolled window)
+    };
+
+    void BuildControls(const resfmt::DialogTemplate& dialogTemplate);
+    GtkWidget* MakeControl(const resfmt::DialogControl& control, GtkWidget** inner);
+    static void OnButtonClickedCb(GtkWidget* button, gpointer self);
+    static gboolean OnDeleteCb(GtkWidget* window, GdkEvent* event, gpointer self);
+    static gboolean OnKeyPressCb(GtkWidget* window, GdkEventKey* event, gpointer self);
+    static void OnDestroyCb(GtkWidget* window, gpointer self);
+    static gboolean OnDrawBorderCb(GtkWidget* window, cairo_t* cr, gpointer self);
+
+    unsigned m_templateId;
+    GtkWindow* m_window = nullptr;
+    GtkWidget* m_layout = nullptr;
+    std::multimap<int, Control> m_controls;
+    bool m_modal = false;
+    bool m_ended = false;
+    int m_result = -1;
+};

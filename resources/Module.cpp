@@ -1,0 +1,43 @@
+// The module's one exported entry point: it hands the program every table of the module.
+#include "ResourceData.h"
+
+namespace {
+
+// The original wizard's placeholder texts stay as they were.
+constexpr resfmt::VersionInfo kVersion = {
+    {1, 0, 0, 8},
+    {1, 0, 0, 8},
+    u"QuorVelMarkPCViewer.exe",
+    u"QuorVelMarkPCViewer.exe",
+    u"TODO: <Company name>",
+    u"TODO: <File description>",
+    u"TODO: (c) <Company name>.  All rights reserved.",
+    u"TODO: <Product name>",
+};
+
+const resfmt::ResourceTables kTables = {
+    resfmt::kFormatVersion,
+    sizeof(resfmt::ResourceTables),
+    resfmt::kLanguageEnglishUs,
+    &kVersion,
+    kMenus,
+    kMenuCount,
+    kAcceleratorTables,
+    kAcceleratorTableCount,
+    kToolbars,
+    kToolbarCount,
+    kDialogs,
+    kDialogCount,
+    kStrings,
+    kStringCount,
+    kBitmaps,
+    kBitmapCount,
+    kIconGroups,
+    kIconGroupCount,
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const resfmt::ResourceTables* VelmarkResourceTables() {
+    return &kTables;
+}

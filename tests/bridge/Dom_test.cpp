@@ -1,0 +1,135 @@
+#include "ViewFixture.h"
+
+namespace {
+
+using DomTest = ViewTest;
+
+const char* const kBody =
+    "<div id='d'><p id='a'>Hello <b>bold</b> tail</p><p id='b' title='t'>second</p></div>"
+    "<div id='box' style='position:absolute;left:100px;top:50px;width:30px;height:20px'></div>";
+
+TEST_F(DomTest, WalksTheTreeWithOneHandlePerNode) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page(kBody)), sink);
+    ASSERT_NE(client, nullptr);
+    _DOMNODE_HANDLE* a = lwfGetElementById(client, u"a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Text(lwfGetNodeName(a)), "p");
+    EXPECT_EQ(Text(lwfGetIdName(a)), "a");
+    _DOMNODE_HANDLE* text = lwfGetFirstChildNode(a);
+    EXPECT_EQ(lwfGetNodeType(text), TEXT_NODE);
+    EXPECT_EQ(Text(lwfGetTextNodeValue(text)), "Hello ");
+    EXPECT_EQ(Text(lwfGetAttribute(text, u"id")), "");  // a text node has no attributes
+    _DOMNODE_HANDLE* bold = lwfGetNextNode(text);
+    EXPECT_EQ(Text(lwfGetNodeName(bold)), "b");
+    EXPECT_EQ(lwfGetParentNode(text), a);  // the same node gives the same handle
+    EXPECT_EQ(lwfIsSameNode(lwfGetParentNode(bold), a), 1);
+    EXPECT_EQ(lwfGetNearestElementNode(a), a);
+    EXPECT_EQ(lwfGetNearestElementNode(text), a);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(lwfReleaseNode(a), 1);  // four extra references were handed out
+
+    _NODELIST_HANDLE* list = lwfGetElementByTagName(client, u"p");
+    EXPECT_EQ(lwfGetNodeListLength(list), 2u);
+    EXPECT_EQ(lwfGetNodeByIndex(list, 2), nullptr);
+    _DOMNODE_HANDLE* second = lwfGetNodeByIndex(list, 1);
+    EXPECT_EQ(Text(lwfGetAttribute(second, u"title")), "t");
+    EXPECT_EQ(Text(lwfGetAttribute(second, u"")), "");
+    EXPECT_EQ(lwfGetNodeListLength(nullptr), 0u);
+
+    EXPECT_EQ(lwfGetAbsoluteNodeRect(lwfGetElementById(client, u"box")), (RECT{100, 50, 130, 70}));
+    EXPECT_EQ(lwfGetAbsoluteNodeRect(nullptr), RECT{});
+    EXPECT_NE(Text(lwfGetHTMLSource(client)).find("Hello <b>bold</b> tail"), std::string::npos);
+
+    // Handles belong to one document: after a reload they give failure values.
+    ASSERT_EQ(lwfReload(client), 1);
+    ASSERT_TRUE(PumpUntil([&] { return sink.opened.size() == 2; }));
+    EXPECT_EQ(Text(lwfGetNodeName(second)), "");
+    EXPECT_EQ(lwfGetNodeListLength(list), 0u);
+    EXPECT_EQ(lwfReleaseNode(second), 1);
+    EXPECT_EQ(lwfReleaseNodeList(list), 1);
+}
+
+TEST_F(DomTest, EditsTheDocumentAndReportsTheChanges) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page(kBody)), sink);
+    ASSERT_NE(client, nullptr);
+    _DOMNODE_HANDLE* d = lwfGetElementById(client, u"d");
+    _DOMNODE_HANDLE* span = lwfCreateElement(client, u"span");
+    EXPECT_EQ(lwfSetAttribute(span, u"class", u"x"), 1);
+    EXPECT_EQ(lwfSetInlineStyle(span, u"color", u"red"), 1);
+    EXPECT_EQ(lwfSetInlineStyle(span, u"", u"red"), 0);
+    EXPECT_EQ(lwfInsertChildElement(d, span, nullptr), 1);
+    EXPECT_NE(Text(lwfGetMarkupString(span)).find(" class=\"x\" style=\"color: red;\"></span>"),
+              std::string::npos);
+    EXPECT_EQ(lwfAppendNode(d, u"i", 2), nullptr);
+    _DOMNODE_HANDLE* last = lwfAppendNode(d, u"i", 0);  // the body's last child
+    EXPECT_EQ(Text(lwfGetNodeName(lwfGetParentNode(last))), "body");
+    _DOMNODE_HANDLE* copy = lwfCopyNode(d, 1);
+    EXPECT_EQ(lwfGetParentNode(copy), nullptr);
+    EXPECT_EQ(Text(lwfGetNodeName(lwfGetLastChildNode(copy))), "span");
+    _DOMNODE_HANDLE* removed = lwfDeleteNode(lwfGetElementById(client, u"b"));
+    EXPECT_EQ(Text(lwfGetIdName(removed)), "b");
+    EXPECT_EQ(lwfGetParentNode(removed), nullptr);
+    EXPECT_EQ(lwfDeleteNode(removed), nullptr);
+    EXPECT_EQ(lwfSetTextContent(lwfGetElementById(client, u"a"), u"plain"), 1);
+    EXPECT_EQ(Text(Script(client, "document.getElementById('a').textContent")), "plain");
+
+    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("text plain") || sink.Heard("insert"); }));
+    Settle();
+    EXPECT_TRUE(sink.Heard("insert"));
+    EXPECT_TRUE(sink.Heard("remove"));
+    EXPECT_EQ(sink.modified, 1);
+}
+
+TEST_F(DomTest, StylesComputedInlineAndShorthand) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client =
+        Open(Write("a.xhtml", Page("<p id='a' style='margin: 1px 2px; color: rgb(255, 0, 0)'>x</p>",
+                                   "<style>html { writing-mode: vertical-rl }</style>")),
+             sink);
+    ASSERT_NE(client, nullptr);
+    _DOMNODE_HANDLE* a = lwfGetElementById(client, u"a");
+    EXPECT_EQ(Text(lwfGetComputedCSSProperty(a, u"color")), "rgb(255, 0, 0)");
+    EXPECT_EQ(Text(lwfGetComputedCSSProperty(lwfGetFirstChildNode(a), u"color")), "rgb(255, 0, 0)");
+    _NODELIST_HANDLE* html = lwfGetElementByTagName(client, u"html");
+    for (const char16_t* name : {u"-epub-writing-mode", u"-webkit-writing-mode"})
+        EXPECT_EQ(Text(lwfGetComputedCSSProperty(lwfGetNodeByIndex(html, 0), name)), "vertical-rl");
+    EXPECT_EQ(Text(lwfGetInlineStyle(a, u"margin-left")), "2px");
+    _CSSSTYLEDDECLARATION_HANDLE* inline_ = lwfGetCSSInlineStyleDeclaration(a);
+    EXPECT_EQ(lwfGetCSSInlineLength(inline_), 5u);  // four margins and the colour
+    _CSSVALUE_HANDLE* value = lwfGetPropertyCSSValue(inline_, u"margin-top");
+    EXPECT_EQ(Text(lwfGetCssText(value)), "1px");
+    EXPECT_EQ(lwfGetCssValueType(value), 1);
+    EXPECT_EQ(lwfIsShorthand(client, u"margin"), 1);
+    EXPECT_EQ(lwfIsShorthand(client, u"color"), 0);
+    EXPECT_NE(Text(lwfGetLonghandProperties(client, u"margin")).find("margin-left"), std::string::npos);
+    EXPECT_EQ(lwfRemoveInlineStyle(a, u"color"), 1);
+    EXPECT_EQ(Text(lwfGetInlineStyle(a, u"color")), "");
+}
+
+TEST_F(DomTest, HiddenViewsAreLaidOutAtTheirHostsSize) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p>x</p>")), sink, false, 0, 500, 300);
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(Text(Script(client, "innerWidth + 'x' + innerHeight")), "500x300");
+}
+
+TEST_F(DomTest, TheViewportMetaSetsTheViewportAndMediaStayNative) {
+    RecordingSink sink;
+    GtkWidget* host = NewHost(300, 200, false);
+    const std::string url =
+        Write("a.xhtml", Page("<video id='v' src='movie.mp4' controls='controls'/><audio src='a.mp3'/>",
+                              "<meta name='Viewport' content='width=600, height=800'/>"));
+    ASSERT_EQ(lwfOpen(CString::FromUtf8(url), host, &sink, 0, u"file:///opt/player.swf"), 1);
+    ASSERT_TRUE(PumpUntil([&] { return !sink.opened.empty(); }));
+    _CLIENT_HANDLE* client = sink.client();
+    m_clients.push_back(client);
+    EXPECT_EQ(lwfGetEpubViewportSize(client), (SIZE{600, 800}));
+    EXPECT_EQ(Text(Script(client,
+                          "document.getElementsByTagName('video').length + ',' + "
+                          "document.getElementsByTagName('audio').length + ',' + "
+                          "document.getElementsByTagName('object').length")),
+              "1,1,0");
+}
+
+}  // namespace

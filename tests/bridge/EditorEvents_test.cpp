@@ -1,0 +1,141 @@
+// The dispatcher on a client without a view: the events below never ask the page anything.
+#include "EditorEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Sink : public CLoomworkEvent {
+public:
+    void lweOnDocumentModified() override { ++modified; }
+    void lweOnCaretSelected(_DOMNODE_HANDLE*, SelectPositionType type, int offset) override {
+        carets.push_back(int(type) * 100 + offset);
+    }
+    int lweOnLeftMouseDown(_DOMNODE_HANDLE*, int x, int y) override { return x == 1 && y == 2; }
+    int modified = 0;
+    std::vector<int> carets;
+};
+
+class Dispatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_client = new _client_info;
+        m_client->m_view = reinterpret_cast<WebKitWebView*>(&m_fakeView);  // never used by these events
+        OpenList().Add(m_client);
+    }
+    void TearDown() override {
+        m_client->m_view = nullptr;
+        DestroyClient(m_client);
+    }
+    int Send(EditorEventArgs args, DispatchResult* result = nullptr) {
+        int handled = -1;
+        const DispatchResult r = DispatchEditorEvent(m_client->m_view, args, &handled);
+        if (result) *result = r;
+        return handled;
+    }
+    static EditorEventArgs Event(int type) {
+        EditorEventArgs args;
+        args.type = type;
+        return args;
+    }
+
+    int m_fakeView = 0;
+    _client_info* m_client = nullptr;
+};
+
+TEST_F(Dispatch, OnlyTheFirstChangeSinceTheFlagWasClearedIsReported) {
+    Sink sink;
+    m_client->m_sink = &sink;
+    for (int type : {EET_INSERT_NODE, EET_REMOVE_NODE, EET_ATTRIBUTE_CHANGED, EET_TEXT_CHANGED,
+                     EET_REMOVE_NODE_AFTER_CHILDREN_CHANGED, EET_REMOVE_BEFORE_NODE})
+        Send(Event(type));
+    EXPECT_EQ(sink.modified, 1);
+    EXPECT_EQ(lwfIsDocumentModified(HandleOf(m_client)), 1);
+    EXPECT_EQ(lwfSetDocumentModifiedFlag(HandleOf(m_client), 0), 1);
+    Send(Event(EET_TEXT_CHANGED));
+    EXPECT_EQ(sink.modified, 2);
+    Send(Event(EET_SINGLE_SELECTED));  // not a change
+    EXPECT_EQ(sink.modified, 2);
+}
+
+TEST_F(Dispatch, HandledResultsFollowTheSinkAndItsDefaults) {
+    CLoomworkEvent defaults;
+    m_client->m_sink = &defaults;
+    const struct {
+        int type;
+        int handled;
+    } kCases[] = {{EET_RBUTTON_DOWN, 1},
+                  {EET_RBUTTON_DBLCLK, 1},
+                  {EET_RBUTTON_UP, 1},
+                  {EET_SPELL_CHECK, 1},
+                  {EET_LBUTTON_UP, 0},
+                  {EET_KEY_DOWN, 0},
+                  {EET_MOUSE_WHEEL, 0},
+                  {EET_IME_COMPOSITION, 1},
+                  {EET_CARET_SELECTED, 0},
+                  {0, 0},
+                  {48, 0}};
+    for (const auto& c : kCases) {
+        DispatchResult result;
+        EXPECT_EQ(Send(Event(c.type), &result), c.handled) << c.type;
+        EXPECT_EQ(result, DispatchResult::Ok);
+    }
+    Sink sink;
+    m_client->m_sink = &sink;
+    EditorEventArgs press = Event(EET_LBUTTON_DOWN);
+    press.x = 1;
+    press.y = 2;
+    EXPECT_EQ(Send(press), 1);
+}
+
+TEST_F(Dispatch, DefaultBodiesOfTheDragCallbacksReportHandled) {
+    CLoomworkEvent defaults;
+    unsigned long effect = 0;
+    EXPECT_EQ(defaults.lweOnStartDrag(nullptr, 0, POINTL{}, &effect), 1);
+    EXPECT_EQ(defaults.lweOnDoDropEx(nullptr, 0, POINTL{}, &effect), 1);
+    EXPECT_EQ(defaults.lweOnDragOver(0, POINTL{}, &effect), 1);
+    EXPECT_EQ(defaults.lweOnMouseMove(nullptr, 0, 0), 0);
+    EXPECT_EQ(defaults.lweOnSetResizeType(nullptr, RP_LEFT), SRT_NONE);
+    RECT margin{1, 2, 3, 4};
+    defaults.lweOnSetPrintMargin(&margin);
+    EXPECT_EQ(margin, RECT{});
+}
+
+TEST_F(Dispatch, ASinkIsDestroyedWholeThroughItsBaseClass) {
+    struct Derived : CLoomworkEvent {
+        explicit Derived(bool* gone) : gone(gone) {}
+        ~Derived() override { *gone = true; }
+        bool* gone;
+    };
+    bool gone = false;
+    CLoomworkEvent* sink = new Derived(&gone);
+    delete sink;
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(Dispatch, EventsOfAReloadingOrUnknownViewAreDropped) {
+    Sink sink;
+    m_client->m_sink = &sink;
+    m_client->m_reloading = 1;
+    DispatchResult result;
+    EditorEventArgs caret = Event(EET_CARET_SELECTED);
+    Send(caret, &result);
+    EXPECT_EQ(result, DispatchResult::NoClient);
+    m_client->m_reloading = 0;
+    int handled;
+    int other = 0;
+    EXPECT_EQ(DispatchEditorEvent(reinterpret_cast<WebKitWebView*>(&other), caret, &handled),
+              DispatchResult::NoClient);
+    EXPECT_TRUE(sink.carets.empty());
+
+    // A reading view's caret reaches the sink as it is: the place-holder hooks are not asked.
+    caret.second = 7;  // a position type out of range becomes 0
+    caret.third = 3;
+    Send(caret);
+    EXPECT_EQ(sink.carets, std::vector<int>{3});
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include <gtk/gtk.h>
+#include <unistd.h>
+#include <webkit2/webkit2.h>
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+
+#include "ViewFixture.h"
+
+namespace {
+
+using FrameTest = ViewTest;
+
+TEST_F(FrameTest, EveryCompletedLoadDeliversTheSameHandleUntilClose) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p id='p'>one</p>")), sink);
+    ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(sink.Heard("html-parsed"));
+    EXPECT_EQ(Text(Script(client, "document.getElementById('p').textContent")), "one");
+    EXPECT_EQ(lwfGetHostWindow(client), gtk_widget_get_parent(lwfGetWebViewWindow(client)));
+
+    ASSERT_EQ(lwfReload(client), 1);
+    EXPECT_EQ(lwfReload(client), 1);  // a reload in progress is not started twice
+    ASSERT_TRUE(PumpUntil([&] { return sink.opened.size() == 2; }));
+    EXPECT_EQ(sink.opened[1], client);
+
+    EXPECT_EQ(lwfClose(client), 1);
+    EXPECT_EQ(lwfClose(client), 0);
+    EXPECT_EQ(Text(lwfExecuteScript(client, u"1+1")), "");
+    EXPECT_EQ(lwfClose(nullptr), 0);
+    m_clients.clear();
+}
+
+TEST_F(FrameTest, ScriptResultsComeBackAsText) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p>x</p>")), sink);
+    ASSERT_NE(client, nullptr);
+    const struct {
+        const char* script;
+        const char* text;
+    } kCases[] = {
+        {"'abc'", "abc"},
+        {"6*7", "42"},
+        {"1.5", "1.5"},
+        {"true", "true"},
+        {"undefined", ""},
+        {"null", ""},
+        {"({a:1})", ""},
+        {"throw new Error('x')", ""},
+        {"'\\u00e9\\ud83d\\ude00'", "\xC3\xA9\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(Text(Script(client, c.script)), c.text) << c.script;
+}
+
+TEST_F(FrameTest, AFrameInsideThePageDoesNotCompleteTheLoadAgain) {
+    Write("inner.xhtml", Page("<p>inner</p>"));
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("outer.xhtml", Page("<iframe src='inner.xhtml'></iframe>")), sink);
+    ASSERT_NE(client, nullptr);
+    const std::string inner = "resource " + Write("inner.xhtml", Page("<p>inner</p>")) + " ";
+    ASSERT_TRUE(PumpUntil([&] {
+        for (const auto& e : sink.events)
+            if (e.rfind(inner, 0) == 0) return true;
+        return false;
+    }));
+    Settle();
+    EXPECT_EQ(sink.opened.size(), 1u);
+}
+
+TEST_F(FrameTest, AViewClosedWhileLoadingNeverCallsItsSink) {
+    const std::string url = Write("a.xhtml", Page("<p>a</p>"));
+    RecordingSink destroyedHost, replaced, reloaded, witness;
+
+    // The host window goes away before the load completes.
+    GtkWidget* host = NewHost(300, 200, false);
+    ASSERT_EQ(lwfOpen(CString::FromUtf8(url), host, &destroyedHost, 0, CString()), 1);
+    gtk_widget_destroy(gtk_widget_get_toplevel(host));
+    m_windows.pop_back();
+
+    // A second open in the same host replaces the first before it completed.
+    GtkWidget* shared = NewHost(300, 200, false);
+    ASSERT_EQ(lwfOpen(CString::FromUtf8(url), shared, &replaced, 0, CString()), 1);
+    ASSERT_EQ(lwfOpen(CString::FromUtf8(url), shared, &witness, 0, CString()), 1);
+
+    // An open client closed while it reloads.
+    _CLIENT_HANDLE* client = Open(url, reloaded);
+    ASSERT_NE(client, nullptr);
+    ASSERT_EQ(lwfReload(client), 1);
+    EXPECT_EQ(lwfClose(client), 1);
+    m_clients.clear();
+
+    ASSERT_TRUE(PumpUntil([&] { return !witness.opened.empty(); }));
+    m_clients.push_back(witness.client());
+    Settle();
+    EXPECT_TRUE(destroyedHost.events.empty());
+    EXPECT_TRUE(replaced.events.empty());
+    EXPECT_EQ(reloaded.opened.size(), 1u);
+}
+
+TEST_F(FrameTest, ASinkThatClosesItsViewInsideACallbackIsLeftAlone) {
+    RecordingSink sink;
+    sink.onOpened = [](_CLIENT_HANDLE* client) { EXPECT_EQ(lwfClose(client), 1); };
+    GtkWidget* host = NewHost(300, 200, false);
+    ASSERT_EQ(lwfOpen(CString::FromUtf8(Write("a.xhtml", Page("<p>a</p>"))), host, &sink, 0, CString()), 1);
+    ASSERT_TRUE(PumpUntil([&] { return !sink.opened.empty(); }));
+    Settle();
+    EXPECT_FALSE(sink.Heard("frame-load-complete"));
+    EXPECT_EQ(Text(lwfExecuteScript(sink.client(), u"1")), "");
+}
+
+TEST_F(FrameTest, OpeningLeavesTheCurrentDirectoryAlone) {
+    char before[PATH_MAX], after[PATH_MAX];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    RecordingSink sink;
+    ASSERT_NE(Open(Write("a.xhtml", Page("<p>a</p>")), sink), nullptr);
+    ASSERT_NE(getcwd(after, sizeof after), nullptr);
+    EXPECT_STREQ(before, after);
+}
+
+TEST_F(FrameTest, APageCannotNavigateItsViewOrOpenWindows) {
+    const std::string url = Write("a.xhtml", Page("<p>a</p>"));
+    Write("b.xhtml", Page("<p>b</p>"));
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(url, sink);
+    ASSERT_NE(client, nullptr);
+    auto* view = WEBKIT_WEB_VIEW(lwfGetWebViewWindow(client));
+    EXPECT_EQ(Text(Script(client, "String(window.open('b.xhtml'))")), "null");
+    Script(client, "location.href = 'b.xhtml'");
+    // The refused navigation starts and ends without a new document.
+    PumpUntil([&] { return webkit_web_view_is_loading(view) != 0; }, 5000);
+    ASSERT_TRUE(PumpUntil([&] { return !webkit_web_view_is_loading(view); }));
+    Settle();
+    EXPECT_EQ(Text(Script(client, "location.href")), url);
+    EXPECT_EQ(sink.opened.size(), 1u);
+}
+
+TEST_F(FrameTest, APageCannotReadLocalFilesByScript) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p>a</p>")), sink);
+    ASSERT_NE(client, nullptr);
+    const char* read =
+        "var r; try { var x = new XMLHttpRequest(); x.open('GET', '%s', false); x.send(); r = 'read ' + "
+        "x.responseText.length; }"
+        " catch (e) { r = 'refused'; } r";
+    for (const std::string& target : {std::string("file:///etc/passwd"), "file://" + Path("a.xhtml")}) {
+        char script[512];
+        std::snprintf(script, sizeof script, read, target.c_str());
+        EXPECT_EQ(Text(Script(client, script)), "refused") << target;
+    }
+}
+
+TEST_F(FrameTest, AKilledWebProcessGivesFailureValuesUntilAReload) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p>a</p>")), sink);
+    ASSERT_NE(client, nullptr);
+    webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(lwfGetWebViewWindow(client)));
+    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("error 2"); }));
+    EXPECT_EQ(Text(Script(client, "6*7")), "");
+    ASSERT_EQ(lwfReload(client), 1);
+    ASSERT_TRUE(PumpUntil([&] { return sink.opened.size() == 2; }));
+    EXPECT_EQ(Text(Script(client, "6*7")), "42");
+}
+
+TEST_F(FrameTest, AMissingFileIsReportedAndNeverOpened) {
+    RecordingSink sink;
+    GtkWidget* host = NewHost(300, 200, false);
+    ASSERT_EQ(lwfOpen(CString::FromUtf8("file://" + Path("missing.xhtml")), host, &sink, 0, CString()), 1);
+    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("error 1"); }));
+    Settle();
+    EXPECT_TRUE(sink.opened.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameTest, StoppingALoadCompletesItForTheExactAddressOnly) {
+    const std::string url = Write("Page.xhtml", Page("<p>a</p>"));
+    RecordingSink sink;
+    GtkWidget* host = NewHost(300, 200, false);
+    ASSERT_EQ(lwfOpen(CString::FromUtf8(url), host, &sink, 0, CString()), 1);
+    std::string upper = url;
+    for (char& c : upper) c = char(toupper(c));
+    EXPECT_EQ(lwfStopLoading(CString::FromUtf8(upper)), 0);
+    EXPECT_EQ(lwfStopLoading(CString::FromUtf8(url)), 1);
+    ASSERT_EQ(sink.opened.size(), 1u);  // inside the call
+    m_clients.push_back(sink.client());
+    EXPECT_EQ(lwfStopLoading(CString::FromUtf8(url)), 0);
+    Settle();
+    EXPECT_EQ(sink.opened.size(), 1u);
+}
+
+TEST_F(FrameTest, WindowlessViewsAndViewsOfMarkup) {
+    _CLIENT_HANDLE* dom = lwfOpenForDom(u"<html><body><p id='p'>dom</p></body></html>", CString());
+    ASSERT_NE(dom, nullptr);
+    m_clients.push_back(dom);
+    EXPECT_EQ(Text(lwfGetTextNodeValue(lwfGetFirstChildNode(lwfGetElementById(dom, u"p")))), "dom");
+    EXPECT_EQ(lwfGetHostWindow(dom), nullptr);
+
+    RecordingSink windowless, markup;
+    ASSERT_EQ(lwfOpenWithoutWindow(u"<p id='p'>w</p>", &windowless), 1);
+    GtkWidget* host = NewHost(300, 200, false);
+    ASSERT_EQ(lwfOpenByHtmlString(u"<p id='p'>m</p>", host, &markup, 0), 1);
+    ASSERT_TRUE(PumpUntil([&] { return !windowless.opened.empty() && !markup.opened.empty(); }));
+    m_clients.push_back(windowless.client());
+    m_clients.push_back(markup.client());
+    EXPECT_EQ(Text(Script(windowless.client(), "document.getElementById('p').textContent")), "w");
+    EXPECT_EQ(Text(Script(markup.client(), "document.getElementById('p').textContent")), "m");
+    EXPECT_EQ(lwfGetHostWindow(markup.client()), host);
+}
+
+TEST_F(FrameTest, TheMainDocumentsBytesAreReportedAsTheHtml) {
+    const std::string page = Page("<p>bytes</p>");
+    const std::string url = Write("a.xhtml", page);
+    RecordingSink sink;
+    ASSERT_NE(Open(url, sink), nullptr);
+    ASSERT_TRUE(
+        PumpUntil([&] { return sink.Heard("html-loaded " + url + " " + std::to_string(page.size())); }));
+}
+
+TEST_F(FrameTest, AFailedReloadDoesNotSilenceTheView) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p id='p'>a</p>")), sink);
+    ASSERT_NE(client, nullptr);
+    _DOMNODE_HANDLE* text = lwfGetFirstChildNode(lwfGetElementById(client, u"p"));
+    std::remove(Path("a.xhtml").c_str());
+    ASSERT_EQ(lwfReload(client), 1);
+    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("error 1"); }));
+    // The document on show stays, and its events reach the sink again.
+    lwfSelectCaret(client, text, SPT_OFFSET, 1);
+    EXPECT_TRUE(PumpUntil([&] { return sink.Heard("caret"); }));
+}
+
+}  // namespace

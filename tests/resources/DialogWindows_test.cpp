@@ -1,0 +1,188 @@
+// Dialogs built from the module's templates, shown on a display.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <thread>
+
+#include "CDialog.h"
+#include "CMenu.h"
+#include "ResourceStartup.h"
+#include "ResourceTestSupport.h"
+
+namespace {
+
+bool Shown(const CDialog& dialog) {
+    GtkWidget* window = GTK_WIDGET(dialog.GetWindow());
+    return window && gtk_widget_get_mapped(window) && gtk_widget_get_allocated_width(window) > 1;
+}
+
+// A control's place inside the dialog's client area.
+DialogRect PlaceOf(const CDialog& dialog, GtkWidget* control) {
+    GtkAllocation c, a;
+    gtk_widget_get_allocation(dialog.GetClientArea(), &c);
+    gtk_widget_get_allocation(control, &a);
+    return {a.x - c.x, a.y - c.y, a.width, a.height};
+}
+
+void ExpectPlace(const CDialog& dialog, int id, const DialogRect& units) {
+    GtkWidget* control = dialog.GetDlgItem(id);
+    ASSERT_NE(control, nullptr) << id;
+    if (GTK_IS_TEXT_VIEW(control)) control = gtk_widget_get_parent(control);
+    const DialogRect got = PlaceOf(dialog, control);
+    const DialogRect want = MapDialogRect(units.x, units.y, units.width, units.height);
+    EXPECT_EQ(got.x, want.x) << id;
+    EXPECT_EQ(got.y, want.y) << id;
+    EXPECT_EQ(got.width, want.width) << id;
+    EXPECT_EQ(got.height, want.height) << id;
+}
+
+TEST(DialogWindows, BookcaseNameDialogShowsItsControlsAtTheTemplatePlaces) {
+    SKIP_WITHOUT_DISPLAY();
+    CDialog dialog(240);
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(true);
+    ASSERT_TRUE(restest::PollUntil([&] { return Shown(dialog); }));
+    EXPECT_STREQ(gtk_window_get_title(dialog.GetWindow()), "Create New Bookcase");
+    // The window is the template's size: nothing of the dialog's own frame takes room.
+    EXPECT_TRUE(GTK_IS_DIALOG(dialog.GetWindow()));
+    EXPECT_EQ(gtk_widget_get_allocated_width(GTK_WIDGET(dialog.GetWindow())), DialogUnitsToPixelsX(195));
+    EXPECT_EQ(gtk_widget_get_allocated_height(GTK_WIDGET(dialog.GetWindow())), DialogUnitsToPixelsY(53));
+    ExpectPlace(dialog, 1034, {2, 13, 55, 8});
+    ExpectPlace(dialog, 1010, {60, 11, 130, 12});
+    ExpectPlace(dialog, 1, {89, 36, 50, 13});
+    ExpectPlace(dialog, 2, {142, 36, 50, 13});
+    EXPECT_EQ(dialog.GetDlgItemText(1034), CString(u"Bookcase Name:"));
+    EXPECT_FLOAT_EQ(gtk_label_get_xalign(GTK_LABEL(dialog.GetDlgItem(1034))), 1.0f);
+    EXPECT_TRUE(GTK_IS_ENTRY(dialog.GetDlgItem(1010)));
+    EXPECT_EQ(dialog.GetDlgItemText(1), CString(u"OK"));
+    EXPECT_EQ(dialog.GetDlgItemText(2), CString(u"Cancel"));
+    EXPECT_TRUE(gtk_widget_has_default(dialog.GetDlgItem(1)));
+}
+
+class NameDialog : public CDialog {
+public:
+    NameDialog() : CDialog(240) {}
+    void OnOK() override {
+        name = GetDlgItemText(1010);
+        CDialog::OnOK();
+    }
+    CString name;
+};
+
+TEST(DialogWindows, ModalRunEndsWithTheButtonThatClosedIt) {
+    SKIP_WITHOUT_DISPLAY();
+    NameDialog dialog;
+    restest::DriveWhileRunning(
+        [&] {
+            if (!Shown(dialog)) return false;
+            EXPECT_TRUE(gtk_window_get_modal(dialog.GetWindow()));
+            gtk_entry_set_text(GTK_ENTRY(dialog.GetDlgItem(1010)), "Poetry \xC2\xA1");
+            gtk_button_clicked(GTK_BUTTON(dialog.GetDlgItem(1)));
+            return true;
+        },
+        [&] { dialog.EndDialog(-2); });
+    EXPECT_EQ(dialog.DoModal(), CDialog::kIdOk);
+    EXPECT_EQ(dialog.name, CString(u"Poetry \u00A1"));
+    EXPECT_EQ(dialog.GetWindow(), nullptr);
+
+    // Escape is Cancel, and so is closing the window.
+    NameDialog again;
+    restest::DriveWhileRunning(
+        [&] {
+            if (!Shown(again)) return false;
+            GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
+            key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(again.GetWindow()))));
+            key->key.keyval = GDK_KEY_Escape;
+            gtk_widget_event(GTK_WIDGET(again.GetWindow()), key);
+            gdk_event_free(key);
+            return true;
+        },
+        [&] { again.EndDialog(-2); });
+    EXPECT_EQ(again.DoModal(), CDialog::kIdCancel);
+    EXPECT_TRUE(again.name.IsEmpty());
+}
+
+TEST(DialogWindows, TemplatesShowPicturesProgressAndHiddenOrDisabledButtons) {
+    SKIP_WITHOUT_DISPLAY();
+    CDialog question(257), progress(268), info(241);
+    ASSERT_TRUE(question.Create() && progress.Create() && info.Create());
+    for (CDialog* d : {&question, &progress, &info}) d->ShowWindow(true);
+    ASSERT_TRUE(restest::PollUntil([&] { return Shown(question) && Shown(progress) && Shown(info); }));
+    GtkWidget* picture = question.GetDlgItem(1034);
+    ASSERT_TRUE(GTK_IS_IMAGE(picture));
+    GdkPixbuf* shown = gtk_image_get_pixbuf(GTK_IMAGE(picture));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(gdk_pixbuf_get_width(shown), 31);
+    EXPECT_EQ(gdk_pixbuf_get_height(shown), 28);
+    EXPECT_EQ(question.GetDlgItemText(1), CString(u"Yes"));
+    EXPECT_EQ(question.GetDlgItemText(2), CString(u"No"));
+    ExpectPlace(question, 1037, {49, 16, 147, 24});
+
+    EXPECT_TRUE(GTK_IS_PROGRESS_BAR(progress.GetDlgItem(1042)));
+    EXPECT_FALSE(gtk_widget_is_sensitive(progress.GetDlgItem(2)));
+    ExpectPlace(progress, 1042, {7, 27, 209, 14});
+
+    EXPECT_FALSE(gtk_widget_get_visible(info.GetDlgItem(1014)));
+    EXPECT_FALSE(gtk_widget_get_visible(info.GetDlgItem(1015)));
+    info.ShowDlgItem(1015, true);
+    EXPECT_TRUE(gtk_widget_get_visible(info.GetDlgItem(1015)));
+}
+
+TEST(DialogWindows, FramesFollowTheTemplate) {
+    SKIP_WITHOUT_DISPLAY();
+    CDialog memo(245), notice(259), setting(225);
+    ASSERT_TRUE(memo.Create() && notice.Create() && setting.Create());
+    EXPECT_FALSE(gtk_window_get_decorated(memo.GetWindow()));
+    EXPECT_FALSE(gtk_window_get_decorated(notice.GetWindow()));
+    EXPECT_TRUE(gtk_window_get_decorated(setting.GetWindow()));
+    EXPECT_STREQ(gtk_window_get_title(setting.GetWindow()), "Setting");
+    EXPECT_FALSE(CDialog(9999).Create());
+    EXPECT_FALSE(memo.Create());  // one window per dialog object
+}
+
+TEST(DialogWindows, WindowsAreMadeOnTheUiThreadOnly) {
+    SKIP_WITHOUT_DISPLAY();
+    bool created = true;
+    GtkWidget* bar = nullptr;
+    std::thread worker([&] {
+        CDialog dialog(240);
+        created = dialog.Create();
+        bar = CMenu::Load(101)->CreateMenuBar(nullptr);
+    });
+    worker.join();
+    EXPECT_FALSE(created);
+    EXPECT_EQ(bar, nullptr);
+}
+
+// Start-up without the module: the report names the file, and the message box shows it until closed.
+TEST(DialogWindows, MissingModuleIsReportedInAMessageBox) {
+    SKIP_WITHOUT_DISPLAY();
+    CString reported;
+    EXPECT_FALSE(
+        LoadResourceModuleAtStartup("/nonexistent-folder", [&](const CString& text) { reported = text; }));
+    EXPECT_EQ(reported, CString(u"libVelmarkViewer_ResEnu.so Load Failed."));
+    std::string title, text;
+    restest::DriveWhileRunning(
+        [&] {
+            GList* windows = gtk_window_list_toplevels();
+            GtkWidget* box = nullptr;
+            for (GList* l = windows; l; l = l->next)
+                if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_mapped(GTK_WIDGET(l->data)))
+                    box = GTK_WIDGET(l->data);
+            g_list_free(windows);
+            if (!box) return false;
+            title = gtk_window_get_title(GTK_WINDOW(box));
+            gchar* shown = nullptr;
+            g_object_get(box, "text", &shown, nullptr);
+            text = shown ? shown : "";
+            g_free(shown);
+            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+            return true;
+        },
+        [] {});
+    ShowStartupMessage(reported, u"Notice");
+    EXPECT_EQ(title, "Notice");
+    EXPECT_EQ(text, "libVelmarkViewer_ResEnu.so Load Failed.");
+}
+
+}  // namespace
