@@ -28,7 +28,7 @@ CPageLayoutHost::~CPageLayoutHost() {
 bool CPageLayoutHost::Open(const CString& bookId) {
     m_engine.CloseBook();
     m_bookPage.MoveWindow(0, 0, m_nWidth, m_nHeight);
-    m_engine.Initialize(&m_bookPage, this, RECT{0, 0, m_nWidth, m_nHeight});
+    m_engine.Initialize(&m_bookPage, this, CRect{0, 0, m_nWidth, m_nHeight});
     m_bFixedReady = m_bFitted = false;
     return m_engine.OpenBook(bookId) != 0;
 }
@@ -69,16 +69,16 @@ void CPageLayoutHost::FitFixedLayout() {
     const int fitWidth = spread && !centred ? 2 * w : w;
     const float zoom = 100.0f * std::min(float(m_nWidth) / float(fitWidth), float(m_nHeight) / float(h));
     const int width = int(float(w) * zoom / 100.0f), height = int(float(h) * zoom / 100.0f);
-    RECT first{0, 0, width, height}, second{};
+    CRect first{0, 0, width, height}, second{};
     int viewWidth = width;
     if (spread && !centred) {
         viewWidth = 2 * width;
         const int middle = width % 2 ? width - 1 : width;
-        first = RECT{0, 0, middle, height};
-        second = RECT{middle, 0, 2 * width + 1, height};
+        first = CRect{0, 0, middle, height};
+        second = CRect{middle, 0, 2 * width + 1, height};
         if (!m_engine.IsLeftToRight()) std::swap(first, second);
     } else if (!spread) {
-        second = RECT{width, 0, width + 1, height};
+        second = CRect{width, 0, width + 1, height};
     }
     m_bookPage.MoveWindow((m_nWidth - viewWidth) / 2, (m_nHeight - height) / 2, viewWidth, height);
     m_engine.SetViewRects(first, second, 1, 2);

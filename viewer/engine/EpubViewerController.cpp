@@ -27,11 +27,11 @@ CEpubViewerController::~CEpubViewerController() {
     DestroyWindow();
 }
 
-void CEpubViewerController::Initialize(CWnd* pParent, CEpubViewerControllerEvent* pListener, RECT rcView,
-                                       RECT, CString, int) {
+void CEpubViewerController::Initialize(CWnd* pParent, CEpubViewerControllerEvent* pListener, CRect rcView,
+                                       CRect, CString, int) {
     m_pParent = pParent;
     m_pListener = pListener;
-    m_rcView = rcView;
+    m_rcView = ToRect(rcView);
     m_nFixedByDisplayOptions = 0;
     CalcGeometry();
 }

@@ -17,6 +17,7 @@
 #include "PageItem.h"
 #include "PageMath.h"
 #include "PageText.h"
+#include "Rect.h"
 #include "SearchResult.h"
 #include "TocItems.h"
 #include "Wnd.h"
@@ -59,8 +60,8 @@ public:
 
     // ---- Opening a book ----
     // The parent window of every page view, the listener and the reading area; before every OpenBook.
-    void Initialize(CWnd* pParent, CEpubViewerControllerEvent* pListener, RECT rcView, RECT rcUnused = RECT(),
-                    CString strUnused = CString(), int nUnused = 0);
+    void Initialize(CWnd* pParent, CEpubViewerControllerEvent* pListener, CRect rcView,
+                    CRect rcUnused = CRect(), CString strUnused = CString(), int nUnused = 0);
     // Nonzero when the first page of the book started loading; the count then runs as pages load.
     int OpenBook(const CString& strBookUUID);
     void CloseBook();
@@ -80,7 +81,7 @@ public:
     int ShowPageItems();
     // Every page view calls this once its document has loaded (or was given up).
     void CalculateItemPages(CWebViewWnd* view);
-    void SetViewRects(RECT rcLeft, RECT rcRight, int = 0, int = 0);
+    void SetViewRects(CRect rcLeft, CRect rcRight, int = 0, int = 0);
     void SetZoom(float fPercent, int x, int y);
     int GetTotalPageCount() const;
     int GetCurrentPageNumber() const;
@@ -151,8 +152,17 @@ private:
     auto ReadPackage(const CString& bookId, Read read) -> decltype(read(std::declval<const CEpubPackage&>()));
     bool RecordBook(const CString& epubPath, const CString& bookId, CString& reason);
 
+    static RECT ToRect(const CRect& rect) { return RECT{rect.left, rect.top, rect.right, rect.bottom}; }
+
     // Opening and layout.
     bool ReadDisplayOptions(const CString& bookId, const CEpubArchive& archive);
+    void ResetLayout();
+    int SavedSlot();
+    void ShowFixedLayoutItems();
+    int MeasureColumns(structPageItem* item);
+    void ContinueSpread(CWebViewWnd* view);
+    void ReportShownItems();
+    void PlaceFixedViews();
     static bool IsFixedRendition(const CString& layout);
     void CountReflowableItem(CWebViewWnd* view);
     bool CountLoadedItem();

@@ -45,6 +45,23 @@ void CEpubViewerController::DeletePageItems() {
 
 int CEpubViewerController::ShowPageItems() {
     if (!m_pPackage) return 0;
+    ResetLayout();
+    if (m_arrLinearIdrefs.empty()) return 0;
+    m_nCurrentIndex = 0;
+    m_nSecondIndex = 1;
+    if (m_nFixedLayout) {
+        ShowFixedLayoutItems();
+        return 1;
+    }
+    structPageItem* item = CreatePageItem(0);
+    ++m_nItemsCounted;
+    if (!LoadPageItem(m_strCurrentIdref, item->m_pView.get(), 1)) return 0;
+    LoadAhead();
+    return 1;
+}
+
+// Drops the old layout and lists the linear items from the first one.
+void CEpubViewerController::ResetLayout() {
     m_arrSlots.clear();
     m_arrMediaObjectIds.clear();
     m_arrLinearIdrefs.clear();
@@ -53,56 +70,45 @@ int CEpubViewerController::ShowPageItems() {
     m_nCountingIndex = 0;
     DeletePageItems();
     if (m_pListener) m_pListener->OnLayoutReset();
-
     m_strCurrentIdref = m_pPackage->GetFirstLinearIdref();
     m_nCurrentSpineIndex = m_pPackage->GetSpinePosition(m_strCurrentIdref);
     for (CString idref = m_strCurrentIdref; !idref.IsEmpty();
          idref = m_pPackage->GetNextLinearIdref(idref, -1))
         m_arrLinearIdrefs.push_back(idref);
-    if (m_arrLinearIdrefs.empty()) return 0;
+}
 
+// The slot of the page stored as the reading position; -1 when there is none.
+int CEpubViewerController::SavedSlot() {
     CString saved;
-    if (m_nFixedLayout) {
+    {
         std::lock_guard<std::mutex> lock(m_storeLock);
         saved = m_pStore->GetDatabase().GetCurrentIdref(m_strBookId);
     }
-    const auto savedSlot = [&]() -> int {
-        if (saved.IsEmpty()) return -1;
-        for (size_t k = 0; k < m_arrSlots.size(); ++k)
-            if (m_arrSlots[k] == saved) return int(k);
-        return -1;
-    };
+    if (saved.IsEmpty()) return -1;
+    for (size_t k = 0; k < m_arrSlots.size(); ++k)
+        if (m_arrSlots[k] == saved) return int(k);
+    return -1;
+}
 
-    if (m_nFixedLayout && m_nSpreadMode == 1) {
+// One page per linear item, or spreads with blank positions; the saved page is shown again.
+void CEpubViewerController::ShowFixedLayoutItems() {
+    if (m_nSpreadMode == 1) {
         m_arrSlots = m_arrLinearIdrefs;
-        m_nCurrentIndex = 0;
-        if (const int slot = savedSlot(); slot >= 0) {
-            GoToPage(slot, nullptr);
-        } else {
-            structPageItem* item = CreatePageItem(0);
-            LoadPageItem(m_strCurrentIdref, item->m_pView.get(), 1);
-        }
-        return 1;
+    } else {
+        std::vector<pagemath::SpineEntry> entries;
+        for (const CString& idref : m_arrLinearIdrefs) entries.push_back({idref, ItemrefProperties(idref)});
+        m_arrSlots = pagemath::BuildSlotList(entries, m_nLeftToRight != 0);
+        m_nProgressDenominator = int(m_arrSlots.size());
     }
-    m_nCurrentIndex = 0;
-    m_nSecondIndex = 1;
-    if (!m_nFixedLayout) {
+    const int slot = SavedSlot();
+    if (slot >= 0) {
+        GoToPage(m_nSpreadMode == 2 ? slot - slot % 2 : slot, nullptr);
+    } else if (m_nSpreadMode == 1) {
         structPageItem* item = CreatePageItem(0);
-        ++m_nItemsCounted;
-        if (!LoadPageItem(m_strCurrentIdref, item->m_pView.get(), 1)) return 0;
-        LoadAhead();
-        return 1;
-    }
-    std::vector<pagemath::SpineEntry> entries;
-    for (const CString& idref : m_arrLinearIdrefs) entries.push_back({idref, ItemrefProperties(idref)});
-    m_arrSlots = pagemath::BuildSlotList(entries, m_nLeftToRight != 0);
-    m_nProgressDenominator = int(m_arrSlots.size());
-    if (const int slot = savedSlot(); slot >= 0) {
-        GoToPage(slot - slot % 2, nullptr);
+        LoadPageItem(m_strCurrentIdref, item->m_pView.get(), 1);
     } else {
         LoadSpread();
     }
-    return 1;
 }
 
 void CEpubViewerController::CalculateItemPages(CWebViewWnd* view) {
@@ -136,15 +142,7 @@ bool CEpubViewerController::CountLoadedItem() {
     ++m_nCountingIndex;
     structPageItem* item = m_arrShownItems[size_t(i)].get();
     CWebViewWnd* view = item->m_pView.get();
-    // Measured when the page was prepared, else now. A page that was given up, or that gave no answer at all
-    // (a page busy with scripts of its own), counts as one column.
-    int scrollWidth = view->IsLoaded() ? view->m_nMeasuredScrollWidth : -1;
-    if (view->IsLoaded() && scrollWidth < 0) {
-        const CString answer = view->ExecuteScript(pagemath::ScrollWidthScript());
-        if (!answer.IsEmpty()) scrollWidth = std::atoi(answer.ToUtf8().c_str());
-    }
-    int columns = scrollWidth < 0 ? 1 : pagemath::ColumnsFromScrollWidth(scrollWidth, m_geometry);
-    item->m_bFillerPending = columns > 1 && columns % 2;
+    int columns = MeasureColumns(item);
     view->ShowGutter(1);
     view->SetGutter(m_nGutterStyle, m_strGutterImage1, m_strGutterImage2);
     if (Has(ItemrefProperties(m_strCurrentIdref), u"rendition:layout-pre-paginated")) {
@@ -174,6 +172,20 @@ bool CEpubViewerController::CountLoadedItem() {
     }
     if (m_arrShownItems.size() > 1 && m_nDisplayPending) ShowPageViews();
     return true;
+}
+
+// The item's columns, from its scroll width measured when the page was prepared, else now. A page that was
+// given up, or that gave no answer at all (one busy with scripts of its own), counts as one column.
+int CEpubViewerController::MeasureColumns(structPageItem* item) {
+    CWebViewWnd* view = item->m_pView.get();
+    int scrollWidth = view->IsLoaded() ? view->m_nMeasuredScrollWidth : -1;
+    if (view->IsLoaded() && scrollWidth < 0) {
+        const CString answer = view->ExecuteScript(pagemath::ScrollWidthScript());
+        if (!answer.IsEmpty()) scrollWidth = std::atoi(answer.ToUtf8().c_str());
+    }
+    const int columns = scrollWidth < 0 ? 1 : pagemath::ColumnsFromScrollWidth(scrollWidth, m_geometry);
+    item->m_bFillerPending = columns > 1 && columns % 2;
+    return columns;
 }
 
 // Starts the loads of the next few items of the layout, so that pages load while earlier ones are counted.
@@ -259,10 +271,7 @@ void CEpubViewerController::CountFixedOnePage() {
     view->MoveWindow(0, m_rcView.top, m_rcView.right, m_rcView.bottom);
     view->ShowWindow(SW_SHOW);
     HandlePendingHit(item);
-    if (m_pListener) {
-        m_pListener->OnPagesCalculated(int(m_arrShownItems.size()));
-        m_pListener->OnPageCalcProgress(m_nItemsCounted);
-    }
+    ReportShownItems();
     PostThumbnailsWhenPending();
 }
 
@@ -283,35 +292,40 @@ void CEpubViewerController::CountFixedTwoPage(CWebViewWnd* view) {
         ReadItemViewport(item);
     }
     ++m_nItemsCounted;
-    const auto reportShown = [this] {
-        if (m_pListener) {
-            m_pListener->OnPagesCalculated(int(m_arrShownItems.size()));
-            m_pListener->OnPageCalcProgress(m_nItemsCounted);
-        }
-    };
     if (m_nSpreadHalf == 1) {
-        reportShown();
+        ReportShownItems();
         PostThumbnailsWhenPending();
         m_nSpreadHalf = 0;
         HandlePendingHit(item);
         return;
     }
     HandlePendingHit(item);
+    ContinueSpread(view);
+}
+
+// The left page of a spread is done: the right one follows, unless it is blank or already the one reported.
+void CEpubViewerController::ContinueSpread(CWebViewWnd* view) {
     if (m_nCurrentIndex + 1 >= int(m_arrSlots.size()) || m_arrShownItems.size() < 2) {
-        reportShown();
+        ReportShownItems();
         return;
     }
     m_nSpreadHalf = 1;
     structPageItem* second = m_arrShownItems[1].get();
     if (second->m_strIdref.IsEmpty()) {
         PlaceView(second->m_pView.get(), m_rcRight);
-        reportShown();
+        ReportShownItems();
     } else if (second->m_pView.get() == view) {
-        reportShown();
+        ReportShownItems();
     } else {
         LoadPageItem(m_arrSlots[size_t(m_nCurrentIndex + 1)], second->m_pView.get(), 1);
     }
     PostThumbnailsWhenPending();
+}
+
+void CEpubViewerController::ReportShownItems() {
+    if (!m_pListener) return;
+    m_pListener->OnPagesCalculated(int(m_arrShownItems.size()));
+    m_pListener->OnPageCalcProgress(m_nItemsCounted);
 }
 
 void CEpubViewerController::ReadItemViewport(structPageItem* item) {
@@ -323,7 +337,8 @@ void CEpubViewerController::ReadItemViewport(structPageItem* item) {
     }
 }
 
-void CEpubViewerController::SetViewRects(RECT rcLeft, RECT rcRight, int, int) {
+void CEpubViewerController::SetViewRects(CRect left, CRect right, int, int) {
+    const RECT rcLeft = ToRect(left), rcRight = ToRect(right);
     if (!m_nFixedLayout) {
         m_rcView = rcLeft;
         CalcGeometry();
@@ -336,6 +351,11 @@ void CEpubViewerController::SetViewRects(RECT rcLeft, RECT rcRight, int, int) {
     m_rcView = rcLeft;
     m_rcRight = rcRight;
     CalcGeometry();
+    PlaceFixedViews();
+}
+
+// Fixed layout: the shown page, or the pages of the spread, in the reading area, each keeping its viewport.
+void CEpubViewerController::PlaceFixedViews() {
     structPageItem* first = m_arrShownItems[0].get();
     if (first->m_nViewportWidth < 0) first->m_nViewportWidth = m_geometry.pageWidth;
     if (first->m_nViewportHeight < 0) first->m_nViewportHeight = m_geometry.pageHeight;

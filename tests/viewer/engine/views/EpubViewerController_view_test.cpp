@@ -154,7 +154,7 @@ TEST_F(ReflowableBook, FontValuesAreQuotedAndEscaped) {
     const CString family = u"A&B</style><p>\"x' {}";
     m_engine->SetFontFamily(family);
     m_engine->SetFontSize(21);
-    m_engine->SetViewRects(RECT{0, 0, 1000, 700}, RECT());
+    m_engine->SetViewRects(CRect{0, 0, 1000, 700}, CRect());
     ASSERT_TRUE(WaitUntilLaidOut());
     EXPECT_EQ(m_engine->GetTotalPageCount(), 10);
     const CString computed = ViewOf(0)->ExecuteScript(u"getComputedStyle(document.body).fontFamily");
@@ -258,14 +258,14 @@ TEST_F(FixedLayoutBook, ImagesOfASpreadShowSideBySide) {
     EXPECT_EQ(ColorAt(630, 350), RGB(0, 0, 255));
 }
 
-TEST_F(FixedLayoutBook, OnePageBooksTurnAndReopenAtTheirPage) {
-    const char* colors[] = {kRed, kGreen, kBlue, kCyan};
+// Fixed-layout pages of 500 by 700 pixels, each of one colour; spreads alternate left and right.
+EpubMembers ColouredPages(const std::vector<const char*>& colors, const std::string& spread) {
     std::vector<std::string> manifest, spine;
     EpubMembers pages;
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < colors.size(); ++i) {
         const std::string id = "p" + std::to_string(i);
         manifest.push_back(XhtmlItem(id));
-        spine.push_back(Itemref(id));
+        spine.push_back(Itemref(id, i % 2 ? "page-spread-right" : "page-spread-left"));
         pages.push_back(
             {"OEBPS/" + id + ".xhtml",
              "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title>"
@@ -273,12 +273,34 @@ TEST_F(FixedLayoutBook, OnePageBooksTurnAndReopenAtTheirPage) {
              "background:" +
                  std::string(colors[i]) + "\"><div style=\"height:700px\"></div></body></html>"});
     }
-    const CString book =
-        Import(EpubWithPackage(kOpf,
-                               Package(manifest, spine,
-                                       "<meta property=\"rendition:layout\">pre-paginated</meta><meta "
-                                       "property=\"rendition:spread\">none</meta>"),
-                               pages));
+    return EpubWithPackage(kOpf,
+                           Package(manifest, spine,
+                                   "<meta property=\"rendition:layout\">pre-paginated</meta><meta "
+                                   "property=\"rendition:spread\">" +
+                                       spread + "</meta>"),
+                           pages);
+}
+
+TEST_F(FixedLayoutBook, SpreadsTurnAndReopenAtTheSpreadOfTheSavedPage) {
+    const CString book = Import(ColouredPages({kRed, kGreen, kBlue, kCyan, kMagenta, kYellow}, "auto"));
+    ASSERT_TRUE(Open(book));
+    EXPECT_EQ(m_engine->m_nSpreadMode, 2);
+    EXPECT_EQ(m_engine->GetTotalPageCount(), 6);
+    EXPECT_EQ(SpreadColors(), std::make_pair(Color(kRed), Color(kGreen)));
+    ASSERT_TRUE(m_host->Turn(true));
+    ASSERT_TRUE(m_host->Turn(true));
+    ASSERT_TRUE(m_host->Turn(true));  // the last spread: nothing more
+    EXPECT_EQ(m_engine->GetCurrentPageNumber(), 4);
+    EXPECT_EQ(SpreadColors(), std::make_pair(Color(kMagenta), Color(kYellow)));
+    m_engine->CloseBook();
+    ASSERT_TRUE(Open(book));  // the right page was kept; its spread shows again
+    EXPECT_EQ(m_engine->GetCurrentPageNumber(), 4);
+    ASSERT_TRUE(m_host->Turn(false));
+    EXPECT_EQ(SpreadColors(), std::make_pair(Color(kBlue), Color(kCyan)));
+}
+
+TEST_F(FixedLayoutBook, OnePageBooksTurnAndReopenAtTheirPage) {
+    const CString book = Import(ColouredPages({kRed, kGreen, kBlue, kCyan}, "none"));
     ASSERT_TRUE(Open(book));
     EXPECT_EQ(m_engine->m_nSpreadMode, 1);
     EXPECT_EQ(m_engine->GetTotalPageCount(), 4);
