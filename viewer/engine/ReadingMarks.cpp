@@ -112,7 +112,7 @@ void NormalizeBookmarkPercents(CEpubDatabase& db, const CString& bookId, const L
     db.CommitTransaction();
 }
 
-std::optional<int> HighlightSlot(const Layout& layout, const CString& idref) {
+std::optional<int> SpreadSlot(const Layout& layout, const CString& idref) {
     if (layout.spreadMode != 1 && !(layout.spreadMode == 2 && layout.fixedLayout)) return std::nullopt;
     const int slot = FindSlot(layout, idref);
     if (slot < 0) return std::nullopt;
