@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+extern "C" void RunPendingInsideCopyWait();
+
 namespace {
 
 constexpr gint64 kPatienceUs = 10 * G_USEC_PER_SEC;
@@ -62,6 +64,13 @@ TEST_F(Dispatcher, WorkerSendRunsOnUiThreadInOrderWithPosts) {
     EXPECT_TRUE(sendResult);
     EXPECT_EQ(sendThread, uiThread);
     EXPECT_EQ(m_log, (std::vector<std::string>{"post 1", "send", "post 2"}));
+}
+
+TEST_F(Dispatcher, AWaitOfALibrarysOwnCopyHoldsBackTheProgramsPosts) {
+    ui::Post([&] { m_log.push_back("post"); }, this);
+    RunPendingInsideCopyWait();
+    EXPECT_TRUE(m_log.empty());
+    EXPECT_TRUE(PumpUntil([&] { return m_log.size() == 1; }));
 }
 
 TEST_F(Dispatcher, SendOnUiThreadIsDirectEvenAheadOfQueuedPosts) {

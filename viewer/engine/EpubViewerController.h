@@ -1,7 +1,8 @@
-// CEpubViewerController: the one engine object. So far it holds the book store and the package reader and
-// offers the book-level operations: import, deletion and metadata queries by book id.
-// Threads: the import thread and the user-interface thread both call in; every use of the store holds
-// the store lock for the whole operation. The package reader holds no state.
+// CEpubViewerController: the one engine object. It holds the book store and the package reader, opens a
+// book by its id, lays its spine items out as pages in hidden web views, counts and turns the pages and keeps
+// the reading position; it also imports, deletes and describes books.
+// Threads: the import thread calls the book-level operations (import, metadata); everything else runs on the
+// UI thread. Every use of the store holds the store lock for the whole operation.
 #pragma once
 
 #include <memory>
@@ -11,24 +12,31 @@
 #include "CString.h"
 #include "EpubPackageReader.h"
 #include "EpubStore.h"
+#include "EpubViewerControllerEvent.h"
+#include "FontSettings.h"
+#include "PageItem.h"
+#include "PageMath.h"
+#include "PageText.h"
+#include "SearchResult.h"
 #include "TocItems.h"
+#include "Wnd.h"
 
-class CEpubViewerController {
+class CEpubViewerController : public CWnd {
 public:
     CEpubViewerController();
     // A store in any product folder, for tools and tests.
     explicit CEpubViewerController(const CString& productFolder);
-    ~CEpubViewerController();
+    ~CEpubViewerController() override;
     CEpubViewerController(const CEpubViewerController&) = delete;
     CEpubViewerController& operator=(const CEpubViewerController&) = delete;
 
+    // ---- Books: import, deletion, metadata ----
     // Unpacks the file into the book's folder and records it. On failure nothing is left behind (no
     // folder, no rows) and, when given, *pReason says why.
     bool ImportBook(const CString& epubPath, const CString& bookId, CString* pReason = nullptr);
     // Removes the book's folder (keeping sub-folders named asv...) and all its rows; false for an
     // invalid id. The imported EPUB file itself is not touched.
     bool DeleteBook(const CString& bookId);
-
     std::vector<structBookTitle> GetBookTitleList();
     // A copy of the cover bytes, or null; *pSize is written only when bytes are returned.
     std::unique_ptr<unsigned char[]> GetCoverImage(const CString& bookId, int* pSize);
@@ -37,12 +45,10 @@ public:
     CString GetBookDescription(const CString& bookId);
     // The cover's archive path, relative to the book folder; "" when none.
     CString GetCoverImagePath(const CString& bookId);
-
     // The book's folder, creating the Book folder on the way; "" for an invalid id.
     CString GetBookFolderPath(const CString& bookId);
     // Nothing for an empty text; sub-folders whose name begins with "asv" (any case) stay.
     static void DeleteFolderTree(const CString& folder);
-
     // ---- Links, notes and the table of contents ----
     // Appends a copy of every entry of the book's table of contents, in the stored order; nothing for a book
     // that does not open. The open book is not disturbed.
@@ -51,12 +57,171 @@ public:
     CEpubStore& GetStore() { return *m_pStore; }
     std::mutex& GetStoreLock() { return m_storeLock; }
 
+    // ---- Opening a book ----
+    // The parent window of every page view, the listener and the reading area; before every OpenBook.
+    void Initialize(CWnd* pParent, CEpubViewerControllerEvent* pListener, RECT rcView, RECT rcUnused = RECT(),
+                    CString strUnused = CString(), int nUnused = 0);
+    // Nonzero when the first page of the book started loading; the count then runs as pages load.
+    int OpenBook(const CString& strBookUUID);
+    void CloseBook();
+    BOOL IsFixedLayoutBook(const CString& strBookUUID);
+    BOOL IsLeftToRightBook(const CString& strBookUUID);
+    void SetProgramFolder(const CString& strFolder);
+    void SetGutterImages(int nStyle, const CString& strImage1, const CString& strImage2);
+    void SetFontSize(int size) { m_pFontSettings->SetFontSize(size); }
+    void SetFontFamily(const CString& family) { m_pFontSettings->SetFontFamily(family); }
+    void SetLineHeight(double lineHeight) { m_pFontSettings->SetLineHeight(lineHeight); }
+    int GetFontSize() const { return m_pFontSettings->GetFontSize(); }
+    CString GetFontFamily() const { return m_pFontSettings->GetFontFamily(); }
+    double GetLineHeight() const { return m_pFontSettings->GetLineHeight(); }
+
+    // ---- Layout and page counting ----
+    void CalcGeometry();
+    int ShowPageItems();
+    // Every page view calls this once its document has loaded (or was given up).
+    void CalculateItemPages(CWebViewWnd* view);
+    void SetViewRects(RECT rcLeft, RECT rcRight, int = 0, int = 0);
+    void SetZoom(float fPercent, int x, int y);
+    int GetTotalPageCount() const;
+    int GetCurrentPageNumber() const;
+    int GetPageItemViewportWidth(int i) const;
+    int GetPageItemViewportHeight(int i) const;
+    BOOL IsPageItemCentered(int i) const;
+    BOOL IsSpineItemCentered(int slot) const;
+    int IsPageItemReflowable(int i) const;
+    void DeletePageItems();
+    void ResolveSearchHitPage(structSearchResult* hit) const;
+    static void HtmlToPlainText(const CString& html, CString& text, BOOL fromBody);
+
+    // ---- Turning pages ----
+    // bPost: a fixed-layout turn loads its pages later through WM_LOAD_CURRENT_ITEM (from a view's callback).
+    void NextPage(BOOL bPost);
+    void PrevPage(BOOL bPost);
+    // Pages past the end give the last page; a hit is selected once its page is shown.
+    void GoToPage(int nPage, structSearchResult* pHit);
+
+    // ---- Page items and page files ----
+    structPageItem* CreatePageItem(int);
+    int LoadPageItem(const CString& idref, CWebViewWnd* view, BOOL bPlayer);
+    CString InjectHeadStyle(const CString& html) const { return pagetext::InjectHeadStyle(html); }
+    CString PreparePageHtml(const CString& html) const;
+    CString BuildPaginationCss() const;
+    CString WrapFixedLayoutPage(const CString& html) const;
+    // Writes the text as UTF-8 (with a byte order mark when asked) in one step: a reader never sees half a
+    // file.
+    static BOOL WriteTextFileUtf8(const CString& path, const CString& text, BOOL bBom);
+
+    // ---- Input of the page views, passed on to the listener ----
+    void OnViewClick(CWebViewWnd* view, int x, int y);
+    void NotifyViewLButtonDblClk(CWebViewWnd* view, int x, int y);
+    void NotifyViewRButtonDown(CWebViewWnd* view, int x, int y);
+    void NotifyViewMouseMove(CWebViewWnd* view, int x, int y);
+    void NotifyViewMouseWheel(short delta);
+    void NotifyHighlightClick(CWebViewWnd* view, const CString& id, int x, int y);
+    void NotifyMemoClick(CWebViewWnd* view, const CString& id, int x, int y);
+    void NotifyPageChanged();
+    void AddMediaObjectId(const CString& id) { m_arrMediaObjectIds.push_back(id); }
+
+    // ---- State the views, tools and tests read ----
+    CString GetBookId() const { return m_strBookId; }
+    bool IsLeftToRight() const { return m_nLeftToRight != 0; }
+    bool IsFixedLayout() const { return m_nFixedLayout != 0; }
+    bool IsCountComplete() const { return m_nCountComplete != 0; }
+    int GetShownItemCount() const { return int(m_arrShownItems.size()); }
+    const structPageItem* GetShownItem(int i) const;
+    int GetCurrentIndex() const { return m_nCurrentIndex; }
+    const std::vector<CString>& GetSlotList() const { return m_arrSlots; }
+    const CEpubPackage* GetPackage() const { return m_pPackage.get(); }
+    RECT GetViewRect() const { return m_rcView; }
+    const pagemath::Geometry& GetGeometry() const { return m_geometry; }
+    RECT GetRightRect() const { return m_rcRight; }
+
+    // Members the reading views read and set.
+    int m_nSpreadMode = 2;           // 1 one page per screen, 2 two
+    int m_nProgressDenominator = 0;  // units the page count visits
+    void (*m_pfnShowPopupBrowser)(CString url, CString title, CString fragment) = nullptr;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnMakeThumbnails(WPARAM, LPARAM);
+    LRESULT OnLoadCurrentItem(WPARAM, LPARAM);
+
 private:
     template <class Read>
     auto ReadPackage(const CString& bookId, Read read) -> decltype(read(std::declval<const CEpubPackage&>()));
     bool RecordBook(const CString& epubPath, const CString& bookId, CString& reason);
 
+    // Opening and layout.
+    bool ReadDisplayOptions(const CString& bookId, const CEpubArchive& archive);
+    static bool IsFixedRendition(const CString& layout);
+    void CountReflowableItem(CWebViewWnd* view);
+    bool CountLoadedItem();
+    void LoadAhead();
+    structPageItem* MakePageItem(const CString& idref, int spineIndex);
+    void CountFixedOnePage();
+    void CountFixedTwoPage(CWebViewWnd* view);
+    void FinishReflowableCount();
+    void FinishPageCount();
+    void ShowPageViews();
+    void HandlePendingHit(structPageItem* item);
+    void ReadItemViewport(structPageItem* item);
+    void PostThumbnailsWhenPending();
+    void LoadSpread();
+    std::vector<int> ColumnCounts() const;
+    CString ItemrefProperties(const CString& idref) const;
+    void PlaceView(CWebViewWnd* view, const RECT& rect);
+
+    // Turning.
+    void TurnReflowable(bool forward);
+    void ShowReflowableColumn(structPageItem* item, int column);
+    void LoadFixedPage();
+    void StorePagePercent(float percent);
+    void StoreCurrentIdref(const CString& idref);
+
+    // Page files.
+    CString ReadItemText(const CString& href);
+    bool PageFilePath(const CString& relative, CString& path);
+    pagetext::PageStyle CurrentPageStyle() const;
+
+    // The book store and its lock.
     std::mutex m_storeLock;
     std::unique_ptr<CEpubStore> m_pStore;
     std::unique_ptr<CEpubPackageReader> m_pPackageReader;
+
+    // The open book.
+    CString m_strBookId;
+    std::unique_ptr<CEpubPackage> m_pPackage;
+    CString m_strPackageFolder;  // relative to the book's folder, with a trailing "/" unless empty
+    int m_nGutterStyle = 0;
+    CString m_strGutterImage1;
+    CString m_strGutterImage2;
+    std::vector<CString> m_arrSlots;
+    std::vector<CString> m_arrLinearIdrefs;
+    int m_nLoading = 0;
+    CString m_strProgramFolder;
+    int m_nTotalPages = 0;
+    int m_nItemsCounted = 0;
+    int m_nCurrentIndex = -1;
+    int m_nSecondIndex = -1;
+    int m_nDisplayPending = 1;
+    CEpubViewerControllerEvent* m_pListener = nullptr;
+    CWnd* m_pParent = nullptr;
+    int m_nSpreadHalf = 0;
+    int m_nLeftToRight = 1;
+    RECT m_rcView{};
+    RECT m_rcRight{};
+    CString m_strCurrentIdref;
+    int m_nCurrentSpineIndex = 0;
+    pagemath::Geometry m_geometry;
+    int m_nCountComplete = 0;
+    int m_nFixedLayout = 0;
+    int m_nFixedByDisplayOptions = 0;
+    std::unique_ptr<CFontSettings> m_pFontSettings = std::make_unique<CFontSettings>();
+    std::vector<std::unique_ptr<structPageItem>> m_arrShownItems;
+    UINT m_nNextControlId = 50000;
+    int m_nCountingIndex = 0;
+    std::vector<CString> m_arrMediaObjectIds;
+    CString m_strPendingHitIdref;
+    CString m_strPendingHitKeyword;
+    int m_nPendingHitOccurrence = 0;
 };

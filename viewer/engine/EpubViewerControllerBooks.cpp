@@ -12,7 +12,6 @@ CEpubViewerController::CEpubViewerController(const CString& productFolder)
     : m_pStore(std::make_unique<CEpubStore>(productFolder)),
       m_pPackageReader(std::make_unique<CEpubPackageReader>()) {}
 
-CEpubViewerController::~CEpubViewerController() = default;
 
 CString CEpubViewerController::GetBookFolderPath(const CString& bookId) {
     return m_pStore->GetBookFolderPath(bookId);

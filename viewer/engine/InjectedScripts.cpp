@@ -5,6 +5,8 @@ extern const char kCfiLibrary[];
 extern const char kNoteHiding[];
 extern const char kBackgroundFix[];
 extern const char kTrigger[];
+extern const char kNormalise[];
+extern const char kFillerPage[];
 }  // namespace scripts::data
 
 namespace scripts {
@@ -17,6 +19,18 @@ CString BuildBackgroundFixScript(int width, int height) {
     CString call;
     call.Format("(%d, %d)", width, height);
     return CString::FromUtf8(data::kBackgroundFix) + call;
+}
+
+CString BuildNormaliseScript(bool reflowable, int firstMediaId) {
+    CString call;
+    call.Format("(%d, %d)", reflowable ? 1 : 0, firstMediaId);
+    return CString::FromUtf8(data::kNormalise) + call;
+}
+
+CString BuildFillerPageScript(int width, int height) {
+    CString call;
+    call.Format("(%d, %d)", width, height);
+    return CString::FromUtf8(data::kFillerPage) + call;
 }
 
 CString BuildTriggerScript(const CString& id) {

@@ -15,6 +15,12 @@ CString BuildBackgroundFixScript(int width, int height);
 // Carries out the trigger elements that observe a click on the element with this id; result the count,
 // -1 when the page has no triggers.
 CString BuildTriggerScript(const CString& id);
+// Prepares a loaded page (margins, switches, autostart media, writing mode, viewports) in one call and
+// measures a reflowable one; the result is a JSON object {vertical, mediaIds, nextMediaId, viewports,
+// scrollWidth}. Media ids that the page lacks are numbered from firstMediaId.
+CString BuildNormaliseScript(bool reflowable, int firstMediaId);
+// Appends an empty page of width by height pixels at the end of the body.
+CString BuildFillerPageScript(int width, int height);
 // The position-path library: one text per function, in the order in which they are run into a page.
 const std::vector<CString>& GetCfiLibraryScripts();
 

@@ -116,7 +116,8 @@ Turn PrevSpread(const std::vector<int>& columns, int item, int column) {
 CString ScrollScript(int column, const Geometry& geometry, bool leftToRight) {
     // The document scrolls through its scrolling element; the body does not scroll an XHTML page.
     CString script;
-    script.Format(leftToRight ? "document.scrollingElement.scrollLeft = %d" : "document.scrollingElement.scrollLeft = -%d",
+    script.Format(leftToRight ? "document.scrollingElement.scrollLeft = %d"
+                              : "document.scrollingElement.scrollLeft = -%d",
                   ColumnStep(geometry) * column);
     return script;
 }
@@ -135,15 +136,20 @@ struct SlotRule {
 
 // Per reading direction, the first matching rule decides what one itemref adds at position parity.
 const SlotRule kLeftToRight[] = {
-    {u"page-spread-left", 0, "i"},           {u"page-spread-right", 0, "bi"},
-    {u"page-spread-center", 0, "ib"},        {u"rendition:layout-reflowable", 0, "ib"},
-    {u"page-spread-left", 1, "bi"},          {u"page-spread-right", 1, "i"},
-    {u"page-spread-center", 1, "bib"},       {u"rendition:layout-reflowable", 1, "bib"},
+    {u"page-spread-left", 0, "i"},     {u"page-spread-right", 0, "bi"},
+    {u"page-spread-center", 0, "ib"},  {u"rendition:layout-reflowable", 0, "ib"},
+    {u"page-spread-left", 1, "bi"},    {u"page-spread-right", 1, "i"},
+    {u"page-spread-center", 1, "bib"}, {u"rendition:layout-reflowable", 1, "bib"},
 };
 const SlotRule kRightToLeft[] = {
-    {u"rendition:layout-reflowable", 0, "bib"}, {u"page-spread-left", 0, "bi"},   {u"page-spread-right", 0, "i"},
-    {u"page-spread-center", 0, "ib"},           {u"rendition:layout-reflowable", 1, "bib"},
-    {u"page-spread-left", 1, "i"},              {u"page-spread-right", 1, "bi"},  {u"page-spread-center", 1, "bib"},
+    {u"rendition:layout-reflowable", 0, "bib"},
+    {u"page-spread-left", 0, "bi"},
+    {u"page-spread-right", 0, "i"},
+    {u"page-spread-center", 0, "ib"},
+    {u"rendition:layout-reflowable", 1, "bib"},
+    {u"page-spread-left", 1, "i"},
+    {u"page-spread-right", 1, "bi"},
+    {u"page-spread-center", 1, "bib"},
 };
 
 }  // namespace

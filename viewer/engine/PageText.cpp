@@ -9,7 +9,8 @@ namespace pagetext {
 namespace {
 
 const char16_t kStyleMarker[] = u"<style type=\"text/css\">body {";
-const char kHtmlStart[] = "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">";
+const char kHtmlStart[] =
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">";
 
 CString Tabs(int count) {
     return CString(u'\t', count);
@@ -43,12 +44,23 @@ CString XmlAttribute(const CString& text) {
     CString escaped;
     for (char16_t ch : text.Str()) {
         switch (ch) {
-            case u'&': escaped += u"&amp;"; break;
-            case u'<': escaped += u"&lt;"; break;
-            case u'>': escaped += u"&gt;"; break;
-            case u'"': escaped += u"&quot;"; break;
-            case u'\'': escaped += u"&apos;"; break;
-            default: escaped += ch;
+            case u'&':
+                escaped += u"&amp;";
+                break;
+            case u'<':
+                escaped += u"&lt;";
+                break;
+            case u'>':
+                escaped += u"&gt;";
+                break;
+            case u'"':
+                escaped += u"&quot;";
+                break;
+            case u'\'':
+                escaped += u"&apos;";
+                break;
+            default:
+                escaped += ch;
         }
     }
     return escaped;
@@ -116,7 +128,8 @@ CString BuildPaginationCss(const PageStyle& style) {
     const CString axis = style.leftToRight ? CString() : CString(u"-webkit-column-axis:horizontal;");
 
     CString head, columns, tail;
-    head.Format(" text-align:justify; width:%dpx; height:%dpx; padding:0px; ", style.columnWidth, style.pageHeight);
+    head.Format(" text-align:justify; width:%dpx; height:%dpx; padding:0px; ", style.columnWidth,
+                style.pageHeight);
     columns.Format(" -webkit-touch-callout: none; -webkit-column-width:%dpx; -webkit-column-gap:%dpx;",
                    style.pageWidth - style.gap, style.gap);
     if (!style.leftToRight) {
@@ -140,7 +153,8 @@ CString BuildFontOverrideStyle(const CString& family, int size, double lineHeigh
         text.Format(" font-size:%dpx !important;", size);
         declarations += text;
     }
-    if (IsSetLineHeight(lineHeight)) declarations += u" line-height:" + FormatFixed(lineHeight) + u" !important;";
+    if (IsSetLineHeight(lineHeight))
+        declarations += u" line-height:" + FormatFixed(lineHeight) + u" !important;";
     CString style(u"<style type=\"text/css\">\n");
     for (const char16_t* selector : {u"body", u"div", u"p", u"span"})
         style += CString(selector) + u" {" + declarations + u"}\n";
@@ -157,7 +171,8 @@ CString PreparePageHtml(const CString& html, const PageStyle& style) {
     }
 
     CString family = style.fontFamily;
-    if (!style.leftToRight && style.language == u"ja") family = family.IsEmpty() ? CString(u"@MS UI Gothic") : u"@" + family;
+    if (!style.leftToRight && style.language == u"ja")
+        family = family.IsEmpty() ? CString(u"@MS UI Gothic") : u"@" + family;
     if (family.IsEmpty() && style.fontSize <= 0 && !IsSetLineHeight(style.lineHeight)) return result;
     const int head = result.Find(u"<head");
     if (head < 0) return result;
@@ -201,12 +216,13 @@ CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight) 
         const CString blankTabs = u" " + Tabs(9) + u" ";
         CString viewport, box;
         viewport.Format("<meta name=\"viewport\" content=\"width=%d, height=%d\"/></head>", width, height);
-        box.Format("<div style=\"position:absolute; margin:0; padding:0; width: %dpx; height: %dpx;\">", width,
-                   height);
+        box.Format("<div style=\"position:absolute; margin:0; padding:0; width: %dpx; height: %dpx;\">",
+                   width, height);
         const CString wrapper = CString::FromUtf8(kHtmlStart) + u"<head>" + blankTabs + u"<title></title>" +
                                 u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; "
                                 u"charset=utf-8\" />" +
-                                blankTabs + viewport + u"<body style=\"margin:0px; padding:0px\">" + box + svg;
+                                blankTabs + viewport + u"<body style=\"margin:0px; padding:0px\">" + box +
+                                svg;
         result.Replace(svg, wrapper);
     }
     if (!end.IsEmpty()) result.Replace(end, end + u"</div></body></html>");
@@ -218,9 +234,9 @@ CString BuildImagePage(const CString& href, int width, int height) {
     viewport.Format("<meta name=\"viewport\" content=\"width=%d, height=%d\"/>", width, height);
     return CString(u"<?xml version=\"1.0\" encoding=\"utf-8\" ?>") + u"<!DOCTYPE html>" +
            CString::FromUtf8(kHtmlStart) + u"<head>\t<title></title>" +
-           u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; charset=utf-8\" />" + viewport +
-           u"</head><body><img width=\"100%\" height=\"100%\" src=\"" + XmlAttribute(href) + u"\"  ></img>" +
-           u"</body></html>";
+           u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; charset=utf-8\" />" +
+           viewport + u"</head><body><img width=\"100%\" height=\"100%\" src=\"" + XmlAttribute(href) +
+           u"\"  ></img>" + u"</body></html>";
 }
 
 CString PageFileName(PageKind kind, const CString& href, int spinePosition, bool thumbnail) {
@@ -239,7 +255,7 @@ CString PageFileName(PageKind kind, const CString& href, int spinePosition, bool
     return href;
 }
 
-bool ResolveInsideFolder(const CString& folder, const CString& relative, CString& path) {
+bool NormalizeBookPath(const CString& relative, CString& normalized) {
     CString decoded = DecodePercent(relative);
     decoded.Replace(u'\\', u'/');
     if (decoded.IsEmpty() || decoded[0] == u'/' || decoded.Find(u'\0') >= 0) return false;
@@ -258,11 +274,16 @@ bool ResolveInsideFolder(const CString& folder, const CString& relative, CString
         from = slash + 1;
     }
     if (parts.empty()) return false;
-    path = folder;
-    for (const CString& part : parts) {
-        if (path.IsEmpty() || path[path.GetLength() - 1] != u'/') path += u'/';
-        path += part;
-    }
+    normalized.Empty();
+    for (const CString& part : parts) normalized += (normalized.IsEmpty() ? CString() : CString(u"/")) + part;
+    return true;
+}
+
+bool ResolveInsideFolder(const CString& folder, const CString& relative, CString& path) {
+    CString normalized;
+    if (!NormalizeBookPath(relative, normalized)) return false;
+    path = folder.IsEmpty() || folder[folder.GetLength() - 1] == u'/' ? folder + normalized
+                                                                      : folder + u"/" + normalized;
     return true;
 }
 

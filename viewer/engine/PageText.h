@@ -50,8 +50,10 @@ CString FormatFixed(double value);
 // spine position, so that two images on screen never share a file; thumbnail views write their own copy.
 CString PageFileName(PageKind kind, const CString& href, int spinePosition, bool thumbnail);
 
-// folder joined with a relative path of the book (percent escapes decoded, "." and ".." resolved); false
-// when the path is absolute or would leave the folder.
+// A relative path of the book with its percent escapes decoded and "." and ".." resolved, '/' between its
+// parts; false when it is absolute, empty or would leave the book.
+bool NormalizeBookPath(const CString& relative, CString& normalized);
+// folder joined with a normalised relative path of the book; false where NormalizeBookPath fails.
 bool ResolveInsideFolder(const CString& folder, const CString& relative, CString& path);
 // The file URL of an absolute path.
 CString FileUrl(const CString& path);

@@ -20,16 +20,29 @@ const char* kBook =
 }  // namespace
 
 TEST(CfiLibrary, HoldsTheEighteenFunctionsInInjectionOrder) {
-    const char* names[] = {"indexParent",         "getCfiOfElement",        "wrappingCfi",
-                           "breakingCfi",         "getElementAtIndex",      "getElementOfCfi",
-                           "getElementOfStartCfi", "getElementOfEndCfi",    "getCfiOfSelection",
-                           "getCfiOfSelectionStart", "getCfiOfSelectionEnd", "selectElementContents",
-                           "SetSelectionFromCFI", "IsVisibleNode",          "IsVisibleCfi",
-                           "IsVisibleSelection",  "getCfiNodeOpacityValue", "SelectTextFromCfi"};
+    const char* names[] = {"indexParent",
+                           "getCfiOfElement",
+                           "wrappingCfi",
+                           "breakingCfi",
+                           "getElementAtIndex",
+                           "getElementOfCfi",
+                           "getElementOfStartCfi",
+                           "getElementOfEndCfi",
+                           "getCfiOfSelection",
+                           "getCfiOfSelectionStart",
+                           "getCfiOfSelectionEnd",
+                           "selectElementContents",
+                           "SetSelectionFromCFI",
+                           "IsVisibleNode",
+                           "IsVisibleCfi",
+                           "IsVisibleSelection",
+                           "getCfiNodeOpacityValue",
+                           "SelectTextFromCfi"};
     const auto& library = scripts::GetCfiLibraryScripts();
     ASSERT_EQ(library.size(), std::size(names));
     for (size_t i = 0; i < library.size(); ++i) {
-        EXPECT_EQ(library[i].Find(CString::FromUtf8(std::string("function ") + names[i] + "(")), 0) << names[i];
+        EXPECT_EQ(library[i].Find(CString::FromUtf8(std::string("function ") + names[i] + "(")), 0)
+            << names[i];
     }
     EXPECT_EQ(&library, &scripts::GetCfiLibraryScripts());  // built once
 }
@@ -73,7 +86,8 @@ TEST(CfiLibrary, PathsOfPositionsAndBack) {
         {"$('p1')", 2, "/4[b]/2:2"},  // an element boundary counts child nodes
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(js.Run(std::string("getCfiOfElement(") + c.node + ", " + std::to_string(c.offset) + ")"), c.path);
+        EXPECT_EQ(js.Run(std::string("getCfiOfElement(") + c.node + ", " + std::to_string(c.offset) + ")"),
+                  c.path);
         const std::string resolve = std::string("var r = getElementOfCfi('") + c.path + "'); ";
         EXPECT_EQ(js.Run(resolve + "(r.textNode === " + c.node + ") + ':' + r.textOffset"),
                   "true:" + std::to_string(c.offset))
@@ -92,7 +106,8 @@ TEST(CfiLibrary, BadStepsFailWithoutAPosition) {
     js.Run(kBook);
     EXPECT_EQ(js.Run("getElementAtIndex($('p2').firstChild, 1)"), "-1");
     EXPECT_EQ(js.Run("getElementOfCfi('/4/4/1/2') + ':' + alerts.join()"), "-1:error");
-    EXPECT_EQ(js.Run("alerts = []; String(getElementAtIndex($('b'), 0)) + ':' + alerts.join()"), "undefined:error2");
+    EXPECT_EQ(js.Run("alerts = []; String(getElementAtIndex($('b'), 0)) + ':' + alerts.join()"),
+              "undefined:error2");
     EXPECT_EQ(js.Run("alerts = []; getElementAtIndex($('b'), 9)").rfind("exception", 0), 0u);
     EXPECT_EQ(js.Run("alerts.join()"), "error");
 }
@@ -102,7 +117,8 @@ TEST(CfiLibrary, SelectionsBecomePathsAndPathsBecomeSelections) {
     LoadLibrary(js);
     js.Run(kBook);
     EXPECT_EQ(js.Run("SelectTextFromCfi('/4/2/3:1', '/4/4/1:4')"), "success");
-    EXPECT_EQ(js.Run("getCfiOfSelectionStart() + ' ' + getCfiOfSelectionEnd()"), "/4[b]/2[p1]/3:1 /4[b]/4[p2]/1:4");
+    EXPECT_EQ(js.Run("getCfiOfSelectionStart() + ' ' + getCfiOfSelectionEnd()"),
+              "/4[b]/2[p1]/3:1 /4[b]/4[p2]/1:4");
     EXPECT_EQ(js.Run("getCfiOfSelection()"), "/4[b]/2[p1]/3:1");
     // A path that ends at an element selects around its contents.
     js.Run("SelectTextFromCfi('/4/2/2', '/4/2/2')");
@@ -110,7 +126,8 @@ TEST(CfiLibrary, SelectionsBecomePathsAndPathsBecomeSelections) {
                      " selectionRange.endOffset].join()"),
               "true,0,1");
     js.Run("SetSelectionFromCFI('/4/4/1:0')");
-    EXPECT_EQ(js.Run("selectionRange.startContainer === $('p2').firstChild && selectionRange.endOffset"), "4");
+    EXPECT_EQ(js.Run("selectionRange.startContainer === $('p2').firstChild && selectionRange.endOffset"),
+              "4");
 }
 
 TEST(CfiLibrary, VisibilityAndOpacityFollowInlineStyles) {
@@ -134,14 +151,16 @@ TEST(PageScripts, NoteHidingHidesOnlyFootnoteAsidesOfTheSameDocument) {
     js.Run(
         "Doc(E('html', {}, [E('body', {}, ["
         "  E('a', {'epub:type': 'noteref', href: '#n1'}), E('a', {'epub:type': 'NoteRef', href: '#n2'}),"
-        "  E('a', {'epub:type': 'noteref', href: '#n3'}), E('a', {'epub:type': 'noteref', href: 'x.xhtml#n4'}),"
+        "  E('a', {'epub:type': 'noteref', href: '#n3'}), E('a', {'epub:type': 'noteref', href: "
+        "'x.xhtml#n4'}),"
         "  E('a', {href: '#n5'}), E('a', {'epub:type': 'noteref', href: '#missing'}),"
         "  E('aside', {id: 'n1', 'epub:type': 'footnote'}), E('aside', {id: 'n2', 'epub:type': 'FootNote'}),"
         "  E('div', {id: 'n3', 'epub:type': 'footnote'}), E('aside', {id: 'n4', 'epub:type': 'footnote'}),"
         "  E('aside', {id: 'n5', 'epub:type': 'footnote'})])]));");
     EXPECT_EQ(js.Run(scripts::BuildNoteHidingScript()), "2");
-    EXPECT_EQ(js.Run("['n1','n2','n3','n4','n5'].map(function (i) { return $(i).style.display || '-'; }).join()"),
-              "none,none,-,-,-");
+    EXPECT_EQ(
+        js.Run("['n1','n2','n3','n4','n5'].map(function (i) { return $(i).style.display || '-'; }).join()"),
+        "none,none,-,-,-");
     js.Run("Doc(E('html', {}, [E('body')]))");
     EXPECT_EQ(js.Run(scripts::BuildNoteHidingScript()), "0");
 }
@@ -175,8 +194,8 @@ TEST(PageScripts, BackgroundMovesIntoAViewportLayer) {
 }
 
 TEST(PageScripts, EscapedTextStaysOneStringLiteral) {
-    const CString texts[] = {u"plain", u"it's \"quoted\"", u"back\\slash\\", u"line\nbreak\r", u"\u2028sep",
-                             u"'); alert('x"};
+    const CString texts[] = {u"plain",         u"it's \"quoted\"", u"back\\slash\\",
+                             u"line\nbreak\r", u"\u2028sep",       u"'); alert('x"};
     JsContext js;
     for (const CString& text : texts) {
         for (char16_t quote : {u'"', u'\''}) {

@@ -12,7 +12,9 @@
 
 class JsContext {
 public:
-    JsContext() : m_context(jsc_context_new()) { Run(ReadFile(std::string(VELMARK_TEST_JS_DIR) + "/FakeDom.js")); }
+    JsContext() : m_context(jsc_context_new()) {
+        Run(ReadFile(std::string(VELMARK_TEST_JS_DIR) + "/FakeDom.js"));
+    }
     ~JsContext() { g_object_unref(m_context); }
     JsContext(const JsContext&) = delete;
     JsContext& operator=(const JsContext&) = delete;

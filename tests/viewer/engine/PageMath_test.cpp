@@ -30,11 +30,10 @@ TEST(PageMath, ColumnsAndPagesOfItems) {
         int pages;
     };
     const Case cases[] = {
-        {3 * 550, 3, 4},      // a filler page makes it even
-        {3 * 550 + 1, 4, 4},  // a remainder is one more column
-        {550, 1, 2},          // one column still takes a spread
-        {1, 1, 2},
-        {0, 0, 0},            // no number from the page: no pages
+        {3 * 550, 3, 4},                 // a filler page makes it even
+        {3 * 550 + 1, 4, 4},             // a remainder is one more column
+        {550, 1, 2},                     // one column still takes a spread
+        {1, 1, 2},           {0, 0, 0},  // no number from the page: no pages
     };
     for (const Case& c : cases) {
         const int columns = ColumnsFromScrollWidth(c.scrollWidth, kGeometry);
@@ -80,9 +79,9 @@ TEST(PageMath, FindsThePlaceOfAPage) {
         int column;
     };
     const Case cases[] = {
-        {0, true, 0, 0}, {3, true, 0, 2}, {4, true, 1, 0}, {7, true, 1, 2}, {9, true, 2, 0},
-        {10, true, 2, 0},   // at the end: the last spread
-        {500, true, 2, 0},  // past the end: the last spread
+        {0, true, 0, 0},   {3, true, 0, 2}, {4, true, 1, 0},
+        {7, true, 1, 2},   {9, true, 2, 0}, {10, true, 2, 0},  // at the end: the last spread
+        {500, true, 2, 0},                                     // past the end: the last spread
         {-1, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -114,17 +113,19 @@ TEST(PageMath, TurnsSpreadsInsideAndAcrossItems) {
         {true, 0, 6, Turn::Item, 1, 0},
         {true, 0, 5, Turn::Column, 0, 6},  // an odd column counts as its spread's left column
         {true, 1, 4, Turn::Item, 2, 0},
-        {true, 4, 0, Turn::None, 0, 0},    // the last spread of the book
+        {true, 4, 0, Turn::None, 0, 0},  // the last spread of the book
         {false, 0, 2, Turn::Column, 0, 0},
-        {false, 2, 0, Turn::Item, 1, 4},   // 5 columns: the last spread starts at 4
-        {false, 3, 0, Turn::Item, 2, 4},   // 6 columns: at 4 too
-        {false, 4, 0, Turn::Item, 3, 0},   // an item without columns is entered at 0
-        {false, 0, 0, Turn::None, 0, 0},   // the first spread of the book
+        {false, 2, 0, Turn::Item, 1, 4},  // 5 columns: the last spread starts at 4
+        {false, 3, 0, Turn::Item, 2, 4},  // 6 columns: at 4 too
+        {false, 4, 0, Turn::Item, 3, 0},  // an item without columns is entered at 0
+        {false, 0, 0, Turn::None, 0, 0},  // the first spread of the book
         {true, 9, 0, Turn::None, 0, 0},
     };
     for (const Case& c : cases) {
-        const Turn turn = c.forward ? NextSpread(columns, c.item, c.column) : PrevSpread(columns, c.item, c.column);
-        SCOPED_TRACE(testing::Message() << (c.forward ? "next" : "prev") << " from " << c.item << ":" << c.column);
+        const Turn turn =
+            c.forward ? NextSpread(columns, c.item, c.column) : PrevSpread(columns, c.item, c.column);
+        SCOPED_TRACE(testing::Message()
+                     << (c.forward ? "next" : "prev") << " from " << c.item << ":" << c.column);
         EXPECT_EQ(turn.kind, c.kind);
         if (c.kind != Turn::None) {
             EXPECT_EQ(turn.place.item, c.toItem);
@@ -146,7 +147,7 @@ TEST(PageMath, SpreadSlotsFollowTheSpreadProperties) {
         const char* slots;                        // digits: the itemref's index, "-": a blank position
     };
     const Case cases[] = {
-        {true, {u"", u"", u""}, "-012"},  // the first page stands alone on the right
+        {true, {u"", u"", u""}, "-012"},      // the first page stands alone on the right
         {true, {u"page-spread-left"}, "0-"},  // one position gets a blank one beside it
         {true, {u""}, "-0"},
         {true, {u"page-spread-right", u"page-spread-left", u"page-spread-right"}, "-012"},

@@ -43,7 +43,8 @@ TEST(PageText, ReflowablePageGetsColumnsInItsHeadStyle) {
         u"height:700px; padding:0px;    margin:0;\t\t\t\t\t\t\t -webkit-touch-callout: none; "
         u"-webkit-column-width:900px; -webkit-column-gap:100px;  } \t\t\t\t\t\t\t a {text-decoration: none;} "
         u"img {width:auto; height:auto; max-height:95% !important; max-width:95% !important;} video "
-        u"{width:auto; height:auto; max-height:650px; max-width:100%} </style></head><body><p>x</p></body></html>";
+        u"{width:auto; height:auto; max-height:650px; max-width:100%} "
+        u"</style></head><body><p>x</p></body></html>";
     EXPECT_EQ(page, expected);
     // Without an end tag of the head (or with it in capitals) nothing is inserted at all.
     for (const CString& html : {CString(u"<html><body/></html>"), CString(u"<HTML><HEAD></HEAD></HTML>")})
@@ -54,14 +55,16 @@ TEST(PageText, RightToLeftBooksTurnTheirColumnsAround) {
     PageStyle style = Style1000x700();
     style.leftToRight = false;
     const CString horizontal = BuildPaginationCss(style);
-    EXPECT_GE(horizontal.Find(u"-webkit-column-gap:100px; direction:rtl; -webkit-column-axis:horizontal; }"), 0);
+    EXPECT_GE(horizontal.Find(u"-webkit-column-gap:100px; direction:rtl; -webkit-column-axis:horizontal; }"),
+              0);
     EXPECT_GE(horizontal.Find(u"html {direction:rtl;}"), 0);
     EXPECT_LT(horizontal.Find(u"writing-mode"), 0);
     style.verticalWriting = true;
     const CString vertical = BuildPaginationCss(style);
-    EXPECT_GE(vertical.Find(u"-webkit-column-gap:100px; -webkit-writing-mode:tb-rl; -epub-writing-mode:tb-rl; "
-                            u"-webkit-column-axis:horizontal; }"),
-              0);
+    EXPECT_GE(
+        vertical.Find(u"-webkit-column-gap:100px; -webkit-writing-mode:tb-rl; -epub-writing-mode:tb-rl; "
+                      u"-webkit-column-axis:horizontal; }"),
+        0);
     EXPECT_LT(vertical.Find(u"direction"), 0);
 }
 
@@ -77,8 +80,10 @@ TEST(PageText, FontValuesAreQuotedEscapedAndOnlyWrittenWhenSet) {
         {u"", 0, 0.0, nullptr, u"   margin:0;"},
         {u"", 18, 0.0, u" font-size:18px !important;", u" font-size:18px;  margin:0;"},
         {u"", 0, 1.5, u" line-height:1.500000 !important;", u"  line-height:1.500000; margin:0;"},
-        {u"Noto Serif", 0, 0.0, u" font-family: \"Noto Serif\" !important;", u"font-family:'Noto Serif';   margin:0;"},
-        {u"A\"B'C\\</style><p>&", 0, 0.0, u" font-family: \"A\\22 B'C\\5C \\3C /style\\3E \\3C p\\3E \\26 \" !important;",
+        {u"Noto Serif", 0, 0.0, u" font-family: \"Noto Serif\" !important;",
+         u"font-family:'Noto Serif';   margin:0;"},
+        {u"A\"B'C\\</style><p>&", 0, 0.0,
+         u" font-family: \"A\\22 B'C\\5C \\3C /style\\3E \\3C p\\3E \\26 \" !important;",
          u"font-family:'A\"B\\27 C\\5C \\3C /style\\3E \\3C p\\3E \\26 ';   margin:0;"},
         {u"", 0, -1.0, nullptr, u"   margin:0;"},
     };
@@ -95,7 +100,8 @@ TEST(PageText, FontValuesAreQuotedEscapedAndOnlyWrittenWhenSet) {
             continue;
         }
         const CString rules = CString(u"<style type=\"text/css\">\nbody {") + c.override + u"}\ndiv {" +
-                              c.override + u"}\np {" + c.override + u"}\nspan {" + c.override + u"}\n</style>\n";
+                              c.override + u"}\np {" + c.override + u"}\nspan {" + c.override +
+                              u"}\n</style>\n";
         EXPECT_EQ(page.Find(rules), 12) << page.ToUtf8();
         EXPECT_EQ(page.Find(u"</style>"), page.Find(u"</style>\n"));  // no early end of the style element
     }
@@ -114,15 +120,18 @@ TEST(PageText, JapaneseRightToLeftBooksGetAVerticalFont) {
 
 TEST(PageText, SvgDocumentsAreWrappedAtTheirViewBoxSize) {
     const CString svg =
-        u"<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600.5 800\"><rect/></svg>";
+        u"<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600.5 "
+        u"800\"><rect/></svg>";
     const CString page = WrapFixedLayoutPage(svg, 1000, 700);
     EXPECT_EQ(page.Find(u"<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\" "
                         u"xmlns:epub=\"http://www.idpf.org/2007/ops\"><head>"),
               0);
-    EXPECT_GE(page.Find(u"<meta name=\"viewport\" content=\"width=600, height=800\"/></head><body style=\"margin:0px; "
-                        u"padding:0px\"><div style=\"position:absolute; margin:0; padding:0; width: 600px; height: "
-                        u"800px;\"><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600.5 800\"><rect/>"),
-              0);
+    EXPECT_GE(
+        page.Find(
+            u"<meta name=\"viewport\" content=\"width=600, height=800\"/></head><body style=\"margin:0px; "
+            u"padding:0px\"><div style=\"position:absolute; margin:0; padding:0; width: 600px; height: "
+            u"800px;\"><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600.5 800\"><rect/>"),
+        0);
     EXPECT_EQ(page.Right(26), u"</svg></div></body></html>");
     const CString plain = WrapFixedLayoutPage(u"<svg><g/></svg>", 1000, 700);
     EXPECT_GE(plain.Find(u"content=\"width=1000, height=700\""), 0);
@@ -130,9 +139,11 @@ TEST(PageText, SvgDocumentsAreWrappedAtTheirViewBoxSize) {
 
 TEST(PageText, ImagePageQuotesItsSource) {
     const CString page = BuildImagePage(u"img/a\"b&c.jpg", 640, 480);
-    EXPECT_GE(page.Find(u"<meta name=\"viewport\" content=\"width=640, height=480\"/></head><body>"
-                        u"<img width=\"100%\" height=\"100%\" src=\"img/a&quot;b&amp;c.jpg\"  ></img></body></html>"),
-              0);
+    EXPECT_GE(
+        page.Find(
+            u"<meta name=\"viewport\" content=\"width=640, height=480\"/></head><body>"
+            u"<img width=\"100%\" height=\"100%\" src=\"img/a&quot;b&amp;c.jpg\"  ></img></body></html>"),
+        0);
 }
 
 TEST(PageText, EveryWrapperHasAFileOfItsOwn) {
@@ -176,10 +187,15 @@ TEST(PageText, BookPathsStayInsideTheirFolder) {
     };
     for (const Case& c : cases) {
         CString path;
-        EXPECT_EQ(ResolveInsideFolder(u"/b/OEBPS", c.relative, path), c.path != nullptr) << CString(c.relative).ToUtf8();
+        EXPECT_EQ(ResolveInsideFolder(u"/b/OEBPS", c.relative, path), c.path != nullptr)
+            << CString(c.relative).ToUtf8();
         if (c.path) {
             EXPECT_EQ(path, c.path);
         }
     }
+    CString member;
+    ASSERT_TRUE(NormalizeBookPath(u"OEBPS/./Text/../Text/a%20b.xhtml", member));
+    EXPECT_EQ(member, u"OEBPS/Text/a b.xhtml");
+    EXPECT_FALSE(NormalizeBookPath(u"OEBPS/../../x", member));
     EXPECT_EQ(FileUrl(u"/b/Book One/\u6F22#1.xhtml"), u"file:///b/Book%20One/%E6%BC%A2%231.xhtml");
 }

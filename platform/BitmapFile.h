@@ -1,0 +1,15 @@
+// Composing bitmaps and saving them as PNG files.
+#pragma once
+
+#include "CString.h"
+#include "WinTypes.h"
+
+// A new white bitmap; the caller releases it with DeleteObject.
+HBITMAP CreateWhiteBitmap(int width, int height);
+// Copies source into target with its top-left corner at x, y.
+void DrawBitmap(HBITMAP target, HBITMAP source, int x, int y);
+bool SaveBitmapAsPng(HBITMAP bitmap, const CString& path);
+// Null when the file is no readable PNG; the caller releases the bitmap with DeleteObject.
+HBITMAP LoadBitmapFromPng(const CString& path);
+// The colour of one pixel (0x00BBGGRR); 0 outside the bitmap.
+COLORREF GetBitmapPixel(HBITMAP bitmap, int x, int y);

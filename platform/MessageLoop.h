@@ -1,0 +1,10 @@
+// The program's own message loop on the UI thread: runs the main context, posted jobs and timers included,
+// until a condition holds. Unlike a synchronous wait (ui::WaitUntil) it holds nothing back.
+#pragma once
+
+#include <functional>
+
+// True when done() held before the time-out (milliseconds) passed.
+bool RunMessageLoopUntil(const std::function<bool()>& done, unsigned timeoutMilliseconds);
+// Initialises the display; false when there is none.
+bool InitDisplay();

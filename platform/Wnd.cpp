@@ -1,0 +1,260 @@
+#include "Wnd.h"
+
+#include <gtk/gtk.h>
+
+#include <utility>
+
+#include "Dispatcher.h"
+
+namespace {
+
+// The container a child window is placed in: the parent itself when it is a GtkFixed.
+GtkFixed* ParentFixed(HWND parent) {
+    return parent && GTK_IS_FIXED(parent) ? GTK_FIXED(parent) : nullptr;
+}
+
+UINT MouseFlags(guint state) {
+    UINT flags = 0;
+    if (state & GDK_BUTTON1_MASK) flags |= MK_LBUTTON;
+    if (state & GDK_BUTTON3_MASK) flags |= MK_RBUTTON;
+    if (state & GDK_SHIFT_MASK) flags |= MK_SHIFT;
+    if (state & GDK_CONTROL_MASK) flags |= MK_CONTROL;
+    return flags;
+}
+
+}  // namespace
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+    DestroyWindow();
+    ui::CancelPosts(this);
+}
+
+bool CWnd::Create(CWnd* parent, const RECT& rect, UINT id, bool visible) {
+    return Create(parent ? parent->GetSafeHwnd() : nullptr, rect, id, visible);
+}
+
+bool CWnd::Create(HWND parent, const RECT& rect, UINT id, bool visible) {
+    if (m_bCreated) return false;
+    m_nId = id;
+    if (GtkFixed* fixed = ParentFixed(parent)) {
+        GtkWidget* widget = gtk_fixed_new();
+        // A window of its own: the child clips what it holds and receives its own mouse input.
+        gtk_widget_set_has_window(widget, TRUE);
+        gtk_widget_add_events(widget, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK);
+        g_object_ref_sink(widget);
+        m_hWnd = widget;
+        Connect();
+        gtk_fixed_put(fixed, widget, rect.left, rect.top);
+        m_nWidth = m_nHeight = -1;
+        MoveWindow(rect);
+    }
+    m_bCreated = true;
+    if (!OnCreate()) {
+        DestroyWindow();
+        return false;
+    }
+    if (visible) ShowWindow(SW_SHOW);
+    return true;
+}
+
+void CWnd::Connect() {
+    g_signal_connect(m_hWnd, "draw", G_CALLBACK(DrawCb), this);
+    g_signal_connect(m_hWnd, "button-press-event", G_CALLBACK(ButtonCb), this);
+    g_signal_connect(m_hWnd, "motion-notify-event", G_CALLBACK(MotionCb), this);
+    g_signal_connect(m_hWnd, "size-allocate", G_CALLBACK(AllocateCb), this);
+    g_signal_connect(m_hWnd, "destroy", G_CALLBACK(DestroyedCb), this);
+}
+
+bool CWnd::CreateFrame(const CString& title, int width, int height, bool visible) {
+    if (m_bCreated) return false;
+    GtkWidget* frame = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(frame), title.ToUtf8().c_str());
+    gtk_window_set_default_size(GTK_WINDOW(frame), width, height);
+    gtk_window_set_resizable(GTK_WINDOW(frame), FALSE);
+    GtkWidget* client = gtk_fixed_new();
+    gtk_widget_set_size_request(client, width, height);
+    gtk_container_add(GTK_CONTAINER(frame), client);
+    gtk_widget_show(client);
+    g_object_ref_sink(client);
+    m_hFrame = frame;
+    m_hWnd = client;
+    Connect();
+    m_bCreated = true;
+    if (!OnCreate()) {
+        DestroyWindow();
+        return false;
+    }
+    if (visible) gtk_widget_show(frame);
+    return true;
+}
+
+bool CWnd::DestroyWindow() {
+    if (!m_bCreated) return false;
+    OnDestroy();
+    m_bCreated = false;
+    ui::CancelPosts(this);
+    Release();
+    return true;
+}
+
+void CWnd::Release() {
+    if (!m_hWnd) return;
+    GtkWidget* widget = m_hWnd;
+    m_hWnd = nullptr;
+    g_signal_handlers_disconnect_by_data(widget, this);
+    gtk_widget_destroy(widget);
+    g_object_unref(widget);
+    if (m_hFrame) gtk_widget_destroy(std::exchange(m_hFrame, nullptr));
+}
+
+void CWnd::DestroyedCb(GtkWidget* widget, void* self) {
+    // The parent went first: the widget is gone, the object stays until its owner deletes it.
+    auto* window = static_cast<CWnd*>(self);
+    if (window->m_hWnd != widget) return;
+    g_signal_handlers_disconnect_by_data(widget, self);
+    window->m_hWnd = nullptr;
+    g_object_unref(widget);
+}
+
+void CWnd::ShowWindow(int command) {
+    if (m_hFrame) {
+        command == SW_HIDE ? gtk_widget_hide(m_hFrame) : gtk_widget_show(m_hFrame);
+        return;
+    }
+    if (!m_hWnd) return;
+    if (command == SW_HIDE)
+        gtk_widget_hide(m_hWnd);
+    else
+        gtk_widget_show(m_hWnd);
+}
+
+bool CWnd::IsWindowVisible() const {
+    return m_hWnd && gtk_widget_get_visible(m_hWnd);
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height) {
+    if (!m_hWnd) return;
+    if (width < 0) width = 0;
+    if (height < 0) height = 0;
+    if (GtkWidget* parent = gtk_widget_get_parent(m_hWnd); parent && GTK_IS_FIXED(parent))
+        gtk_fixed_move(GTK_FIXED(parent), m_hWnd, x, y);
+    gtk_widget_set_size_request(m_hWnd, width, height);
+    if (!gtk_widget_get_mapped(m_hWnd) && (width != m_nWidth || height != m_nHeight)) {
+        // A hidden window gets no allocation; its handlers still see the size it was given.
+        m_nWidth = width;
+        m_nHeight = height;
+        OnSize(width, height);
+    }
+}
+
+RECT CWnd::GetClientRect() const {
+    RECT rect;
+    if (!m_hWnd) return rect;
+    int width = -1, height = -1;
+    gtk_widget_get_size_request(m_hWnd, &width, &height);
+    if (gtk_widget_get_mapped(m_hWnd)) {
+        GtkAllocation allocation;
+        gtk_widget_get_allocation(m_hWnd, &allocation);
+        width = allocation.width;
+        height = allocation.height;
+    }
+    rect.right = width > 0 ? width : 0;
+    rect.bottom = height > 0 ? height : 0;
+    return rect;
+}
+
+void CWnd::BringToTop() {
+    if (m_hWnd && gtk_widget_get_realized(m_hWnd)) gdk_window_raise(gtk_widget_get_window(m_hWnd));
+}
+
+void CWnd::Invalidate() {
+    if (m_hWnd) gtk_widget_queue_draw(m_hWnd);
+}
+
+void CWnd::SetSizeAllCursor(bool on) {
+    if (!m_hWnd || !gtk_widget_get_realized(m_hWnd)) return;
+    GdkWindow* window = gtk_widget_get_window(m_hWnd);
+    GdkCursor* cursor = on ? gdk_cursor_new_from_name(gdk_window_get_display(window), "move") : nullptr;
+    gdk_window_set_cursor(window, cursor);
+    if (cursor) g_object_unref(cursor);
+}
+
+POINT CWnd::ScreenToClient(POINT point) const {
+    if (!m_hWnd || !gtk_widget_get_realized(m_hWnd)) return point;
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(m_hWnd), &x, &y);
+    return POINT{point.x - x, point.y - y};
+}
+
+// From the positions the windows were given, not their allocations: those follow only at the next layout.
+POINT CWnd::GetOffsetIn(const CWnd& ancestor) const {
+    POINT offset{};
+    for (GtkWidget* widget = m_hWnd; widget && widget != ancestor.m_hWnd;) {
+        GtkWidget* parent = gtk_widget_get_parent(widget);
+        if (parent && GTK_IS_FIXED(parent)) {
+            int x = 0, y = 0;
+            gtk_container_child_get(GTK_CONTAINER(parent), widget, "x", &x, "y", &y, nullptr);
+            offset.x += x;
+            offset.y += y;
+        }
+        widget = parent;
+    }
+    return offset;
+}
+
+void OffsetWindow(HWND window, int dx, int dy) {
+    GtkWidget* parent = window ? gtk_widget_get_parent(window) : nullptr;
+    if (!parent || !GTK_IS_FIXED(parent)) return;
+    int x = 0, y = 0;
+    gtk_container_child_get(GTK_CONTAINER(parent), window, "x", &x, "y", &y, nullptr);
+    gtk_fixed_move(GTK_FIXED(parent), window, x + dx, y + dy);
+}
+
+HWND GetParentWindow(HWND window) {
+    return window ? gtk_widget_get_parent(window) : nullptr;
+}
+
+bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_bCreated) return false;
+    ui::Post([this, message, wParam, lParam] { WindowProc(message, wParam, lParam); }, this);
+    return true;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return WindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::WindowProc(UINT, WPARAM, LPARAM) {
+    return 0;
+}
+
+int CWnd::DrawCb(GtkWidget*, cairo_t* cr, void* self) {
+    return static_cast<CWnd*>(self)->OnPaint(cr) ? TRUE : FALSE;
+}
+
+int CWnd::ButtonCb(GtkWidget*, GdkEvent* event, void* self) {
+    const GdkEventButton& button = event->button;
+    if (button.type != GDK_BUTTON_PRESS) return FALSE;
+    const POINT point{LONG(button.x), LONG(button.y)};
+    const UINT flags = MouseFlags(button.state);
+    if (button.button == 1) static_cast<CWnd*>(self)->OnLButtonDown(flags | MK_LBUTTON, point);
+    if (button.button == 3) static_cast<CWnd*>(self)->OnRButtonDown(flags | MK_RBUTTON, point);
+    return FALSE;
+}
+
+int CWnd::MotionCb(GtkWidget*, GdkEvent* event, void* self) {
+    const GdkEventMotion& motion = event->motion;
+    static_cast<CWnd*>(self)->OnMouseMove(MouseFlags(motion.state), POINT{LONG(motion.x), LONG(motion.y)});
+    return FALSE;
+}
+
+void CWnd::AllocateCb(GtkWidget*, void* allocation, void* self) {
+    auto* window = static_cast<CWnd*>(self);
+    const auto* area = static_cast<GtkAllocation*>(allocation);
+    if (area->width == window->m_nWidth && area->height == window->m_nHeight) return;
+    window->m_nWidth = area->width;
+    window->m_nHeight = area->height;
+    window->OnSize(area->width, area->height);
+}

@@ -1,0 +1,297 @@
+// The engine laying books out in real web views: counting, showing and turning pages, the position kept,
+// fixed-layout spreads, and the faults it must not have.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "MessageLoop.h"
+#include "PrintCString.h"
+#include "ReadingFixture.h"
+
+namespace {
+
+const std::string kOpf = "OEBPS/content.opf";
+const char* kRed = "#ff0000";
+const char* kGreen = "#00ff00";
+const char* kBlue = "#0000ff";
+const char* kCyan = "#00ffff";
+const char* kMagenta = "#ff00ff";
+const char* kYellow = "#ffff00";
+const char* kOlive = "#808000";
+const char* kGray = "#808080";
+const COLORREF kWhite = RGB(255, 255, 255);
+
+std::string XhtmlItem(const std::string& id, const std::string& properties = "") {
+    return "<item id=\"" + id + "\" href=\"" + id + ".xhtml\" media-type=\"application/xhtml+xml\"" +
+           (properties.empty() ? "" : " properties=\"" + properties + "\"") + "/>";
+}
+
+std::string Itemref(const std::string& id, const std::string& properties = "") {
+    return "<itemref idref=\"" + id + "\"" +
+           (properties.empty() ? "" : " properties=\"" + properties + "\"") + "/>";
+}
+
+// Chapters of 3, 4 and 1 columns: 4 + 4 + 2 = 10 pages.
+const std::vector<std::vector<std::string>> kChapters = {
+    {kRed, kGreen, kBlue}, {kCyan, kMagenta, kYellow, kOlive}, {kGray}};
+
+EpubMembers BlockBook(const std::string& metadata = "", const std::string& spineAttributes = "",
+                      const std::vector<std::string>& heads = {}) {
+    std::vector<std::string> manifest, spine;
+    EpubMembers chapters;
+    for (size_t i = 0; i < kChapters.size(); ++i) {
+        const std::string id = "c" + std::to_string(i);
+        manifest.push_back(XhtmlItem(id));
+        spine.push_back(Itemref(id));
+        chapters.push_back(
+            {"OEBPS/" + id + ".xhtml", BlockChapter(kChapters[i], i < heads.size() ? heads[i] : "")});
+    }
+    return EpubWithPackage(kOpf, Package(manifest, spine, metadata, spineAttributes), chapters);
+}
+
+// The colour shown in column `column` of the book (white past an item's last block: its filler page).
+COLORREF ColumnColor(size_t item, size_t column) {
+    return column < kChapters[item].size() ? Color(kChapters[item][column]) : kWhite;
+}
+
+std::vector<int> PagesPerItem(const CEpubViewerController& engine) {
+    std::vector<int> pages;
+    for (int i = 0; i < engine.GetShownItemCount(); ++i)
+        pages.push_back(pagemath::RoundedCount(engine.GetShownItem(i)->m_nColumnCount));
+    return pages;
+}
+
+}  // namespace
+
+using ReflowableBook = ReadingTest;
+
+TEST_F(ReflowableBook, CountsEveryItemInEvenPagesAndShowsEachSpread) {
+    CountListener listener;
+    const CString book = Import(BlockBook());
+    ASSERT_TRUE(Open(book));
+    EXPECT_EQ(PagesPerItem(*m_engine), (std::vector<int>{4, 4, 2}));
+    EXPECT_EQ(m_engine->GetTotalPageCount(), 10);
+    struct Spread {
+        int page;  // from 0
+        size_t item, column;
+    };
+    for (const Spread& spread :
+         {Spread{0, 0, 0}, Spread{2, 0, 2}, Spread{5, 1, 0}, Spread{6, 1, 2}, Spread{8, 2, 0}}) {
+        m_engine->GoToPage(spread.page, nullptr);
+        EXPECT_EQ(m_engine->GetCurrentPageNumber(), spread.page - spread.page % 2 + 1);
+        const auto colors = SpreadColors();
+        EXPECT_EQ(colors.first, ColumnColor(spread.item, spread.column)) << "page " << spread.page;
+        EXPECT_EQ(colors.second, ColumnColor(spread.item, spread.column + 1)) << "page " << spread.page;
+    }
+}
+
+TEST_F(ReflowableBook, CountsTheSameOnEveryOpening) {
+    const CString book = Import(BlockBook());
+    ASSERT_TRUE(Open(book));
+    const std::vector<int> first = PagesPerItem(*m_engine);
+    ASSERT_TRUE(Open(book));
+    EXPECT_EQ(PagesPerItem(*m_engine), first);
+}
+
+TEST_F(ReflowableBook, TurnsSpreadsForwardAndBackAcrossItems) {
+    const CString book = Import(BlockBook());
+    ASSERT_TRUE(Open(book));
+    m_engine->GoToPage(0, nullptr);
+    std::vector<int> forward, back;
+    for (int i = 0; i < 5; ++i) {
+        m_engine->NextPage(0);
+        forward.push_back(m_engine->GetCurrentPageNumber());
+    }
+    for (int i = 0; i < 5; ++i) {
+        m_engine->PrevPage(0);
+        back.push_back(m_engine->GetCurrentPageNumber());
+    }
+    EXPECT_EQ(forward, (std::vector<int>{3, 5, 7, 9, 9}));
+    EXPECT_EQ(back, (std::vector<int>{7, 5, 3, 1, 1}));
+    // Back from the first spread of the second item: the last spread of the first, its filler on the right.
+    m_engine->GoToPage(4, nullptr);
+    m_engine->PrevPage(0);
+    EXPECT_EQ(SpreadColors(), std::make_pair(Color(kBlue), kWhite));
+}
+
+TEST_F(ReflowableBook, EntersAnItemAtItsFirstSpreadWhereverItWasLeft) {
+    const CString book = Import(BlockBook());
+    ASSERT_TRUE(Open(book));
+    m_engine->GoToPage(6, nullptr);  // the second item's second spread
+    m_engine->GoToPage(0, nullptr);
+    m_engine->NextPage(0);
+    m_engine->NextPage(0);
+    EXPECT_EQ(m_engine->GetCurrentPageNumber(), 5);
+    EXPECT_EQ(SpreadColors(), std::make_pair(Color(kCyan), Color(kMagenta)));
+}
+
+TEST_F(ReflowableBook, GoingPastTheEndShowsTheLastPage) {
+    const CString book = Import(BlockBook());
+    ASSERT_TRUE(Open(book));
+    m_engine->GoToPage(10, nullptr);
+    EXPECT_EQ(m_engine->GetCurrentPageNumber(), 9);
+    EXPECT_EQ(SpreadColors().first, Color(kGray));
+    m_engine->GoToPage(0, nullptr);
+    m_engine->GoToPage(4000, nullptr);
+    EXPECT_EQ(m_engine->GetCurrentPageNumber(), 9);
+}
+
+TEST_F(ReflowableBook, ReopensAtTheSpreadItWasLeftAt) {
+    const CString book = Import(BlockBook());
+    ASSERT_TRUE(Open(book));
+    m_engine->GoToPage(6, nullptr);
+    m_engine->NextPage(0);  // page 9
+    m_engine->PrevPage(0);  // page 7
+    m_engine->CloseBook();
+    ASSERT_TRUE(Open(book));
+    EXPECT_EQ(m_engine->GetCurrentPageNumber(), 7);
+    EXPECT_EQ(SpreadColors(), std::make_pair(Color(kYellow), Color(kOlive)));
+}
+
+TEST_F(ReflowableBook, FontValuesAreQuotedAndEscaped) {
+    const CString book = Import(BlockBook());
+    ASSERT_TRUE(Open(book));
+    const CString family = u"A&B</style><p>\"x' {}";
+    m_engine->SetFontFamily(family);
+    m_engine->SetFontSize(21);
+    m_engine->SetViewRects(RECT{0, 0, 1000, 700}, RECT());
+    ASSERT_TRUE(WaitUntilLaidOut());
+    EXPECT_EQ(m_engine->GetTotalPageCount(), 10);
+    const CString computed = ViewOf(0)->ExecuteScript(u"getComputedStyle(document.body).fontFamily");
+    EXPECT_GE(computed.Find(u"A&B</style><p>"), 0) << computed.ToUtf8();
+    EXPECT_EQ(ViewOf(0)->ExecuteScript(u"getComputedStyle(document.querySelector('div')).fontSize"), u"21px");
+}
+
+TEST_F(ReflowableBook, APageThatNeverLoadsCountsAsOneColumnAndTheCountGoesOn) {
+    // The second chapter waits for a style sheet that never arrives; a fourth item has no page at all.
+    EpubMembers members = BlockBook("", "", {"", "<link rel=\"stylesheet\" href=\"never.css\"/>"});
+    members[2].second = Package({XhtmlItem("c0"), XhtmlItem("c1"), XhtmlItem("c2"),
+                                 "<item id=\"t\" href=\"notes.txt\" media-type=\"text/plain\"/>"},
+                                {Itemref("c0"), Itemref("c1"), Itemref("c2"), Itemref("t")});
+    members.push_back({"OEBPS/never.css", "body {}"});
+    members.push_back({"OEBPS/notes.txt", "plain text"});
+    const CString book = Import(members);
+    const std::string css = m_engine->GetBookFolderPath(book).ToUtf8() + "/OEBPS/never.css";
+    ASSERT_EQ(unlink(css.c_str()), 0);
+    ASSERT_EQ(mkfifo(css.c_str(), 0600), 0);
+    // The web process is started first, so that only the page that waits runs into the time-out.
+    ASSERT_TRUE(Open(Import(BlockBook())));
+    CWebViewWnd::SetLoadTimeout(4000);
+    const bool counted = Open(book);
+    CWebViewWnd::SetLoadTimeout(15000);
+    // Lets the reader of the never-ending style sheet go.
+    const int writer = open(css.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(PagesPerItem(*m_engine), (std::vector<int>{4, 2, 2, 2}));
+}
+
+TEST_F(ReflowableBook, PagesArePreparedInTheirViews) {
+    const std::string chapter =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\" "
+        "xmlns:epub=\"http://www.idpf.org/2007/ops\" xmlns:m=\"http://www.w3.org/1998/Math/MathML\"><head>"
+        "<title>t</title></head><body><p><a epub:type=\"noteref\" href=\"#n1\">1</a></p>"
+        "<epub:switch id=\"sw\"><epub:case required-namespace=\"http://www.w3.org/1998/Math/MathML\">"
+        "<m:math "
+        "id=\"formula\"><m:mi>x</m:mi></m:math></epub:case><epub:default>x</epub:default></epub:switch>"
+        "<object><param name=\"flashvars\" value=\"autostart=true\"/></object>"
+        "<aside id=\"n1\" epub:type=\"footnote\">Note</aside></body></html>";
+    const CString book = Import(
+        EpubWithPackage(kOpf, Package({XhtmlItem("c0")}, {Itemref("c0")}), {{"OEBPS/c0.xhtml", chapter}}));
+    ASSERT_TRUE(Open(book));
+    CWebViewWnd* view = ViewOf(0);
+    EXPECT_EQ(view->ExecuteScript(u"document.getElementById('n1').style.display"), u"none");
+    EXPECT_EQ(view->ExecuteScript(
+                  u"String(!!document.getElementById('sw')) + !!document.getElementById('formula')"),
+              u"falsetrue");
+    EXPECT_EQ(view->ExecuteScript(u"document.querySelector('param').getAttribute('value')"),
+              u"autostart=false");
+    EXPECT_EQ(view->ExecuteScript(u"document.querySelector('object').id"), u"quorMultiID0");
+    EXPECT_EQ(
+        view->ExecuteScript(u"document.body.style.margin + '|' + document.documentElement.style.padding"),
+        u"0px|0px");
+}
+
+TEST_F(ReflowableBook, ImageItemsLoadingTogetherEachShowTheirOwnImage) {
+    const std::string opf = Package({"<item id=\"a\" href=\"img/a.png\" media-type=\"image/png\"/>",
+                                     "<item id=\"b\" href=\"img/b.png\" media-type=\"image/png\"/>"},
+                                    {Itemref("a"), Itemref("b")});
+    const CString book = Import(EpubWithPackage(kOpf, opf,
+                                                {{"OEBPS/img/a.png", SolidPng(60, 80, 255, 0, 0)},
+                                                 {"OEBPS/img/b.png", SolidPng(60, 80, 0, 0, 255)}}));
+    ASSERT_TRUE(Open(book));
+    m_engine->GoToPage(0, nullptr);
+    EXPECT_EQ(ColorAt(500, 350), RGB(255, 0, 0));
+    m_engine->GoToPage(2, nullptr);
+    EXPECT_EQ(ColorAt(500, 350), RGB(0, 0, 255));
+}
+
+using RightToLeftBook = ReadingTest;
+
+TEST_F(RightToLeftBook, StartsOnTheRightAndScrollsTheOtherWay) {
+    const CString book =
+        Import(BlockBook("<dc:language>he</dc:language>", " page-progression-direction=\"rtl\""));
+    ASSERT_TRUE(Open(book));
+    EXPECT_FALSE(m_engine->IsLeftToRight());
+    EXPECT_EQ(m_engine->GetTotalPageCount(), 10);
+    m_engine->GoToPage(0, nullptr);
+    EXPECT_EQ(SpreadColors(), std::make_pair(Color(kGreen), Color(kRed)));
+    m_engine->NextPage(0);
+    EXPECT_EQ(ViewOf(0)->ExecuteScript(u"document.scrollingElement.scrollLeft"), u"-1100");
+    EXPECT_EQ(SpreadColors(), std::make_pair(kWhite, Color(kBlue)));
+}
+
+using FixedLayoutBook = ReadingTest;
+
+TEST_F(FixedLayoutBook, ImagesOfASpreadShowSideBySide) {
+    const std::string opf = Package({"<item id=\"a\" href=\"img/a.png\" media-type=\"image/png\"/>",
+                                     "<item id=\"b\" href=\"img/b.png\" media-type=\"image/png\"/>"},
+                                    {Itemref("a", "page-spread-left"), Itemref("b", "page-spread-right")},
+                                    "<meta property=\"rendition:layout\">pre-paginated</meta>");
+    const CString book = Import(EpubWithPackage(kOpf, opf,
+                                                {{"OEBPS/img/a.png", SolidPng(60, 80, 255, 0, 0)},
+                                                 {"OEBPS/img/b.png", SolidPng(60, 80, 0, 0, 255)}}));
+    ASSERT_TRUE(Open(book));
+    EXPECT_EQ(m_engine->GetSlotList(), (std::vector<CString>{u"a_0", u"b_1"}));
+    // Fitted side by side: the left page from 0 to 500, the right one from 500 to 1000.
+    EXPECT_EQ(ColorAt(370, 350), RGB(255, 0, 0));
+    EXPECT_EQ(ColorAt(630, 350), RGB(0, 0, 255));
+}
+
+TEST_F(FixedLayoutBook, OnePageBooksTurnAndReopenAtTheirPage) {
+    const char* colors[] = {kRed, kGreen, kBlue, kCyan};
+    std::vector<std::string> manifest, spine;
+    EpubMembers pages;
+    for (int i = 0; i < 4; ++i) {
+        const std::string id = "p" + std::to_string(i);
+        manifest.push_back(XhtmlItem(id));
+        spine.push_back(Itemref(id));
+        pages.push_back(
+            {"OEBPS/" + id + ".xhtml",
+             "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title>"
+             "<meta name=\"viewport\" content=\"width=500, height=700\"/></head><body style=\"margin:0;"
+             "background:" +
+                 std::string(colors[i]) + "\"><div style=\"height:700px\"></div></body></html>"});
+    }
+    const CString book =
+        Import(EpubWithPackage(kOpf,
+                               Package(manifest, spine,
+                                       "<meta property=\"rendition:layout\">pre-paginated</meta><meta "
+                                       "property=\"rendition:spread\">none</meta>"),
+                               pages));
+    ASSERT_TRUE(Open(book));
+    EXPECT_EQ(m_engine->m_nSpreadMode, 1);
+    EXPECT_EQ(m_engine->GetTotalPageCount(), 4);
+    EXPECT_EQ(ColorAt(500, 350), Color(kRed));
+    ASSERT_TRUE(m_host->Turn(true));
+    EXPECT_EQ(m_engine->GetCurrentPageNumber(), 1);
+    EXPECT_EQ(ColorAt(500, 350), Color(kGreen));
+    ASSERT_TRUE(m_host->GoToPage(9));  // past the end: the last page
+    EXPECT_EQ(m_engine->GetCurrentPageNumber(), 3);
+    EXPECT_EQ(ColorAt(500, 350), Color(kCyan));
+    ASSERT_TRUE(m_host->Turn(false));
+    m_engine->CloseBook();
+    ASSERT_TRUE(Open(book));
+    EXPECT_EQ(m_engine->GetCurrentPageNumber(), 2);
+    EXPECT_EQ(ColorAt(500, 350), Color(kBlue));
+}

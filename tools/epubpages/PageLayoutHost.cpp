@@ -1,0 +1,139 @@
+#include "PageLayoutHost.h"
+
+#include <algorithm>
+
+#include "Bitmap.h"
+#include "BitmapFile.h"
+#include "Dispatcher.h"
+#include "MessageLoop.h"
+
+namespace {
+
+const unsigned kPageTimeout = 60 * 1000;
+
+}  // namespace
+
+CPageLayoutHost::CPageLayoutHost(CEpubViewerController& engine, int width, int height)
+    : m_engine(engine), m_nWidth(width), m_nHeight(height) {
+    m_frame.CreateFrame(u"epubpages", width, height, true);
+    m_bookPage.Create(&m_frame, RECT{0, 0, width, height}, 1, true);
+    if (!m_engine.IsWindow()) m_engine.Create(static_cast<CWnd*>(nullptr), RECT(), 65531, false);
+}
+
+CPageLayoutHost::~CPageLayoutHost() {
+    ui::CancelPosts(this);
+    m_engine.CloseBook();
+}
+
+bool CPageLayoutHost::Open(const CString& bookId) {
+    m_engine.CloseBook();
+    m_bookPage.MoveWindow(0, 0, m_nWidth, m_nHeight);
+    m_engine.Initialize(&m_bookPage, this, RECT{0, 0, m_nWidth, m_nHeight});
+    m_bFixedReady = m_bFitted = false;
+    return m_engine.OpenBook(bookId) != 0;
+}
+
+bool CPageLayoutHost::IsLaidOut() const {
+    if (!m_engine.IsFixedLayout()) return m_engine.IsCountComplete();
+    return m_bFitted;
+}
+
+void CPageLayoutHost::OnLayoutReset() {
+    m_bFixedReady = m_bFitted = false;
+}
+
+void CPageLayoutHost::OnPagesCalculated(int) {
+    if (!m_engine.IsFixedLayout()) return;
+    m_bFixedReady = true;
+    // The fixed-layout reading page fits the new page at once; so does this host, after the engine's call.
+    ui::Post(
+        [this] {
+            if (m_bFixedReady && !m_bFitted) FitFixedLayout();
+        },
+        this);
+}
+
+// Fits the page (or the spread) of the viewport size into the window and centres it.
+void CPageLayoutHost::FitFixedLayout() {
+    int w = m_engine.GetPageItemViewportWidth(0), h = m_engine.GetPageItemViewportHeight(0);
+    if (w <= 0 || h <= 0) {
+        w = m_engine.GetPageItemViewportWidth(1);
+        h = m_engine.GetPageItemViewportHeight(1);
+    }
+    if (w <= 0 || h <= 0) {
+        w = m_nWidth;
+        h = m_nHeight;
+    }
+    const bool spread = m_engine.m_nSpreadMode == 2;
+    const bool centred = m_engine.IsPageItemCentered(0);
+    const int fitWidth = spread && !centred ? 2 * w : w;
+    const float zoom = 100.0f * std::min(float(m_nWidth) / float(fitWidth), float(m_nHeight) / float(h));
+    const int width = int(float(w) * zoom / 100.0f), height = int(float(h) * zoom / 100.0f);
+    RECT first{0, 0, width, height}, second{};
+    int viewWidth = width;
+    if (spread && !centred) {
+        viewWidth = 2 * width;
+        const int middle = width % 2 ? width - 1 : width;
+        first = RECT{0, 0, middle, height};
+        second = RECT{middle, 0, 2 * width + 1, height};
+        if (!m_engine.IsLeftToRight()) std::swap(first, second);
+    } else if (!spread) {
+        second = RECT{width, 0, width + 1, height};
+    }
+    m_bookPage.MoveWindow((m_nWidth - viewWidth) / 2, (m_nHeight - height) / 2, viewWidth, height);
+    m_engine.SetViewRects(first, second, 1, 2);
+    m_engine.SetZoom(zoom, -((w - width) / 2), -((h - height) / 2));
+    m_bFitted = true;
+}
+
+bool CPageLayoutHost::GoToPage(int page) {
+    if (!m_engine.IsFixedLayout()) {
+        m_engine.GoToPage(page, nullptr);
+        return true;
+    }
+    if (m_engine.m_nSpreadMode == 2) page -= page % 2;
+    m_bFixedReady = m_bFitted = false;
+    m_engine.GoToPage(page, nullptr);
+    return RunMessageLoopUntil([this] { return m_bFitted; }, kPageTimeout);
+}
+
+// A view just put on screen draws its page at its next frames; two animation frames later it has.
+bool CPageLayoutHost::WaitForFrames(CWebViewWnd* view) {
+    view->ExecuteScript(
+        u"window.velmarkFrames = 0; requestAnimationFrame(function () {"
+        u" requestAnimationFrame(function () { window.velmarkFrames = 2; }); }); 0");
+    return RunMessageLoopUntil([view] { return view->ExecuteScript(u"window.velmarkFrames") == u"2"; },
+                               kPageTimeout);
+}
+
+bool CPageLayoutHost::Turn(bool forward) {
+    const int before = m_engine.GetCurrentIndex();
+    const bool fitted = m_bFitted;
+    m_bFixedReady = m_bFitted = false;
+    forward ? m_engine.NextPage(0) : m_engine.PrevPage(0);
+    if (!m_engine.IsFixedLayout() || m_engine.GetCurrentIndex() == before) {
+        m_bFitted = fitted;
+        return true;
+    }
+    return RunMessageLoopUntil([this] { return m_bFitted; }, kPageTimeout);
+}
+
+bool CPageLayoutHost::SaveScreenshot(const CString& path) {
+    HBITMAP picture = TakeScreenshot();
+    const bool saved = SaveBitmapAsPng(picture, path);
+    DeleteObject(picture);
+    return saved;
+}
+
+HBITMAP CPageLayoutHost::TakeScreenshot() {
+    HBITMAP picture = CreateWhiteBitmap(m_nWidth, m_nHeight);
+    for (int i = 0; i < m_engine.GetShownItemCount(); ++i) {
+        CWebViewWnd* view = m_engine.GetShownItem(i)->m_pView.get();
+        if (!view || !view->IsWindowVisible() || !view->IsLoaded() || !WaitForFrames(view)) continue;
+        HBITMAP page = view->GetBitmapOfPage();
+        const POINT offset = view->GetOffsetIn(m_frame);
+        DrawBitmap(picture, page, offset.x, offset.y);
+        DeleteObject(page);
+    }
+    return picture;
+}

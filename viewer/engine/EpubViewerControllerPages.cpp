@@ -1,0 +1,151 @@
+// Page items and their page files: the text of each spine item, rewritten for its view, written where the
+// view opens it.
+#include <cerrno>
+
+#include "EpubViewerController.h"
+#include "FileError.h"
+#include "Files.h"
+#include "ImageFile.h"
+
+namespace {
+
+const char kBom[] = "\xEF\xBB\xBF";
+
+CString DecodeUtf8(const unsigned char* bytes, size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(bytes), size);
+    if (text.substr(0, 3) == kBom) text.remove_prefix(3);
+    return CString::FromUtf8(text);
+}
+
+}  // namespace
+
+structPageItem* CEpubViewerController::CreatePageItem(int) {
+    return MakePageItem(m_strCurrentIdref, m_nCurrentSpineIndex);
+}
+
+structPageItem* CEpubViewerController::MakePageItem(const CString& idref, int spineIndex) {
+    auto item = std::make_unique<structPageItem>();
+    item->m_strIdref = idref;
+    item->m_nSpineIndex = spineIndex;
+    item->m_pView = std::make_unique<CWebViewWnd>();
+    item->m_pView->SetController(this);
+    // Hidden, but at the size of the reading area, so that the page lays out as it will be shown.
+    item->m_pView->Create(m_pParent, m_rcView, m_nNextControlId++, false);
+    m_arrShownItems.push_back(std::move(item));
+    return m_arrShownItems.back().get();
+}
+
+pagetext::PageStyle CEpubViewerController::CurrentPageStyle() const {
+    pagetext::PageStyle style;
+    style.pageWidth = m_geometry.pageWidth;
+    style.pageHeight = m_geometry.pageHeight;
+    style.gap = m_geometry.gap;
+    style.columnWidth = m_geometry.columnWidth;
+    style.leftToRight = m_nLeftToRight != 0;
+    style.fontFamily = GetFontFamily();
+    style.fontSize = GetFontSize();
+    style.lineHeight = GetLineHeight();
+    if (m_pPackage) {
+        style.language = m_pPackage->GetLanguage();
+        // Vertical columns suit scripts written top to bottom; Hebrew or Arabic set vertically would lie on
+        // their side, so other right-to-left books keep horizontal lines in right-to-left columns.
+        CString primary = style.language.Left(2);
+        primary.MakeLower();
+        style.verticalWriting =
+            !style.leftToRight && (primary == u"ja" || primary == u"zh" || primary == u"ko");
+    }
+    return style;
+}
+
+CString CEpubViewerController::PreparePageHtml(const CString& html) const {
+    return pagetext::PreparePageHtml(html, CurrentPageStyle());
+}
+
+CString CEpubViewerController::BuildPaginationCss() const {
+    return pagetext::BuildPaginationCss(CurrentPageStyle());
+}
+
+CString CEpubViewerController::WrapFixedLayoutPage(const CString& html) const {
+    return pagetext::WrapFixedLayoutPage(html, m_geometry.pageWidth, m_geometry.pageHeight);
+}
+
+// The member's text, from the open book's members in memory, else from its EPUB file.
+CString CEpubViewerController::ReadItemText(const CString& href) {
+    CString member;
+    if (!pagetext::NormalizeBookPath(m_strPackageFolder + href, member)) return CString();
+    std::lock_guard<std::mutex> lock(m_storeLock);
+    const CString cached = m_pStore->GetHtmlCache(m_strBookId, href);
+    if (!cached.IsEmpty()) return cached;
+    // A metadata read of another book may have made that book current meanwhile.
+    if (m_pStore->GetCurrentBookId().CompareNoCase(m_strBookId) != 0) m_pStore->LoadBookContents(m_strBookId);
+    if (const structContentItem* item = m_pStore->FindContentItem(member))
+        return DecodeUtf8(item->m_bytes.data(), item->m_bytes.size());
+    std::unique_ptr<CEpubArchive> archive = m_pStore->OpenBookArchive(m_strBookId);
+    return archive ? archive->ReadZipEntryText(member) : CString();
+}
+
+bool CEpubViewerController::PageFilePath(const CString& relative, CString& path) {
+    CString folder;
+    {
+        std::lock_guard<std::mutex> lock(m_storeLock);
+        folder = m_pStore->GetBookFolderPath(m_pStore->GetDatabase().GetBookUuid(m_strBookId));
+    }
+    return !folder.IsEmpty() && pagetext::ResolveInsideFolder(folder, m_strPackageFolder + relative, path);
+}
+
+int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view, BOOL bPlayer) {
+    m_nLoading = 1;
+    view->m_bFixedLayout = m_nFixedLayout;
+    if (idref.IsEmpty() || !m_pPackage) return 0;
+    const CString href = m_pPackage->GetItemHref(idref);
+    const pagetext::PageKind kind = pagetext::PageKindOf(m_pPackage->GetItemMediaType(idref));
+    const bool reflowable = !m_nFixedLayout;
+    CString text, path;
+    if (kind == pagetext::PageKind::None ||
+        !PageFilePath(
+            pagetext::PageFileName(kind, href, m_pPackage->GetSpinePosition(idref), view->m_bThumbnailView),
+            path)) {
+        view->ReportLoadFailure();
+        return 0;
+    }
+    if (kind == pagetext::PageKind::Image) {
+        CString image;
+        int width = 0, height = 0;
+        if (PageFilePath(href, image)) GetImageFileSize(image, width, height);
+        text = pagetext::BuildImagePage(href, width, height);
+    } else {
+        text = ReadItemText(href);
+        if (kind == pagetext::PageKind::Markup && reflowable) text = InjectHeadStyle(text);
+        if (kind == pagetext::PageKind::Svg) text = WrapFixedLayoutPage(text);
+    }
+    if (text.IsEmpty()) {
+        if (reflowable) {
+            view->ShowGutter(1);
+            view->SetGutter(m_nGutterStyle, m_strGutterImage1, m_strGutterImage2);
+        }
+        view->ReportLoadFailure();
+        return 0;
+    }
+    if (reflowable) text = PreparePageHtml(text);
+    WriteTextFileUtf8(path, text, kind == pagetext::PageKind::Svg || reflowable);
+    view->OpenDocument(pagetext::FileUrl(path), m_strProgramFolder, bPlayer);
+    return 1;
+}
+
+BOOL CEpubViewerController::WriteTextFileUtf8(const CString& path, const CString& text, BOOL bBom) {
+    std::string bytes = text.ToUtf8();
+    if (bBom && !bytes.empty() && bytes.compare(0, 3, kBom) != 0) bytes.insert(0, kBom);
+    // Written beside the file and renamed over it, so that a view loading the file never reads half of it.
+    const CString partial = path + u".partial";
+    int error = 0;
+    if (!files::WriteWholeFile(partial, bytes, &error)) {
+        files::ReportError(path, error);
+        return 0;
+    }
+    if (!files::Rename(partial, path)) {
+        files::RemoveFile(partial);
+        files::ReportError(path, EIO);
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,317 @@
+#include "WebViewWnd.h"
+
+#include <Poco/JSON/Parser.h>
+
+#include "Dispatcher.h"
+#include "EpubViewerController.h"
+#include "InjectedScripts.h"
+#include "Keyboard.h"
+#include "PageMath.h"
+#include "PageText.h"
+
+namespace {
+
+const UINT kGutterId = 1234;
+const unsigned kLoadTimer = 1;
+unsigned g_loadTimeout = 15000;
+
+// A node of the page, released when it goes.
+class Node {
+public:
+    explicit Node(_DOMNODE_HANDLE* node = nullptr) : m_node(node) {}
+    ~Node() { lwfReleaseNode(m_node); }
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    _DOMNODE_HANDLE* get() const { return m_node; }
+    explicit operator bool() const { return m_node != nullptr; }
+    void Reset(_DOMNODE_HANDLE* node) {
+        lwfReleaseNode(m_node);
+        m_node = node;
+    }
+
+private:
+    _DOMNODE_HANDLE* m_node;
+};
+
+}  // namespace
+
+CWebViewWnd::CWebViewWnd() = default;
+
+CWebViewWnd::~CWebViewWnd() {
+    *m_alive = false;
+    DestroyWindow();
+}
+
+void CWebViewWnd::SetLoadTimeout(unsigned milliseconds) {
+    g_loadTimeout = milliseconds;
+}
+
+bool CWebViewWnd::OnCreate() {
+    m_pGutter = std::make_unique<CEmptyWnd>();
+    if (!m_pGutter->Create(this, RECT(), kGutterId, true)) {
+        m_pGutter.reset();
+        return false;
+    }
+    m_pGutter->SetOwnerView(this);
+    m_pGutter->ShowWindow(SW_HIDE);
+    return true;
+}
+
+void CWebViewWnd::OnDestroy() {
+    ui::KillTimer(this, kLoadTimer);
+    CloseClient();
+    m_pGutter.reset();
+}
+
+void CWebViewWnd::CloseClient() {
+    if (m_pClient) lwfClose(m_pClient);
+    m_pClient = nullptr;
+}
+
+void CWebViewWnd::OnSize(int width, int height) {
+    if (m_pGutter && width > 0 && height > 0) PlaceGutter(width, height);
+}
+
+void CWebViewWnd::PlaceGutter(int width, int height) {
+    if (!m_bGutterVisible) {
+        m_pGutter->MoveWindow(0, 0, 0, 0);
+        return;
+    }
+    const int stripWidth = m_nGutterStyle ? 50 : 60;
+    m_pGutter->MoveWindow(width / 2 - stripWidth / 2, 0, stripWidth, height);
+    m_pGutter->BringToTop();
+}
+
+void CWebViewWnd::OpenDocument(const CString& url, const CString& programFolder, BOOL usePlayer) {
+    CloseClient();
+    CString player;
+    if (usePlayer) {
+        CString folder = programFolder;
+        folder.Replace(u'\\', u'/');
+        player = u"file://" + folder + u"player.swf";
+    }
+    m_strDocumentUrl = url;
+    m_bLoading = true;
+    m_nMeasuredScrollWidth = -1;
+    // A page that never loads must not hold up the engine's count for ever.
+    ui::SetTimer(this, kLoadTimer, g_loadTimeout, [this] { GiveUpLoading(); });
+    if (!lwfOpen(url, GetSafeHwnd(), this, 0, player)) GiveUpLoading();
+}
+
+void CWebViewWnd::ReportLoadFailure() {
+    ui::KillTimer(this, kLoadTimer);
+    m_bLoading = true;
+    ui::Post([this] { GiveUpLoading(); }, this);
+}
+
+void CWebViewWnd::GiveUpLoading() {
+    ui::KillTimer(this, kLoadTimer);
+    if (!m_bLoading) return;
+    m_bLoading = false;
+    if (m_pController) m_pController->CalculateItemPages(this);
+}
+
+void CWebViewWnd::lweOnError(LoomworkErrorCode code, WPARAM, LPARAM) {
+    if (m_bLoading && (code == LWE_LOAD_FAILED || code == LWE_WEB_PROCESS_TERMINATED)) GiveUpLoading();
+}
+
+void CWebViewWnd::lweOnOpened(_CLIENT_HANDLE* client) {
+    ui::KillTimer(this, kLoadTimer);
+    m_pClient = client;
+    // One call prepares the page: every call into a page waits its turn behind the pages still loading.
+    const CString prepared = ExecuteScript(scripts::BuildNoteHidingScript() + u";\n" +
+                                           scripts::BuildNormaliseScript(!m_bFixedLayout, m_nMediaIdCounter));
+    lwfResizeWindow(client);
+    std::vector<CString> viewports;
+    ApplyPrepared(prepared, viewports);
+    lwfSetScrollBarMode(client, 1, SBM_HIDDEN);
+    lwfSetScrollBarMode(client, 0, SBM_HIDDEN);
+    // A later load of the same view (a followed link) is not counted again.
+    const bool count = m_bLoading;
+    m_bLoading = false;
+    const std::shared_ptr<bool> alive = m_alive;
+    if (count && m_pController) m_pController->CalculateItemPages(this);
+    if (!*alive) return;  // the count dropped this view
+    m_bRightToLeft = m_pController && !m_pController->IsLeftToRight() ? 1 : 0;
+    if (!m_bFixedLayout) return;
+    for (const CString& content : viewports) {
+        int width = 0, height = 0;
+        if (pagemath::ParseViewportContent(content, width, height))
+            ExecuteScript(scripts::BuildBackgroundFixScript(width, height));
+    }
+}
+
+// What the page reported when it was prepared: its writing mode, the media it stopped, its viewports.
+void CWebViewWnd::ApplyPrepared(const CString& prepared, std::vector<CString>& viewports) {
+    try {
+        const Poco::Dynamic::Var parsed = Poco::JSON::Parser().parse(prepared.ToUtf8());
+        const Poco::JSON::Object::Ptr result = parsed.extract<Poco::JSON::Object::Ptr>();
+        if (result->optValue<bool>("vertical", false)) m_bVerticalWriting = 1;
+        m_nMediaIdCounter = result->optValue<int>("nextMediaId", m_nMediaIdCounter);
+        m_nMeasuredScrollWidth = result->optValue<int>("scrollWidth", -1);
+        if (const Poco::JSON::Array::Ptr ids = result->getArray("mediaIds"); ids && m_pController) {
+            for (size_t i = 0; i < ids->size(); ++i)
+                m_pController->AddMediaObjectId(CString::FromUtf8(ids->getElement<std::string>(unsigned(i))));
+        }
+        if (const Poco::JSON::Array::Ptr contents = result->getArray("viewports")) {
+            for (size_t i = 0; i < contents->size(); ++i)
+                viewports.push_back(CString::FromUtf8(contents->getElement<std::string>(unsigned(i))));
+        }
+    } catch (const Poco::Exception&) {
+        // A page that could not be prepared (its script failed) keeps what it had.
+    } catch (const std::exception&) {
+    }
+}
+
+CString CWebViewWnd::ExecuteScript(const CString& script) {
+    return lwfExecuteScript(m_pClient, script);
+}
+
+void CWebViewWnd::ClearSelection() {
+    lwfClearSelection(m_pClient);
+}
+
+RECT CWebViewWnd::GetSelectionRect() {
+    return lwfGetAbsoluteSelectedRect(m_pClient);
+}
+
+CString CWebViewWnd::GetHTMLSource() {
+    return lwfGetHTMLSource(m_pClient);
+}
+
+CString CWebViewWnd::GetSelectedText() {
+    if (!m_pClient) return CString();
+    CString text = lwfGetSelectedText(m_pClient);
+    text.Replace(u'\r', u' ');
+    text.Replace(u'\n', u' ');
+    return text;
+}
+
+HBITMAP CWebViewWnd::GetBitmapOfPage() {
+    return lwfGetBitmapOfPage(m_pClient);
+}
+
+void CWebViewWnd::FindNthString(const CString& text, int n) {
+    lwfFindNthString(m_pClient, text, 0, 0, n, 1, 0);
+    m_rcSearchHit = lwfGetAbsoluteSelectedRect(m_pClient);
+}
+
+RECT CWebViewWnd::GetElementRect(const CString& id) {
+    Node element(lwfGetElementById(m_pClient, id));
+    RECT rect = lwfGetAbsoluteNodeRect(element.get());
+    if (!element || lwfGetNodeName(element.get()) != u"section") return rect;
+    // A section's own box may start a column early; its first content child tells where it is shown.
+    Node child(lwfGetFirstChildNode(element.get()));
+    while (child) {
+        const CString name = lwfGetNodeName(child.get());
+        if (name != u"section" && name != u"#text") {
+            const RECT childRect = lwfGetAbsoluteNodeRect(child.get());
+            if (childRect.left < rect.left) return childRect;
+        }
+        child.Reset(lwfGetNextSiblingNode(child.get()));
+    }
+    return rect;
+}
+
+void CWebViewWnd::AddFillerPage(int width, int height) {
+    ExecuteScript(scripts::BuildFillerPageScript(width, height));
+}
+
+BOOL CWebViewWnd::IsVisibleSelection() {
+    return ExecuteScript(u"IsVisibleSelection()") == u"true";
+}
+
+void CWebViewWnd::ShowGutter(BOOL show) {
+    m_bGutterVisible = show ? 1 : 0;
+    if (!m_pGutter) return;
+    m_pGutter->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    const RECT client = GetClientRect();
+    if (client.right > 0 && client.bottom > 0) PlaceGutter(client.right, client.bottom);
+}
+
+void CWebViewWnd::SetGutter(int style, const CString& image1, const CString& image2) {
+    m_nGutterStyle = style;
+    if (m_pGutter) m_pGutter->SetImages(style, image1, image2);
+}
+
+void CWebViewWnd::SetZoom(float percent, int x, int y) {
+    if (percent < 1.0f) return;
+    CString transform;
+    transform.Format("translate(%dpx, %dpx) scale(", x, y);
+    ExecuteScript(u"document.body && document.body.style.setProperty('-webkit-transform', '" + transform +
+                  pagetext::FormatFixed(percent / 100.0) + u")', '')");
+}
+
+int CWebViewWnd::lweOnLeftMouseDown(_DOMNODE_HANDLE*, int x, int y) {
+    if (m_bFixedLayout && GetKeyState(VK_CONTROL) < 0) {
+        m_bDragging = 1;
+        m_ptLastDrag = POINT{x, y};
+        SetSizeAllCursor(true);
+    }
+    const POINT point = ScreenToClient(POINT{x, y});
+    if (m_pController) m_pController->OnViewClick(this, point.x, point.y);
+    return 0;
+}
+
+int CWebViewWnd::lweOnLeftMouseDoubleDown(_DOMNODE_HANDLE*, int x, int y) {
+    if (!m_bFixedLayout || GetKeyState(VK_CONTROL) >= 0) return 0;
+    const POINT point = ScreenToClient(POINT{x, y});
+    if (m_pController) m_pController->NotifyViewLButtonDblClk(this, point.x, point.y);
+    return 1;
+}
+
+int CWebViewWnd::lweOnLeftMouseUp(_DOMNODE_HANDLE*, int, int) {
+    if (m_bDragging) SetSizeAllCursor(false);
+    m_bDragging = 0;
+    return 0;
+}
+
+int CWebViewWnd::lweOnRightMouseDown(_DOMNODE_HANDLE*, int x, int y) {
+    const CString selected = GetSelectedText();
+    if (!selected.IsEmpty() && IsVisibleSelection()) {
+        if (m_pController) m_pController->NotifyHighlightClick(this, CString(), x, y);
+        return 1;
+    }
+    if (selected.IsEmpty() && m_pController) m_pController->NotifyViewRButtonDown(this, x, y);
+    return 1;
+}
+
+int CWebViewWnd::lweOnMouseMove(_DOMNODE_HANDLE*, int x, int y) {
+    if (m_bDragging) {
+        OffsetWindow(GetParentWindow(GetSafeHwnd()), x - m_ptLastDrag.x, y - m_ptLastDrag.y);
+        m_ptLastDrag = POINT{x, y};
+        lwfUpdateWindow(m_pClient, 1);
+        return 1;
+    }
+    const POINT point = ScreenToClient(POINT{x, y});
+    const RECT client = GetClientRect();
+    if (point.x < 0 || point.y < 0 || point.x >= client.right || point.y >= client.bottom) return 1;
+    if (m_pController) m_pController->NotifyViewMouseMove(this, point.x, point.y);
+    return 0;
+}
+
+int CWebViewWnd::lweOnMouseWheel(WPARAM keys, LPARAM, int) {
+    if (LOWORD(keys) == MK_CONTROL) {
+        if (m_pController) m_pController->NotifyViewMouseWheel(short(HIWORD(keys)));
+        return 1;
+    }
+    // Reflowable pages turn, they never scroll.
+    return m_bFixedLayout ? 0 : 1;
+}
+
+int CWebViewWnd::lweOnKeyDown(WPARAM keyCode, LPARAM) {
+    if (!m_pController) return 0;
+    const bool leftToRight = m_pController->IsLeftToRight();
+    const bool back = keyCode == VK_PRIOR || keyCode == VK_LEFT;
+    const bool forward = keyCode == VK_NEXT || keyCode == VK_RIGHT;
+    // The key handler runs inside a view's callback: a fixed-layout turn is posted, not done here.
+    CEpubViewerController* controller = m_pController;
+    if ((back && leftToRight) || (forward && !leftToRight)) controller->PrevPage(1);
+    if ((forward && leftToRight) || (back && !leftToRight)) controller->NextPage(1);
+    controller->NotifyPageChanged();
+    return 0;
+}
+
+void CWebViewWnd::lweOnFrameLoadComplete(_CLIENT_HANDLE* client) {
+    lwfUpdateWindow(client, 1);
+}

@@ -1,0 +1,102 @@
+// CWebViewWnd: the window in which the engine shows one spine item, hosting one web view of the bridge.
+// It opens the item's page file, normalises every loaded document (margins, media, writing direction,
+// viewport), starts the page count, runs the engine's operations on the loaded page and forwards mouse and
+// key input to the controller. UI thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "CString.h"
+#include "EmptyWnd.h"
+#include "Loomwork.h"
+#include "Wnd.h"
+
+class CEpubViewerController;
+
+class CWebViewWnd : public CWnd, public CLoomworkEvent {
+public:
+    CWebViewWnd();
+    ~CWebViewWnd() override;
+
+    void SetController(CEpubViewerController* controller) { m_pController = controller; }
+    CEpubViewerController* GetController() const { return m_pController; }
+    // Closes the loaded page, if any, and starts loading url; the page is ready at lweOnOpened.
+    void OpenDocument(const CString& url, const CString& programFolder, BOOL usePlayer);
+    bool IsLoaded() const { return m_pClient != nullptr; }
+    // The URL last opened; links of the page resolve against it.
+    CString GetDocumentUrl() const { return m_strDocumentUrl; }
+    // No page could be made for this view: the engine hears of it as of a load given up, right after the
+    // current call.
+    void ReportLoadFailure();
+    // A load that neither completes nor fails within this time is given up (milliseconds).
+    static void SetLoadTimeout(unsigned milliseconds);
+
+    CString ExecuteScript(const CString& script);
+    void ClearSelection();
+    void ClearSearchHitRect() { m_rcSearchHit = RECT(); }
+    RECT GetSelectionRect();
+    CString GetHTMLSource();
+    CString GetSelectedText();
+    HBITMAP GetBitmapOfPage();
+    void FindNthString(const CString& text, int n);
+    RECT GetElementRect(const CString& id);
+    // Appends an empty page of this size at the end of the body.
+    void AddFillerPage(int width, int height);
+    BOOL IsVisibleSelection();
+    void ShowGutter(BOOL show);
+    void SetGutter(int style, const CString& image1, const CString& image2);
+    void SetZoom(float percent, int x, int y);
+
+    // Flags and values the engine reads and writes.
+    int m_bThumbnailView = 0;
+    int m_bSearchView = 0;
+    int m_nThumbnailSlot = 0;
+    int m_nSearchIndex = 0;
+    CString m_strIdref;
+    int m_bVerticalWriting = 0;
+    int m_bFixedLayout = 0;
+    int m_bRightToLeft = 0;
+    RECT m_rcSearchHit{};
+    // The page's scroll width measured when it was prepared; -1 when not measured.
+    int m_nMeasuredScrollWidth = -1;
+
+protected:
+    bool OnCreate() override;
+    void OnDestroy() override;
+    void OnSize(int width, int height) override;
+
+    void lweOnOpened(_CLIENT_HANDLE* client) override;
+    int lweOnLeftMouseDown(_DOMNODE_HANDLE* node, int x, int y) override;
+    int lweOnLeftMouseDoubleDown(_DOMNODE_HANDLE* node, int x, int y) override;
+    int lweOnLeftMouseUp(_DOMNODE_HANDLE* node, int x, int y) override;
+    int lweOnRightMouseDown(_DOMNODE_HANDLE* node, int x, int y) override;
+    int lweOnMouseMove(_DOMNODE_HANDLE* node, int x, int y) override;
+    int lweOnMouseWheel(WPARAM keys, LPARAM point, int horizontal) override;
+    int lweOnKeyDown(WPARAM keyCode, LPARAM flags) override;
+    void lweOnFrameLoadComplete(_CLIENT_HANDLE* client) override;
+    void lweOnError(LoomworkErrorCode code, WPARAM, LPARAM) override;
+    int lweOnStartDrag(IDataObject*, unsigned long, POINTL, unsigned long*) override { return 0; }
+    int lweOnDoDrop(IDataObject*, unsigned long, POINTL, unsigned long*) override { return 0; }
+    int lweOnStartDragEx(IDataObject*, unsigned long, POINTL, unsigned long*) override { return 0; }
+    int lweOnDoDropEx(IDataObject*, unsigned long, POINTL, unsigned long*) override { return 0; }
+
+private:
+    void CloseClient();
+    void ApplyPrepared(const CString& prepared, std::vector<CString>& viewports);
+    void PlaceGutter(int width, int height);
+    void GiveUpLoading();
+
+    _CLIENT_HANDLE* m_pClient = nullptr;
+    CEpubViewerController* m_pController = nullptr;
+    std::unique_ptr<CEmptyWnd> m_pGutter;
+    CString m_strDocumentUrl;
+    int m_bGutterVisible = 0;
+    int m_nMediaIdCounter = 0;
+    int m_nGutterStyle = 1;
+    int m_bDragging = 0;
+    POINT m_ptLastDrag{};
+    bool m_bLoading = false;
+    // Cleared when the window goes, so that a callback can tell whether the engine deleted it meanwhile.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
