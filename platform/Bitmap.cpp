@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include "Files.h"
+
 void DeleteObject(HBITMAP bitmap) {
     if (bitmap) cairo_surface_destroy(bitmap);
 }
@@ -13,4 +15,10 @@ SIZE GetBitmapSize(HBITMAP bitmap) {
         size.cy = cairo_image_surface_get_height(bitmap);
     }
     return size;
+}
+
+bool SaveBitmapPng(HBITMAP bitmap, const CString& path) {
+    std::string native;
+    if (!bitmap || !files::NativePath(path, native)) return false;
+    return cairo_surface_write_to_png(bitmap, native.c_str()) == CAIRO_STATUS_SUCCESS;
 }

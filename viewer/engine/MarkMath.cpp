@@ -1,5 +1,6 @@
 #include "MarkMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -104,11 +105,11 @@ CString FormatRgbString(const unsigned char color[4]) {
 
 int ColumnOfEdge(int x, int pitch, bool leftToRight) {
     if (pitch <= 0) return 0;
-    if (leftToRight) return x / pitch;
-    if (x > 0) return 0;
-    const long long a = std::llabs(x);
-    const long long twice = 2LL * pitch;
-    return int((a + twice - a % twice) / pitch);
+    if (leftToRight) return x >= 0 ? x / pitch : 0;
+    // The first column lies right of x = pitch, the second from 0, each further one a pitch to the left.
+    const long long step = pitch;
+    const long long below = x >= 0 ? x / step : -((-static_cast<long long>(x) + step - 1) / step);
+    return int(std::max(1 - below, 0LL));
 }
 
 int SpreadPage(int base, int column) {

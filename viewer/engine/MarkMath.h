@@ -35,8 +35,9 @@ CString CfiPrefix(int spineStep, const CString& idref);
 void ParseRgbString(const CString& text, unsigned char color[4]);
 CString FormatRgbString(const unsigned char color[4]);
 
-// The column of a laid-out item that holds a document x coordinate; pitch is column width plus gap.
-// Right-to-left books run their columns to negative x; a column is then rounded to its spread's first.
+// The column of a laid-out item that holds a document x coordinate (the left edge of an element or a
+// line); pitch is column width plus gap. Right-to-left books run their columns from the right-hand half of
+// the first screen towards negative x.
 int ColumnOfEdge(int x, int pitch, bool leftToRight);
 // The 0-based page that shows column of an item whose pages start after base: the left page of its
 // spread.

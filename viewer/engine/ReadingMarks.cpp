@@ -83,11 +83,7 @@ std::optional<int> BookmarkTarget(CEpubDatabase& db, const Layout& layout, const
     CString idref;
     if (!db.GetBookmarkPosition(bookmarkId, &idref, nullptr) || idref.IsEmpty() || layout.spreadMode != 2)
         return std::nullopt;
-    if (layout.fixedLayout) {
-        const int slot = FindSlot(layout, idref);
-        if (slot < 0) return std::nullopt;
-        return slot - slot % 2;
-    }
+    if (layout.fixedLayout) return SpreadSlot(layout, idref);
     const int page = GetBookmarkPage(db, layout, bookmarkId);
     if (page < 0) return std::nullopt;
     return page % 2 ? page : page + 1;
@@ -112,7 +108,7 @@ void NormalizeBookmarkPercents(CEpubDatabase& db, const CString& bookId, const L
     db.CommitTransaction();
 }
 
-std::optional<int> HighlightSlot(const Layout& layout, const CString& idref) {
+std::optional<int> SpreadSlot(const Layout& layout, const CString& idref) {
     if (layout.spreadMode != 1 && !(layout.spreadMode == 2 && layout.fixedLayout)) return std::nullopt;
     const int slot = FindSlot(layout, idref);
     if (slot < 0) return std::nullopt;

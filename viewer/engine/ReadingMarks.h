@@ -39,9 +39,9 @@ std::optional<int> BookmarkTarget(CEpubDatabase& db, const Layout& layout, const
 // After a recount: moves every bookmark of the book onto the first page of a spread of its item.
 void NormalizeBookmarkPercents(CEpubDatabase& db, const CString& bookId, const Layout& layout);
 
-// The slot a highlight of idref is gone to with in fixed-layout books and one-page mode; none when no slot
-// holds it or nothing goes there.
-std::optional<int> HighlightSlot(const Layout& layout, const CString& idref);
+// The page position that shows idref in fixed-layout books and in one-page mode: its slot, in two-page mode
+// the left slot of its spread. Highlights, links and contents entries go there. None when no slot holds it.
+std::optional<int> SpreadSlot(const Layout& layout, const CString& idref);
 
 // The 0-based page of a search hit in column (from 0) of the item idref: in reflowable books the pages of
 // the items before it plus the column, in fixed-layout books the position of its page. 0 when neither is

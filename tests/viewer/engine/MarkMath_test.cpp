@@ -103,8 +103,22 @@ TEST(MarkMath, ColumnsAndPagesOfPositions) {
     };
     const int pitch = 500;  // columns of 400, gap 100
     const Case cases[] = {
-        {1700, true, 3}, {1200, true, 2}, {0, true, 0},     {499, true, 0},
-        {250, false, 0}, {-1, false, 2},  {-999, false, 2}, {-1001, false, 4},
+        {1700, true, 3},
+        {1200, true, 2},
+        {0, true, 0},
+        {499, true, 0},
+        {-5, true, 0},
+        // Right to left: columns start at 500, 0, -500, -1000, ...
+        {500, false, 0},
+        {750, false, 0},
+        {0, false, 1},
+        {250, false, 1},
+        {-1, false, 2},
+        {-500, false, 2},
+        {-501, false, 3},
+        {-1000, false, 3},
+        {-1001, false, 4},
+        {5000, false, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(ColumnOfEdge(c.x, pitch, c.leftToRight), c.column) << c.x;
     EXPECT_EQ(ColumnOfEdge(1700, 0, true), 0);  // no geometry yet

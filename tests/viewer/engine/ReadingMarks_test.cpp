@@ -147,12 +147,12 @@ TEST_F(ReadingMarksTest, HighlightsChangeColourStyleAndMemo) {
     EXPECT_EQ(list.size(), 1u);
 }
 
-TEST_F(ReadingMarksTest, HighlightSlotsInFixedLayoutAndOnePageBooks) {
-    EXPECT_EQ(HighlightSlot(Fixed(2, 0), u"p3_2"), 2);
-    EXPECT_EQ(HighlightSlot(Fixed(2, 0), u"p2_1"), 2);
-    EXPECT_EQ(HighlightSlot(Fixed(1, 0), u"p3_2"), 3);
-    EXPECT_EQ(HighlightSlot(Fixed(1, 0), u"gone"), std::nullopt);
-    EXPECT_EQ(HighlightSlot(Reflowable(0), u"c_2"), std::nullopt);  // reflowable spreads need the page
+TEST_F(ReadingMarksTest, SpreadSlotsInFixedLayoutAndOnePageBooks) {
+    EXPECT_EQ(SpreadSlot(Fixed(2, 0), u"p3_2"), 2);
+    EXPECT_EQ(SpreadSlot(Fixed(2, 0), u"p2_1"), 2);
+    EXPECT_EQ(SpreadSlot(Fixed(1, 0), u"p3_2"), 3);
+    EXPECT_EQ(SpreadSlot(Fixed(1, 0), u"gone"), std::nullopt);
+    EXPECT_EQ(SpreadSlot(Reflowable(0), u"c_2"), std::nullopt);  // reflowable spreads need the page
 }
 
 TEST_F(ReadingMarksTest, SearchHitsArePlacedOnTheirPage) {
