@@ -22,10 +22,6 @@ void DrawBitmap(HBITMAP target, HBITMAP source, int x, int y) {
     cairo_destroy(cr);
 }
 
-bool SaveBitmapAsPng(HBITMAP bitmap, const CString& path) {
-    return bitmap && cairo_surface_write_to_png(bitmap, path.ToUtf8().c_str()) == CAIRO_STATUS_SUCCESS;
-}
-
 HBITMAP LoadBitmapFromPng(const CString& path) {
     cairo_surface_t* image = cairo_image_surface_create_from_png(path.ToUtf8().c_str());
     if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) return image;

@@ -1,4 +1,4 @@
-// Composing bitmaps and saving them as PNG files.
+// Composing bitmaps and reading them from PNG files (Bitmap.h saves them).
 #pragma once
 
 #include "CString.h"
@@ -8,7 +8,6 @@
 HBITMAP CreateWhiteBitmap(int width, int height);
 // Copies source into target with its top-left corner at x, y.
 void DrawBitmap(HBITMAP target, HBITMAP source, int x, int y);
-bool SaveBitmapAsPng(HBITMAP bitmap, const CString& path);
 // Null when the file is no readable PNG; the caller releases the bitmap with DeleteObject.
 HBITMAP LoadBitmapFromPng(const CString& path);
 // The colour of one pixel (0x00BBGGRR); 0 outside the bitmap.

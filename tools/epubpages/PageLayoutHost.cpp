@@ -120,7 +120,7 @@ bool CPageLayoutHost::Turn(bool forward) {
 
 bool CPageLayoutHost::SaveScreenshot(const CString& path) {
     HBITMAP picture = TakeScreenshot();
-    const bool saved = SaveBitmapAsPng(picture, path);
+    const bool saved = SaveBitmapPng(picture, path);
     DeleteObject(picture);
     return saved;
 }
