@@ -2,7 +2,8 @@
 // Imports the book into the documents folder (once; a later run finds it again), opens it in the engine in a
 // book view of W by H pixels (1000 by 700), waits until its pages are counted and prints one JSON object:
 // layout, direction, total, items [{idref, pages}] and ms (from opening to the end of the count). Then it
-// goes to page N (from 1) and saves the page(s) on screen as a PNG file when asked.
+// goes to page N (from 1) and saves the page(s) on screen as a PNG file when asked. --thumbnails DIR,
+// --search WORD and --toc each print one more JSON line: the thumbnail files, the hits, the contents entries.
 // Fixed-layout books list one page per spine item and count blank spread positions in their total.
 // Exits 1 with one "error: <reason>" line when the book cannot be imported, opened or counted.
 #include <Poco/JSON/Array.h>
@@ -19,6 +20,7 @@
 #include "BookImport.h"
 #include "EpubViewerController.h"
 #include "Loomwork.h"
+#include "MarksOptions.h"
 #include "MessageLoop.h"
 #include "PageLayoutHost.h"
 
@@ -30,6 +32,9 @@ struct Options {
     int height = 700;
     int page = 0;  // from 1; 0 for none
     std::string screenshot;
+    std::string search;
+    bool toc = false;
+    std::string thumbnails;
 };
 
 const unsigned kCountTimeout = 30 * 60 * 1000;
@@ -62,6 +67,12 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& reason) 
             if (!ParseInt(argv[++i], 1, options.page)) return reason = "--page takes a number from 1", false;
         } else if (argument == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
+        } else if (argument == "--search" && hasValue) {
+            options.search = argv[++i];
+        } else if (argument == "--toc") {
+            options.toc = true;
+        } else if (argument == "--thumbnails" && hasValue) {
+            options.thumbnails = argv[++i];
         } else if (argument.rfind("--", 0) != 0 && options.book.empty()) {
             options.book = argument;
         } else {
@@ -72,7 +83,9 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& reason) 
         }
     }
     if (options.book.empty())
-        reason = "usage: epubpages BOOK.epub [--width W] [--height H] [--page N] [--screenshot FILE.png]";
+        reason =
+            "usage: epubpages BOOK.epub [--width W] [--height H] [--page N] [--screenshot FILE.png] "
+            "[--search WORD] [--toc] [--thumbnails DIR]";
     return !options.book.empty();
 }
 
@@ -148,7 +161,7 @@ int main(int argc, char** argv) {
         CEpubViewerController engine;
         const CString bookId = FindOrImport(engine, Absolute(options.book), reason);
         if (bookId.IsEmpty()) return Fail(reason);
-        CPageLayoutHost host(engine, options.width, options.height);
+        CMarksLayoutHost host(engine, options.width, options.height);
         const auto start = std::chrono::steady_clock::now();
         if (!host.Open(bookId)) return Fail("the book cannot be opened");
         if (!RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout))
@@ -160,6 +173,12 @@ int main(int argc, char** argv) {
         if (status == 0 && !options.screenshot.empty() &&
             !host.SaveScreenshot(CString::FromUtf8(options.screenshot)))
             status = Fail("the screenshot cannot be saved");
+        if (status == 0 && !options.thumbnails.empty() &&
+            !WriteThumbnails(engine, host, options.thumbnails, reason))
+            status = Fail(reason);
+        if (status == 0 && !options.search.empty() && !PrintSearch(engine, host, options.search, reason))
+            status = Fail(reason);
+        if (status == 0 && options.toc && !PrintToc(engine, host, bookId, reason)) status = Fail(reason);
         engine.CloseBook();
     }
     lwfUninitialize();

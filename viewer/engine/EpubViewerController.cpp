@@ -87,6 +87,7 @@ void CEpubViewerController::CloseBook() {
     m_nProgressDenominator = 0;
     m_nItemsCounted = 0;
     m_nSpreadMode = 2;
+    ReleaseMarks();
     DeletePageItems();
 }
 
@@ -134,11 +135,6 @@ LRESULT CEpubViewerController::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
-LRESULT CEpubViewerController::OnMakeThumbnails(WPARAM, LPARAM) {
-    m_nDisplayPending = 0;
-    return 0;
-}
-
 void CEpubViewerController::OnViewClick(CWebViewWnd*, int x, int y) {
     if (!m_nFixedLayout && m_pListener) m_pListener->OnViewLButtonDown(x, y);
 }
@@ -159,14 +155,6 @@ void CEpubViewerController::NotifyViewMouseMove(CWebViewWnd*, int x, int y) {
 
 void CEpubViewerController::NotifyViewMouseWheel(short delta) {
     if (m_pListener) m_pListener->OnViewMouseWheel(delta);
-}
-
-void CEpubViewerController::NotifyHighlightClick(CWebViewWnd*, const CString& id, int x, int y) {
-    if (m_pListener) m_pListener->OnHighlightClick(id, x, y);
-}
-
-void CEpubViewerController::NotifyMemoClick(CWebViewWnd*, const CString& id, int x, int y) {
-    if (m_pListener) m_pListener->OnMemoClick(id, x, y);
 }
 
 void CEpubViewerController::NotifyPageChanged() {

@@ -5,18 +5,25 @@
 // UI thread. Every use of the store holds the store lock for the whole operation.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
+#include "BookLinks.h"
 #include "CString.h"
+#include "ClickedLink.h"
+#include "DefaultApp.h"
 #include "EpubPackageReader.h"
 #include "EpubStore.h"
 #include "EpubViewerControllerEvent.h"
 #include "FontSettings.h"
+#include "LoadChain.h"
 #include "PageItem.h"
 #include "PageMath.h"
 #include "PageText.h"
+#include "ReadingMarks.h"
 #include "Rect.h"
 #include "SearchResult.h"
 #include "TocItems.h"
@@ -142,6 +149,49 @@ public:
     int m_nProgressDenominator = 0;  // units the page count visits
     void (*m_pfnShowPopupBrowser)(CString url, CString title, CString fragment) = nullptr;
 
+    // ---- Bookmarks, highlights and memos, search, thumbnails, links ----
+    CString AddBookmark();
+    void DeleteBookmark(const CString& bookmarkId);
+    // The bookmark of the page on show ("" when none); slot selects the page of a fixed-layout book.
+    CString FindBookmarkAtPage(int slot);
+    // The 1-based page of a bookmark; -1 when its item is not laid out.
+    int GetBookmarkPage(const CString& bookmarkId);
+    void GoToBookmark(const CString& bookmarkId);
+    std::vector<structBookmarkItem>& GetBookmarkList();
+    // After every complete count: bookmarks move onto the first page of a spread of their item.
+    void NormalizeBookmarkPercents();
+
+    void AddHighlightFromSelection(const CString& color, int style);
+    BOOL AddMemoFromSelection(const CString& memo);
+    void UpdateHighlight(const CString& id, const CString& color, const CString& memo, int style);
+    void DeleteHighlight(const CString& id);
+    std::vector<structHighlightItem>& GetHighlightList();
+    CString GetHighlightMemo(const CString& id);
+    void GoToHighlight(const CString& id);
+    // The highlights of one item of the open book, oldest first, for its page view.
+    std::vector<structHighlightItem> LoadItemHighlights(const CString& idref);
+
+    void Search(const CString& keyword);
+    void StartSearch(const CString& keyword);
+    void GetSearchResults(std::vector<structSearchResult*>& results);
+
+    HBITMAP GetThumbnailBitmap(int index);
+    void AddThumbnailPath(const CString& path);
+    std::vector<structThumbnailItem>& GetThumbnailList();
+    int GetThumbnailItemCount() const { return int(m_arrThumbnailItems.size()); }
+
+    // A contents entry, relative to the navigation document.
+    BOOL OpenLink(const CString& target);
+    // A link inside the book, relative to the document at documentPath (relative to the book's folder).
+    BOOL NavigateToHref(const CString& target, const CString& documentPath);
+    // A click on a link of a page view: 1 when the click was taken.
+    int FollowLink(CWebViewWnd* view, const structClickedLink& link, int x, int y);
+    CString GetFirstLinearIdref() const;
+    CString GetNextLinearIdref(const CString& idref) const;
+
+    // How web and mail links reach the user's own programs; tests replace it.
+    std::function<bool(const CString& uri)> m_pfnOpenUri = defaultapp::OpenUri;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT OnMakeThumbnails(WPARAM, LPARAM);
@@ -234,4 +284,55 @@ private:
     CString m_strPendingHitIdref;
     CString m_strPendingHitKeyword;
     int m_nPendingHitOccurrence = 0;
+
+    // Bookmarks, highlights and memos, search, thumbnails, links.
+    marks::Layout MarksLayout() const;
+    CWebViewWnd* LastClickedView() const;
+    CWebViewWnd* SelectionView() const;
+    bool AddHighlight(const CString& color, int style, const CString* pMemo);
+    void RepaintView(CWebViewWnd* view);
+    void ReleaseMarks();
+    std::unique_ptr<structPageItem> MakeHiddenItem(const CString& idref);
+    bool LoadSearchItem(int run, int index);
+    void CollectHits(structPageItem* item);
+    void SearchStep(CWebViewWnd* view);
+    void FinishSearch(int run);
+    void MakeThumbnails();
+    bool LoadThumbnailItem(int run, int index);
+    void ThumbnailStep(CWebViewWnd* view);
+    void FinishThumbnails(int run);
+    void AppendBlankThumbnails(const std::vector<int>& slots);
+    CString BookRoot();
+    CString DocumentPathOf(const CString& idref);
+    const links::ItemsByPath& LinearItems();
+    bool NavigateToItem(const CString& idref, const CString& fragment, bool fromView);
+    void ShowNote(const CString& document, const CString& target, const CString& title);
+    void ShowBookFile(const CString& document, const CString& target, const CString& title);
+    void ShowFile(const CString& path, const CString& title, const CString& fragment);
+
+    std::vector<structBookmarkItem> m_bookmarkList;
+    std::vector<structHighlightItem> m_highlightList;
+    std::vector<structThumbnailItem> m_thumbnailList;
+    std::vector<std::unique_ptr<structPageItem>> m_arrThumbnailItems;
+    std::vector<std::unique_ptr<structPageItem>> m_arrSearchItems;
+    std::vector<std::unique_ptr<structSearchResult>> m_arrSearchResults;
+    CString m_strSearchKeyword;
+    // The page view of the last highlight or memo click, known by its window id too: a view that page turns
+    // or CloseBook deleted is never used.
+    CWebViewWnd* m_pLastClickedView = nullptr;
+    UINT m_nLastClickedId = 0;
+    CString m_strDefaultColor = u"RGB(255,255,15)";
+    bool m_bThumbnailsStarted = false;  // one walk per opening
+    int m_nLastThumbnailSlot = -1;
+    CLoadChain m_searchChain{{[this](int run, int index) { return LoadSearchItem(run, index); },
+                              [this](int, int index) {
+                                  if (m_pListener)
+                                      m_pListener->OnSearchProgress(index * 100 /
+                                                                    int(m_arrLinearIdrefs.size()));
+                              },
+                              [this](int run) { FinishSearch(run); }}};
+    CLoadChain m_thumbnailChain{{[this](int run, int index) { return LoadThumbnailItem(run, index); },
+                                 [](int, int) {}, [this](int run) { FinishThumbnails(run); }}};
+    links::ItemsByPath m_linearItems;
+    CString m_strLinearItemsBookId;
 };

@@ -112,8 +112,9 @@ void CEpubViewerController::ShowFixedLayoutItems() {
 }
 
 void CEpubViewerController::CalculateItemPages(CWebViewWnd* view) {
-    // Search and thumbnail views have counts of their own.
-    if (view->m_bSearchView || view->m_bThumbnailView) return;
+    // Search and thumbnail views have walks of their own.
+    if (view->m_bSearchView) return SearchStep(view);
+    if (view->m_bThumbnailView) return ThumbnailStep(view);
     m_nLoading = 0;
     if (!m_nFixedLayout)
         CountReflowableItem(view);
@@ -220,6 +221,7 @@ void CEpubViewerController::FinishReflowableCount() {
 void CEpubViewerController::FinishPageCount() {
     m_nCountComplete = 1;
     m_nCountingIndex = 0;
+    NormalizeBookmarkPercents();
     if (m_nDisplayPending) ShowPageViews();
 }
 

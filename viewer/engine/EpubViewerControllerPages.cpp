@@ -29,6 +29,7 @@ structPageItem* CEpubViewerController::MakePageItem(const CString& idref, int sp
     item->m_nSpineIndex = spineIndex;
     item->m_pView = std::make_unique<CWebViewWnd>();
     item->m_pView->SetController(this);
+    item->m_pView->m_strIdref = idref;  // its highlights are known from the first load on
     // Hidden, but at the size of the reading area, so that the page lays out as it will be shown.
     item->m_pView->Create(m_pParent, m_rcView, m_nNextControlId++, false);
     m_arrShownItems.push_back(std::move(item));

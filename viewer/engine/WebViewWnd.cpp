@@ -3,6 +3,7 @@
 #include <Poco/JSON/Parser.h>
 
 #include "Dispatcher.h"
+#include "EngineMessages.h"
 #include "EpubViewerController.h"
 #include "InjectedScripts.h"
 #include "Keyboard.h"
@@ -133,6 +134,8 @@ void CWebViewWnd::lweOnOpened(_CLIENT_HANDLE* client) {
     if (count && m_pController) m_pController->CalculateItemPages(this);
     if (!*alive) return;  // the count dropped this view
     m_bRightToLeft = m_pController && !m_pController->IsLeftToRight() ? 1 : 0;
+    if (!m_bThumbnailView) RefreshHighlightRects();
+    PostMessage(WM_REFRESH_HIGHLIGHTS);
     if (!m_bFixedLayout) return;
     for (const CString& content : viewports) {
         int width = 0, height = 0;
@@ -240,17 +243,20 @@ void CWebViewWnd::SetZoom(float percent, int x, int y) {
     transform.Format("translate(%dpx, %dpx) scale(", x, y);
     ExecuteScript(u"document.body && document.body.style.setProperty('-webkit-transform', '" + transform +
                   pagetext::FormatFixed(percent / 100.0) + u")', '')");
+    RefreshHighlightRects();
 }
 
-int CWebViewWnd::lweOnLeftMouseDown(_DOMNODE_HANDLE*, int x, int y) {
+int CWebViewWnd::lweOnLeftMouseDown(_DOMNODE_HANDLE* node, int x, int y) {
     if (m_bFixedLayout && GetKeyState(VK_CONTROL) < 0) {
         m_bDragging = 1;
         m_ptLastDrag = POINT{x, y};
         SetSizeAllCursor(true);
     }
-    const POINT point = ScreenToClient(POINT{x, y});
-    if (m_pController) m_pController->OnViewClick(this, point.x, point.y);
-    return 0;
+    if (const structHighlightRect* marker = HighlightAt(x, y, true)) {
+        if (m_pController) m_pController->NotifyMemoClick(this, marker->m_strId, x, y);
+        return 1;
+    }
+    return FollowClick(node, x, y);
 }
 
 int CWebViewWnd::lweOnLeftMouseDoubleDown(_DOMNODE_HANDLE*, int x, int y) {
@@ -270,6 +276,10 @@ int CWebViewWnd::lweOnRightMouseDown(_DOMNODE_HANDLE*, int x, int y) {
     const CString selected = GetSelectedText();
     if (!selected.IsEmpty() && IsVisibleSelection()) {
         if (m_pController) m_pController->NotifyHighlightClick(this, CString(), x, y);
+        return 1;
+    }
+    if (const structHighlightRect* piece = HighlightAt(x, y, false)) {
+        if (m_pController) m_pController->NotifyHighlightClick(this, piece->m_strId, x, y);
         return 1;
     }
     if (selected.IsEmpty() && m_pController) m_pController->NotifyViewRButtonDown(this, x, y);

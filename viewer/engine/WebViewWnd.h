@@ -9,6 +9,7 @@
 
 #include "CString.h"
 #include "EmptyWnd.h"
+#include "HighlightPainter.h"
 #include "Loomwork.h"
 #include "Wnd.h"
 
@@ -48,6 +49,14 @@ public:
     void SetGutter(int style, const CString& image1, const CString& image2);
     void SetZoom(float percent, int x, int y);
 
+    // ---- Highlight overlay ----
+    // Rebuilds the painted pieces of this item's highlights from epub.db.
+    void RefreshHighlightRects();
+    // Rebuilds them and paints at once.
+    void RepaintHighlights();
+    // The first piece of a highlight that is not its memo marker; null when none.
+    const structHighlightRect* FindHighlightRect(const CString& id) const { return m_highlights.Find(id); }
+
     // Flags and values the engine reads and writes.
     int m_bThumbnailView = 0;
     int m_bSearchView = 0;
@@ -81,7 +90,14 @@ protected:
     int lweOnStartDragEx(IDataObject*, unsigned long, POINTL, unsigned long*) override { return 0; }
     int lweOnDoDropEx(IDataObject*, unsigned long, POINTL, unsigned long*) override { return 0; }
 
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void lweOnCustomPaint(_PAINT_HANDLE* paint, const RECT& rect) override;
+
 private:
+    // The piece under a screen point; null when none.
+    const structHighlightRect* HighlightAt(int x, int y, bool markersOnly);
+    // The second half of a left click: the link under it, its triggers, else a plain click.
+    int FollowClick(_DOMNODE_HANDLE* node, int x, int y);
     void CloseClient();
     void ApplyPrepared(const CString& prepared, std::vector<CString>& viewports);
     void PlaceGutter(int width, int height);
@@ -98,5 +114,6 @@ private:
     POINT m_ptLastDrag{};
     bool m_bLoading = false;
     // Cleared when the window goes, so that a callback can tell whether the engine deleted it meanwhile.
+    CHighlightPainter m_highlights;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
