@@ -3,8 +3,10 @@
 #include "BitmapFile.h"
 #include "ClickedLink.h"
 #include "EngineMessages.h"
+#include "Files.h"
 #include "MessageLoop.h"
 #include "PageLayoutHost.h"
+#include "PageText.h"
 #include "PrintCString.h"
 #include "ReadingFixture.h"
 
@@ -221,4 +223,45 @@ TEST_F(MarksTest, ThumbnailsOfAFixedLayoutBookAreMadeOnceAndRecorded) {
     EXPECT_EQ(m_engine->GetThumbnailList().size(), 4u);
     EXPECT_EQ(m_engine->GetThumbnailList().size(), 4u);
     EXPECT_EQ(m_engine->GetThumbnailList()[2].m_strPath, u"thumb2.png");
+}
+
+TEST_F(MarksTest, AClickedViewThatPageTurnsDeletedIsNeverUsed) {
+    std::vector<std::string> manifest, spine;
+    EpubMembers pages;
+    for (int i = 0; i < 4; ++i) {
+        const std::string id = "p" + std::to_string(i);
+        manifest.push_back(Item(id, id + ".xhtml"));
+        spine.push_back("<itemref idref=\"" + id + "\" properties=\"page-spread-" +
+                        (i % 2 ? "right" : "left") + "\"/>");
+        pages.push_back(
+            {"OEBPS/" + id + ".xhtml",
+             "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title>"
+             "<meta name=\"viewport\" content=\"width=500, height=700\"/></head><body><p id=\"t\">"
+             "page text</p></body></html>"});
+    }
+    const CString book = Import(EpubWithPackage(
+        kOpf, Package(manifest, spine, "<meta property=\"rendition:layout\">pre-paginated</meta>"), pages));
+    ASSERT_TRUE(OpenWithHost(book));
+    CWebViewWnd* clicked = ViewOf(0);
+    clicked->ExecuteScript(u"getSelection().selectAllChildren(document.getElementById('t'))");
+    m_engine->NotifyHighlightClick(clicked, CString(), 0, 0);
+    m_engine->GoToPage(2, nullptr);  // the spread's views are deleted
+    ASSERT_TRUE(WaitUntilLaidOut());
+    m_engine->AddHighlightFromSelection(u"RGB(1,2,3)", 0);
+    EXPECT_FALSE(m_engine->AddMemoFromSelection(u"memo"));
+    // A live view that is not on show, with a selection, is not taken either.
+    CWebViewWnd other;
+    other.SetController(m_engine.get());
+    other.m_bSearchView = 1;  // its load reports to no walk
+    other.m_nSearchIndex = -1;
+    ASSERT_TRUE(other.Create(static_cast<CWnd*>(nullptr), RECT{0, 0, 500, 700}, 1, false));
+    const std::string page = m_folder + "/other.xhtml";
+    ASSERT_TRUE(files::WriteWholeFile(CString::FromUtf8(page), std::string(pages[0].second)));
+    other.OpenDocument(pagetext::FileUrl(CString::FromUtf8(page)), CString(), 0);
+    ASSERT_TRUE(RunMessageLoopUntil([&] { return other.IsLoaded(); }, kTimeout));
+    other.ExecuteScript(u"getSelection().selectAllChildren(document.getElementById('t'))");
+    ASSERT_FALSE(other.GetSelectedText().IsEmpty());
+    m_engine->NotifyHighlightClick(&other, CString(), 0, 0);
+    EXPECT_FALSE(m_engine->AddMemoFromSelection(u"memo"));
+    EXPECT_TRUE(m_engine->GetHighlightList().empty());
 }
