@@ -13,7 +13,8 @@ CString Quoted(const CString& text) {
 void CHighlightPainter::Refresh(_CLIENT_HANDLE* client, const std::vector<structHighlightItem>& highlights,
                                 bool leftToRight) {
     m_pieces.clear();
-    if (!client) return;
+    // Most items hold no highlight: they need neither the position library nor a selection.
+    if (!client || highlights.empty()) return;
     for (const CString& script : scripts::GetCfiLibraryScripts()) lwfExecuteScript(client, script);
     for (const structHighlightItem& highlight : highlights) {
         lwfExecuteScript(client, u"SelectTextFromCfi(" + Quoted(highlight.m_strStartCfi) + u", " +
