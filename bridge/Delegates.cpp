@@ -7,6 +7,7 @@
 #include "Engine.h"
 #include "Handles.h"
 #include "Input.h"
+#include "PostLoad.h"
 #include "Ruler.h"
 #include "Undo.h"
 #include "UndoStackManager.h"
@@ -114,6 +115,9 @@ void CWebUIDelegate::OnScriptMessage(void* value) {
             RunOrDefer(m_client, [redo](_client_info* client) {
                 redo ? lwfRedo(HandleOf(client)) : lwfUndo(HandleOf(client));
             });
+        } else if (kind == u"metas") {
+            m_client->m_viewportContent = postload::ViewportContent(message.Field("m"));
+            m_client->m_metasKnown = true;
         } else if (kind == u"undo") {
             m_undo->RegisterUndo(m_target.get(), message.Field("name").Text(), message.Field("id").Number());
         }
@@ -172,6 +176,7 @@ void CWebFrameLoadDelegate::OnLoadChanged(int event) {
             if (const char* uri = webkit_web_view_get_uri(client->m_view))
                 client->m_documentUri = CString::FromUtf8(uri);
             handles::ForgetDocument(client);
+            client->m_metasKnown = false;
             client->m_hasPainted = false;
             client->m_scroll = POINT{};
             if (client->m_uiDelegate) client->m_uiDelegate->UndoManager().RemoveAllActions();

@@ -334,8 +334,9 @@ RECT JsValue::Rect() const {
     return rect;
 }
 
-JsValue Call(_client_info* client, const char* op, const JsArgs& args) {
-    if (!client) return JsValue();
+namespace {
+
+std::string CallScript(_client_info* client, const char* op, const JsArgs& args) {
     std::string script = "__lw.call(\"";
     script += op;
     script += "\",[";
@@ -346,7 +347,21 @@ JsValue Call(_client_info* client, const char* op, const JsArgs& args) {
     client->m_drops.clear();
     script += drops.Text();
     script += "])";
-    return Evaluate(client, script, kWorld);
+    return script;
+}
+
+}  // namespace
+
+JsValue Call(_client_info* client, const char* op, const JsArgs& args) {
+    if (!client) return JsValue();
+    return Evaluate(client, CallScript(client, op, args), kWorld);
+}
+
+void Send(_client_info* client, const char* op, const JsArgs& args) {
+    if (!client || !client->m_view) return;
+    const std::string script = CallScript(client, op, args);
+    webkit_web_view_evaluate_javascript(client->m_view, script.data(), gssize(script.size()), kWorld, nullptr,
+                                        nullptr, nullptr, nullptr);
 }
 
 JsValue EvaluateMain(_client_info* client, const CString& script) {

@@ -74,6 +74,8 @@ private:
 
 // Calls a function of our page script: __lw.call(op, [args], [released ids]).
 JsValue Call(_client_info* client, const char* op, const JsArgs& args = JsArgs());
+// The same call without waiting for its answer: it still runs before any later call into the page.
+void Send(_client_info* client, const char* op, const JsArgs& args = JsArgs());
 // Runs the host's script in the page's own world.
 JsValue EvaluateMain(_client_info* client, const CString& script);
 

@@ -129,8 +129,8 @@ void CompleteLoad(_client_info* client) {
     if (!client->m_skipPostLoad) postload::Run(client);
     client->m_reloading = 0;  // also when the fix-ups are skipped: the flag never outlives its load
     if (!guard.Alive()) return;
-    if (client->m_uiDelegate) engine::Call(client, "start", engine::JsArgs() << client->m_edit);
-    if (!guard.Alive()) return;
+    // Not awaited: a wait here would queue behind every other page the web process is loading.
+    if (client->m_uiDelegate) engine::Send(client, "start", engine::JsArgs() << client->m_edit);
     if (first) {
         LoadingList().Remove(client);
         OpenList().Add(client);

@@ -50,15 +50,13 @@ void RemoveEmptyPlaceholders(_client_info* client) {
     lwfReleaseNodeList(list);
 }
 
+// From the metas the page sent with its load, else asked for now.
 void ApplyViewportMeta(_client_info* client) {
-    const engine::JsValue metas = engine::Call(client, "metas");
-    for (int i = 0; i < metas.Length(); ++i) {
-        CString name = metas.At(i).At(0).Text(), content = metas.At(i).At(1).Text();
-        if (name.MakeLower() != CString(u"viewport") || content.IsEmpty()) continue;
-        SIZE size;
-        if (ViewportSizeOf(content.MakeLower(), &size)) lwfSetEpubViewportSize(HandleOf(client), size);
-        return;
-    }
+    const CString content = client->m_metasKnown ? client->m_viewportContent
+                                                 : ViewportContent(engine::Call(client, "metas"));
+    SIZE size;
+    if (!content.IsEmpty() && ViewportSizeOf(CString(content).MakeLower(), &size))
+        lwfSetEpubViewportSize(HandleOf(client), size);
 }
 
 }  // namespace
@@ -67,6 +65,14 @@ void Run(_client_info* client) {
     if (client->m_edit) RemoveEmptyPlaceholders(client);
     ApplyViewportMeta(client);
     client->m_reloading = 0;
+}
+
+CString ViewportContent(const engine::JsValue& metas) {
+    for (int i = 0; i < metas.Length(); ++i) {
+        CString name = metas.At(i).At(0).Text(), content = metas.At(i).At(1).Text();
+        if (name.MakeLower() == CString(u"viewport") && !content.IsEmpty()) return content;
+    }
+    return CString();
 }
 
 bool ViewportSizeOf(const CString& content, SIZE* size) {

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "ClientInfo.h"
+#include "Engine.h"
 
 namespace postload {
 
 // Views opened for editing lose their empty place-holders; every view takes its EPUB viewport from its
 // "viewport" meta element. Audio and video stay native elements: this engine plays them itself.
 void Run(_client_info* client);
+
+// The content of the first "viewport" meta that has one, from the page's [name, content] pairs.
+CString ViewportContent(const engine::JsValue& metas);
 
 // The viewport size a meta content names ("width=600, height=800"); false unless both are at least 1.
 bool ViewportSizeOf(const CString& content, SIZE* size);

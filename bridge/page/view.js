@@ -242,3 +242,8 @@ Object.assign(O, {
         return r[2] > r[0] && r[3] > r[1] ? 1 : 0;
     },
 });
+
+// The metas reach the host with the load, before it hears that the load finished: it need not ask for them.
+window.addEventListener('load', function () {
+    post({t: 'metas', m: O.metas()});
+});

@@ -132,4 +132,26 @@ TEST_F(DomTest, TheViewportMetaSetsTheViewportAndMediaStayNative) {
               "1,1,0");
 }
 
+// Each document gives its own viewport, whether the page sent its metas with the load or the view had to ask.
+TEST_F(DomTest, EveryDocumentGivesItsOwnViewport) {
+    RecordingSink sink;
+    auto page = [](const char* size) {
+        return Page("<p>x</p>", std::string("<meta name='viewport' content='") + size + "'/>");
+    };
+    const std::string url = Write("a.xhtml", page("width=600, height=800"));
+    _CLIENT_HANDLE* client = Open(url, sink);
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(lwfGetEpubViewportSize(client), (SIZE{600, 800}));
+    Write("a.xhtml", page("width=300, height=400"));
+    ASSERT_EQ(lwfReload(client), 1);
+    ASSERT_TRUE(PumpUntil([&] { return sink.opened.size() == 2; }));
+    EXPECT_EQ(lwfGetEpubViewportSize(client), (SIZE{300, 400}));
+
+    RecordingSink windowless;
+    ASSERT_EQ(lwfOpenWithoutWindow(CString::FromUtf8(page("width=320, height=480")), &windowless), 1);
+    ASSERT_TRUE(PumpUntil([&] { return !windowless.opened.empty(); }));
+    m_clients.push_back(windowless.client());
+    EXPECT_EQ(lwfGetEpubViewportSize(windowless.client()), (SIZE{320, 480}));
+}
+
 }  // namespace

@@ -4,8 +4,10 @@
 
 namespace {
 
-// How many items load at once while a reflowable book is counted.
-const int kItemsLoadedAhead = 8;
+// How many items load at once while a reflowable book is counted: few until the first page can be shown,
+// then enough that the web process never waits for the next page.
+const int kItemsLoadedFirst = 1;
+const int kItemsLoadedAhead = 32;
 
 bool Has(const CString& text, const char16_t* part) {
     return text.Find(part) >= 0;
@@ -192,7 +194,8 @@ int CEpubViewerController::MeasureColumns(structPageItem* item) {
 // Starts the loads of the next few items of the layout, so that pages load while earlier ones are counted.
 void CEpubViewerController::LoadAhead() {
     while (m_arrShownItems.size() < m_arrLinearIdrefs.size() &&
-           int(m_arrShownItems.size()) - m_nCountingIndex < kItemsLoadedAhead) {
+           int(m_arrShownItems.size()) - m_nCountingIndex <
+               (m_nCountingIndex > 0 ? kItemsLoadedAhead : kItemsLoadedFirst)) {
         const CString& idref = m_arrLinearIdrefs[m_arrShownItems.size()];
         structPageItem* item = MakePageItem(idref, m_pPackage->GetSpinePosition(idref));
         LoadPageItem(idref, item->m_pView.get(), 1);
