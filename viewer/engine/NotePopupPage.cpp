@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "PageText.h"
 #include "XmlDepthGuard.h"
 
 namespace {
@@ -48,27 +49,6 @@ void MakeVisible(Poco::XML::Element& element) {
     if (!kept.empty()) element.setAttribute("style", kept);
 }
 
-// The id comes from the book: escape it so that it cannot add markup to the page.
-std::string EscapeText(const std::string& text) {
-    std::string escaped;
-    for (char ch : text) {
-        switch (ch) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += ch;
-        }
-    }
-    return escaped;
-}
-
 bool IsBesideSource(const std::filesystem::path& source, const std::filesystem::path& output) {
     return output.has_filename() &&
            output.parent_path().lexically_normal() == source.parent_path().lexically_normal();
@@ -87,10 +67,11 @@ Poco::AutoPtr<Poco::XML::Document> ParseSource(std::istream& input) {
 }
 
 std::string BuildPage(const Poco::XML::Element& element, const std::string& id) {
+    // The id comes from the book: escaped, it cannot add markup to the page.
     std::ostringstream page;
     page << "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\" "
             "lang=\"ko\"><head><title>"
-         << EscapeText(id) << "</title></head><body>";
+         << pagetext::EscapeXml(CString::FromUtf8(id)).ToUtf8() << "</title></head><body>";
     Poco::XML::DOMWriter writer;
     writer.writeNode(page, &element);
     page << "</body></html>";

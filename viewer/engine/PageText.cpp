@@ -40,7 +40,9 @@ CString DecodePercent(const CString& text) {
     return CString::FromUtf8(decoded);
 }
 
-CString XmlAttribute(const CString& text) {
+}  // namespace
+
+CString EscapeXml(const CString& text) {
     CString escaped;
     for (char16_t ch : text.Str()) {
         switch (ch) {
@@ -65,8 +67,6 @@ CString XmlAttribute(const CString& text) {
     }
     return escaped;
 }
-
-}  // namespace
 
 PageKind PageKindOf(const CString& mediaType) {
     if (mediaType.CompareNoCase(u"application/xhtml+xml") == 0 || mediaType.CompareNoCase(u"text/html") == 0)
@@ -235,7 +235,7 @@ CString BuildImagePage(const CString& href, int width, int height) {
     return CString(u"<?xml version=\"1.0\" encoding=\"utf-8\" ?>") + u"<!DOCTYPE html>" +
            CString::FromUtf8(kHtmlStart) + u"<head>\t<title></title>" +
            u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; charset=utf-8\" />" +
-           viewport + u"</head><body><img width=\"100%\" height=\"100%\" src=\"" + XmlAttribute(href) +
+           viewport + u"</head><body><img width=\"100%\" height=\"100%\" src=\"" + EscapeXml(href) +
            u"\"  ></img>" + u"</body></html>";
 }
 

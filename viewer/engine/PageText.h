@@ -41,6 +41,8 @@ CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight);
 // An XHTML page that shows one image item of width by height pixels; href is the item's manifest href.
 CString BuildImagePage(const CString& href, int width, int height);
 
+// Text made safe inside XML content or a quoted attribute: & < > " and ' as entities.
+CString EscapeXml(const CString& text);
 // The declarations' values, made safe for CSS inside an XHTML style element.
 CString CssString(const CString& text, char16_t quote);
 // Like printf's "%f", whatever the process's locale.
