@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -59,8 +60,8 @@ struct _client_info {
     bool m_completeInline = false;  // the opener completes the load itself once it has finished
     bool m_loadDone = false;
     bool m_foreignLoad = false;  // a navigation the page started; refused, it must not count
-    bool m_metasKnown = false;   // the document sent its metas: m_viewportContent holds its viewport's
-    CString m_viewportContent;
+    // The viewport meta's content the document sent with its load ("" for none); unset until it came.
+    std::optional<CString> m_viewportContent;
     CString m_hostUri;           // the address the host asked for and its navigation may use
     CString m_documentUri;       // the address of the document on show
     unsigned long m_hostDestroyHook = 0;

@@ -117,7 +117,6 @@ void CWebUIDelegate::OnScriptMessage(void* value) {
             });
         } else if (kind == u"metas") {
             m_client->m_viewportContent = postload::ViewportContent(message.Field("m"));
-            m_client->m_metasKnown = true;
         } else if (kind == u"undo") {
             m_undo->RegisterUndo(m_target.get(), message.Field("name").Text(), message.Field("id").Number());
         }
@@ -176,7 +175,7 @@ void CWebFrameLoadDelegate::OnLoadChanged(int event) {
             if (const char* uri = webkit_web_view_get_uri(client->m_view))
                 client->m_documentUri = CString::FromUtf8(uri);
             handles::ForgetDocument(client);
-            client->m_metasKnown = false;
+            client->m_viewportContent.reset();
             client->m_hasPainted = false;
             client->m_scroll = POINT{};
             if (client->m_uiDelegate) client->m_uiDelegate->UndoManager().RemoveAllActions();

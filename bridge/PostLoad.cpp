@@ -52,8 +52,8 @@ void RemoveEmptyPlaceholders(_client_info* client) {
 
 // From the metas the page sent with its load, else asked for now.
 void ApplyViewportMeta(_client_info* client) {
-    const CString content = client->m_metasKnown ? client->m_viewportContent
-                                                 : ViewportContent(engine::Call(client, "metas"));
+    const CString content = client->m_viewportContent ? *client->m_viewportContent
+                                                      : ViewportContent(engine::Call(client, "metas"));
     SIZE size;
     if (!content.IsEmpty() && ViewportSizeOf(CString(content).MakeLower(), &size))
         lwfSetEpubViewportSize(HandleOf(client), size);
