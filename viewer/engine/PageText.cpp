@@ -141,7 +141,10 @@ CString BuildPaginationCss(const PageStyle& style) {
         "max-width:95%% !important;} video {width:auto; height:auto; max-height:%dpx; max-width:100%%} ",
         style.pageHeight - 50);
     // Columns of a right-to-left book run from the right edge, so the document scrolls to negative offsets.
-    if (!style.leftToRight && !style.verticalWriting) tail += u"html {direction:rtl;} ";
+    // The text itself keeps the direction its document gives it: the body's children that the document
+    // leaves left-to-right are set back to it, at no specificity, so that the book's own rules still win.
+    if (!style.leftToRight && !style.verticalWriting)
+        tail += u"html {direction:rtl;} :where(body > :dir(ltr)) {direction:ltr;} ";
     return head + fonts + u" margin:0;" + Tabs(7) + columns + u" " + axis + u" } " + Tabs(7) + tail;
 }
 

@@ -57,7 +57,7 @@ TEST(PageText, RightToLeftBooksTurnTheirColumnsAround) {
     const CString horizontal = BuildPaginationCss(style);
     EXPECT_GE(horizontal.Find(u"-webkit-column-gap:100px; direction:rtl; -webkit-column-axis:horizontal; }"),
               0);
-    EXPECT_GE(horizontal.Find(u"html {direction:rtl;}"), 0);
+    EXPECT_GE(horizontal.Find(u"html {direction:rtl;} :where(body > :dir(ltr)) {direction:ltr;}"), 0);
     EXPECT_LT(horizontal.Find(u"writing-mode"), 0);
     style.verticalWriting = true;
     const CString vertical = BuildPaginationCss(style);

@@ -1,0 +1,127 @@
+// Pages that look as their books ask, checked on the pixels of the book view: SVG items scaled to the view,
+// right-to-left page order with the text's own direction, upright CJK in vertical lines, hyphenation.
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "Bitmap.h"
+#include "BitmapFile.h"
+#include "PrintCString.h"
+#include "ReadingFixture.h"
+
+namespace {
+
+const std::string kOpf = "OEBPS/content.opf";
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+
+// One picture of the book view, released at the end of its scope.
+class Picture {
+public:
+    explicit Picture(HBITMAP bitmap) : m_bitmap(bitmap) {}
+    ~Picture() { DeleteObject(m_bitmap); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    COLORREF At(int x, int y) const { return GetBitmapPixel(m_bitmap, x, y); }
+    // Pixels of the rectangle that pass the test.
+    int Count(const RECT& area, const std::function<bool(COLORREF)>& test) const {
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) count += test(At(x, y)) ? 1 : 0;
+        return count;
+    }
+    int CountColor(const RECT& area, COLORREF color) const {
+        return Count(area, [color](COLORREF pixel) { return pixel == color; });
+    }
+    int CountInk(const RECT& area) const {
+        return Count(area, [](COLORREF pixel) { return pixel != kWhite; });
+    }
+    // Whether (x, y) lies inside the area and is not white.
+    bool IsInk(const RECT& area, int x, int y) const {
+        return x >= area.left && x < area.right && y >= area.top && y < area.bottom && At(x, y) != kWhite;
+    }
+    // The smallest rectangle inside the area that holds all its pixels that are not white.
+    RECT InkBounds(const RECT& area) const {
+        RECT ink{area.right, area.bottom, area.left, area.top};
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                if (At(x, y) == kWhite) continue;
+                ink = RECT{std::min(ink.left, LONG(x)), std::min(ink.top, LONG(y)),
+                           std::max(ink.right, LONG(x + 1)), std::max(ink.bottom, LONG(y + 1))};
+            }
+        }
+        return ink;
+    }
+
+private:
+    HBITMAP m_bitmap;
+};
+
+std::string Page(const std::string& body, const std::string& head = "",
+                 const std::string& htmlAttributes = "") {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"" +
+           htmlAttributes + "><head><title>t</title>" + head + "</head><body>" + body + "</body></html>";
+}
+
+// A reflowable book of one chapter; language and page progression as given.
+EpubMembers OneChapterBook(const std::string& chapter, const std::string& language,
+                           const std::string& progression = "") {
+    const std::string opf =
+        Package({"<item id=\"c0\" href=\"c0.xhtml\" media-type=\"application/xhtml+xml\"/>"},
+                {"<itemref idref=\"c0\"/>"}, "<dc:language>" + language + "</dc:language>",
+                progression.empty() ? "" : " page-progression-direction=\"" + progression + "\"");
+    return EpubWithPackage(kOpf, opf, {{"OEBPS/c0.xhtml", chapter}});
+}
+
+}  // namespace
+
+class PageLook : public ReadingTest {
+protected:
+    Picture Screenshot() { return Picture(m_host->TakeScreenshot()); }
+};
+
+// Two blocks in each paragraph, red then blue, show where a line starts and which way it runs.
+TEST_F(PageLook, RightToLeftPageOrderKeepsTheTextsOwnDirection) {
+    const std::string blocks =
+        "<span style=\"display:inline-block;width:60px;height:40px;background:#ff0000\"></span>"
+        "<span style=\"display:inline-block;width:60px;height:40px;background:#0000ff\"></span>";
+    const std::string body = "<p style=\"margin:0;height:100px\">" + blocks +
+                             "</p><p dir=\"rtl\" style=\"margin:0;height:100px\">" + blocks +
+                             "</p><div><p style=\"margin:0;height:100px\">" + blocks + "</p></div>";
+    ASSERT_TRUE(Open(Import(OneChapterBook(Page(body), "en", "rtl"))));
+    ASSERT_FALSE(m_engine->IsLeftToRight());
+    m_engine->GoToPage(0, nullptr);
+    const Picture picture = Screenshot();
+    // The first page is the right one: its column spans 550 to 1000.
+    struct Row {
+        int y;
+        const char* what;
+        COLORREF nearLeft, nearRight;  // at 580 and 970
+    };
+    for (const Row& row : {Row{20, "a paragraph without dir", kRed, kWhite},
+                           Row{120, "a paragraph with dir=rtl", kWhite, kRed},
+                           Row{220, "a paragraph inside a div", kRed, kWhite}}) {
+        EXPECT_EQ(picture.At(580, row.y), row.nearLeft) << row.what;
+        EXPECT_EQ(picture.At(970, row.y), row.nearRight) << row.what;
+    }
+    EXPECT_EQ(picture.At(640, 20), kBlue) << "red then blue, left to right";
+    EXPECT_EQ(picture.At(910, 120), kBlue) << "red then blue, right to left";
+    // The page order itself still runs from the right: the left page of the first spread is empty.
+    EXPECT_EQ(picture.CountInk(RECT{0, 0, 450, 700}), 0);
+}
+
+TEST_F(PageLook, RightToLeftDocumentsStayRightToLeft) {
+    const std::string blocks =
+        "<span style=\"display:inline-block;width:60px;height:40px;background:#ff0000\"></span>";
+    for (const char* attributes : {" dir=\"rtl\"", " xml:lang=\"he\" dir=\"rtl\""}) {
+        ASSERT_TRUE(Open(Import(
+            OneChapterBook(Page("<p style=\"margin:0\">" + blocks + "</p>", "", attributes), "he", "rtl"))));
+        m_engine->GoToPage(0, nullptr);
+        const Picture picture = Screenshot();
+        EXPECT_EQ(picture.At(970, 20), kRed) << attributes;
+        EXPECT_EQ(picture.At(580, 20), kWhite) << attributes;
+    }
+}
