@@ -67,7 +67,7 @@ CString CEpubViewerController::BuildPaginationCss() const {
 }
 
 CString CEpubViewerController::WrapFixedLayoutPage(const CString& html) const {
-    return pagetext::WrapFixedLayoutPage(html, m_geometry.pageWidth, m_geometry.pageHeight);
+    return pagetext::WrapFixedLayoutPage(html, m_geometry.pageWidth, m_geometry.pageHeight, !m_nFixedLayout);
 }
 
 // The member's text, from the open book's members in memory, else from its EPUB file.

@@ -1,7 +1,9 @@
 #include "PageText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <vector>
 
 namespace pagetext {
@@ -185,7 +187,8 @@ CString PreparePageHtml(const CString& html, const PageStyle& style) {
            result.Mid(headEnd + 1);
 }
 
-// Width and height from the document's viewBox: its third and fourth numbers.
+// Width and height from the document's viewBox: its third and fourth numbers, whichever blanks or commas
+// separate them.
 static bool ReadViewBox(const CString& html, int& width, int& height) {
     CString lower = html;
     lower.MakeLower();
@@ -193,23 +196,20 @@ static bool ReadViewBox(const CString& html, int& width, int& height) {
     if (start < 0) return false;
     const int valueStart = start + 9;
     const int end = lower.Find(u'"', valueStart);
-    const CString value = lower.Mid(valueStart, (end < 0 ? lower.GetLength() : end) - valueStart);
-    std::vector<CString> pieces;
-    int from = 0;
-    for (int blanks = 0; blanks < 3; ++blanks) {
-        const int blank = value.Find(u' ', from);
-        if (blank < 0) break;
-        pieces.push_back(value.Mid(from, blank - from));
-        from = blank + 1;
+    std::string value = lower.Mid(valueStart, (end < 0 ? lower.GetLength() : end) - valueStart).ToUtf8();
+    std::replace(value.begin(), value.end(), ',', ' ');
+    std::istringstream numbers(value);
+    double box[4];
+    for (double& number : box) {
+        if (!(numbers >> number)) return false;
     }
-    pieces.push_back(value.Mid(from));
-    if (pieces.size() < 4) return false;
-    width = std::atoi(pieces[2].ToUtf8().c_str());
-    height = std::atoi(pieces[3].ToUtf8().c_str());
+    if (!(box[2] > 0 && box[3] > 0 && box[2] < 1e6 && box[3] < 1e6)) return false;
+    width = int(box[2]);
+    height = int(box[3]);
     return true;
 }
 
-CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight) {
+CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight, bool fillView) {
     const CString svg = FindTagText(html, u"<svg");
     const CString end = FindTagText(html, u"</svg");
     int width = pageWidth, height = pageHeight;
@@ -217,15 +217,21 @@ CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight) 
     CString result = html;
     if (!svg.IsEmpty()) {
         const CString blankTabs = u" " + Tabs(9) + u" ";
-        CString viewport, box;
-        viewport.Format("<meta name=\"viewport\" content=\"width=%d, height=%d\"/></head>", width, height);
-        box.Format("<div style=\"position:absolute; margin:0; padding:0; width: %dpx; height: %dpx;\">",
-                   width, height);
-        const CString wrapper = CString::FromUtf8(kHtmlStart) + u"<head>" + blankTabs + u"<title></title>" +
-                                u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; "
-                                u"charset=utf-8\" />" +
-                                blankTabs + viewport + u"<body style=\"margin:0px; padding:0px\">" + box +
-                                svg;
+        CString viewport, size;
+        viewport.Format("<meta name=\"viewport\" content=\"width=%d, height=%d\"/>", width, height);
+        // The drawing is scaled into its box, whatever size its own attributes give it; nothing shows
+        // outside the box. In a reflowable book the box is the whole view.
+        const CString scaled(u"<style type=\"text/css\">body > div > svg {width:100%; height:100%;}</style>");
+        if (fillView)
+            size = u"left:0; top:0; width:100%; height:100%;";
+        else
+            size.Format("width: %dpx; height: %dpx;", width, height);
+        const CString wrapper =
+            CString::FromUtf8(kHtmlStart) + u"<head>" + blankTabs + u"<title></title>" +
+            u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; "
+            u"charset=utf-8\" />" +
+            blankTabs + viewport + scaled + u"</head><body style=\"margin:0px; padding:0px\">" +
+            u"<div style=\"position:absolute; margin:0; padding:0; overflow:hidden; " + size + u"\">" + svg;
         result.Replace(svg, wrapper);
     }
     if (!end.IsEmpty()) result.Replace(end, end + u"</div></body></html>");

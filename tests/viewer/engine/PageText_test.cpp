@@ -122,19 +122,41 @@ TEST(PageText, SvgDocumentsAreWrappedAtTheirViewBoxSize) {
     const CString svg =
         u"<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600.5 "
         u"800\"><rect/></svg>";
-    const CString page = WrapFixedLayoutPage(svg, 1000, 700);
+    const CString page = WrapFixedLayoutPage(svg, 1000, 700, false);
     EXPECT_EQ(page.Find(u"<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\" "
                         u"xmlns:epub=\"http://www.idpf.org/2007/ops\"><head>"),
               0);
-    EXPECT_GE(
-        page.Find(
-            u"<meta name=\"viewport\" content=\"width=600, height=800\"/></head><body style=\"margin:0px; "
-            u"padding:0px\"><div style=\"position:absolute; margin:0; padding:0; width: 600px; height: "
-            u"800px;\"><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600.5 800\"><rect/>"),
-        0);
+    EXPECT_GE(page.Find(u"<meta name=\"viewport\" content=\"width=600, height=800\"/><style "
+                        u"type=\"text/css\">body > div > svg {width:100%; height:100%;}</style></head><body "
+                        u"style=\"margin:0px; padding:0px\"><div style=\"position:absolute; margin:0; "
+                        u"padding:0; overflow:hidden; width: 600px; height: 800px;\"><svg "
+                        u"xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600.5 800\"><rect/>"),
+              0);
     EXPECT_EQ(page.Right(26), u"</svg></div></body></html>");
-    const CString plain = WrapFixedLayoutPage(u"<svg><g/></svg>", 1000, 700);
-    EXPECT_GE(plain.Find(u"content=\"width=1000, height=700\""), 0);
+    // In a reflowable book the drawing fills the view.
+    EXPECT_GE(WrapFixedLayoutPage(svg, 1000, 700, true)
+                  .Find(u"overflow:hidden; left:0; top:0; width:100%; height:100%;\"><svg"),
+              0);
+}
+
+TEST(PageText, ViewBoxesAreReadWhateverSeparatesTheirNumbers) {
+    struct Case {
+        const char16_t* svg;
+        const char16_t* viewport;
+    };
+    const Case cases[] = {
+        {u"<svg viewBox=\"0 0 1571 2068\">", u"width=1571, height=2068"},
+        {u"<svg\n   viewBox=\"0,0,1240,1612\">", u"width=1240, height=1612"},
+        {u"<svg VIEWBOX=\"  0  0\n\t595.28   841.89 \">", u"width=595, height=841"},
+        {u"<svg viewBox=\"0 0 1240\">", u"width=1000, height=700"},
+        {u"<svg viewBox=\"0 0 -5 800\">", u"width=1000, height=700"},
+        {u"<svg viewBox=\"a b c d\">", u"width=1000, height=700"},
+        {u"<svg>", u"width=1000, height=700"},
+    };
+    for (const Case& c : cases) {
+        const CString page = WrapFixedLayoutPage(CString(c.svg) + u"<g/></svg>", 1000, 700, false);
+        EXPECT_GE(page.Find(CString(u"content=\"") + c.viewport + u"\""), 0) << CString(c.svg).ToUtf8();
+    }
 }
 
 TEST(PageText, ImagePageQuotesItsSource) {

@@ -83,6 +83,37 @@ protected:
     Picture Screenshot() { return Picture(m_host->TakeScreenshot()); }
 };
 
+TEST_F(PageLook, SvgItemsOfAReflowableBookAreScaledIntoTheView) {
+    struct Case {
+        const char* svgAttributes;  // beside its viewBox
+        int boxWidth, boxHeight;
+        POINT red, blue, white;  // where the scaled drawing shows each colour in the 1000 by 700 view
+    };
+    // A red box with a blue top-left quarter; at 1:1 the quarter alone would fill the view.
+    const Case cases[] = {
+        {"width=\"100%\" height=\"100%\"", 2000, 1400, {750, 525}, {250, 175}, {-1, -1}},
+        {"width=\"2000\" height=\"1400\"", 2000, 1400, {750, 525}, {250, 175}, {-1, -1}},
+        {"", 2000, 1400, {750, 525}, {250, 175}, {-1, -1}},
+        // A square keeps its shape: 700 by 700 in the middle, white beside it.
+        {"", 1400, 1400, {700, 500}, {300, 200}, {100, 350}},
+    };
+    for (const Case& c : cases) {
+        const std::string w = std::to_string(c.boxWidth), h = std::to_string(c.boxHeight);
+        const std::string svg =
+            "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" " +
+            std::string(c.svgAttributes) + " viewBox=\"0 0 " + w + " " + h + "\"><rect width=\"" + w +
+            "\" height=\"" + h + "\" fill=\"#ff0000\"/><rect width=\"" + std::to_string(c.boxWidth / 2) +
+            "\" height=\"" + std::to_string(c.boxHeight / 2) + "\" fill=\"#0000ff\"/></svg>";
+        const std::string opf = Package({"<item id=\"s\" href=\"s.svg\" media-type=\"image/svg+xml\"/>"},
+                                        {"<itemref idref=\"s\"/>"});
+        ASSERT_TRUE(Open(Import(EpubWithPackage(kOpf, opf, {{"OEBPS/s.svg", svg}})))) << c.svgAttributes;
+        const Picture picture = Screenshot();
+        EXPECT_EQ(picture.At(c.red.x, c.red.y), kRed) << c.svgAttributes << " " << w << "x" << h;
+        EXPECT_EQ(picture.At(c.blue.x, c.blue.y), kBlue) << c.svgAttributes << " " << w << "x" << h;
+        if (c.white.x >= 0) EXPECT_EQ(picture.At(c.white.x, c.white.y), kWhite) << w << "x" << h;
+    }
+}
+
 // Two blocks in each paragraph, red then blue, show where a line starts and which way it runs.
 TEST_F(PageLook, RightToLeftPageOrderKeepsTheTextsOwnDirection) {
     const std::string blocks =
