@@ -1,7 +1,6 @@
 // Pages that look as their books ask, checked on the pixels of the book view: SVG items scaled to the view,
 // right-to-left page order with the text's own direction, upright CJK in vertical lines, hyphenation.
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -154,5 +153,41 @@ TEST_F(PageLook, RightToLeftDocumentsStayRightToLeft) {
         const Picture picture = Screenshot();
         EXPECT_EQ(picture.At(970, 20), kRed) << attributes;
         EXPECT_EQ(picture.At(580, 20), kWhite) << attributes;
+    }
+}
+
+TEST_F(PageLook, HyphensAutoSplitsLongWordsOfTheBooksLanguages) {
+    struct Case {
+        const char* language;
+        const char* word;
+    };
+    const Case cases[] = {{"en", "internationalization"},
+                          {"fr", "anticonstitutionnellement"},
+                          {"de", "Donaudampfschifffahrtsgesellschaft"},
+                          {"es", "electroencefalografista"},
+                          {"it", "precipitevolissimevolmente"}};
+    // Each word in a band of its own, in a box 150 pixels wide; the last one may not be hyphenated.
+    std::string body;
+    const auto paragraph = [](const std::string& language, const std::string& word, const char* hyphens) {
+        return "<div style=\"height:110px;margin:0;overflow:visible\"><p lang=\"" + language +
+               "\" xml:lang=\"" + language +
+               "\" style=\"margin:0;width:150px;font-size:22px;line-height:26px;text-align:left;" +
+               "-webkit-hyphens:" + hyphens + ";hyphens:" + hyphens + "\">" + word + "</p></div>";
+    };
+    for (const Case& c : cases) body += paragraph(c.language, c.word, "auto");
+    body += paragraph("en", "internationalization", "manual");
+    ASSERT_TRUE(Open(Import(OneChapterBook(Page(body), "en"))));
+    m_engine->GoToPage(0, nullptr);
+    const Picture picture = Screenshot();
+    for (size_t i = 0; i <= std::size(cases); ++i) {
+        const int top = int(i) * 110;
+        const int beyond = picture.CountInk(RECT{165, top, 450, top + 105});
+        const int secondLine = picture.CountInk(RECT{0, top + 28, 150, top + 52});
+        if (i < std::size(cases)) {
+            EXPECT_EQ(beyond, 0) << cases[i].language << ": the word runs out of its box";
+            EXPECT_GT(secondLine, 20) << cases[i].language << ": the word was not split";
+        } else {
+            EXPECT_GT(beyond, 20) << "without hyphens the word runs out of its box";
+        }
     }
 }
