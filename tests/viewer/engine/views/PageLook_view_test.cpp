@@ -156,6 +156,43 @@ TEST_F(PageLook, RightToLeftDocumentsStayRightToLeft) {
     }
 }
 
+// The same character, alone in one vertical line and beside Latin letters in another, is drawn the same way:
+// upright in both. The sideways reference shows that the comparison sees a turned glyph.
+TEST_F(PageLook, VerticalLinesKeepCjkUprightBesideLatinRuns) {
+    const std::string style =
+        "<style type=\"text/css\">html {-webkit-writing-mode:vertical-rl; writing-mode:vertical-rl;} "
+        "p {font-size:48px; margin:0 0 0 40px; text-align:start}</style>";
+    const std::string body =
+        "<p>語の文章</p><p>語とLatinの文章</p>"
+        "<p style=\"-webkit-text-orientation:sideways;text-orientation:sideways\">語の文章</p>";
+    ASSERT_TRUE(Open(Import(OneChapterBook(Page(body, style, " xml:lang=\"ja\""), "ja", "rtl"))));
+    m_engine->GoToPage(0, nullptr);
+    const Picture picture = Screenshot();
+    // The first characters stand in the top 48 rows; the lines, from the right, are 40 pixels apart or more.
+    std::vector<RECT> glyphs;
+    for (int x = 999; x >= 0; --x) {
+        if (picture.CountInk(RECT{x, 0, x + 1, 48}) == 0) continue;
+        if (glyphs.empty() || glyphs.back().left - x > 20) glyphs.push_back(RECT{x, 0, x + 1, 48});
+        glyphs.back().left = x;
+    }
+    ASSERT_GE(glyphs.size(), 3u);
+    const RECT alone = picture.InkBounds(glyphs[0]), mixed = picture.InkBounds(glyphs[1]),
+               sideways = picture.InkBounds(glyphs[2]);
+    // Pixels where two glyphs differ, laid over each other at the top-left corners of their ink.
+    const auto difference = [&picture](const RECT& a, const RECT& b) {
+        int differing = 0;
+        for (int y = 0; y < std::max(a.bottom - a.top, b.bottom - b.top); ++y)
+            for (int x = 0; x < std::max(a.right - a.left, b.right - b.left); ++x)
+                differing +=
+                    picture.IsInk(a, a.left + x, a.top + y) != picture.IsInk(b, b.left + x, b.top + y);
+        return differing;
+    };
+    const int ink = picture.CountInk(alone);
+    ASSERT_GT(ink, 100);
+    EXPECT_LT(difference(alone, mixed), ink / 10);
+    EXPECT_GT(difference(alone, sideways), ink / 3);
+}
+
 TEST_F(PageLook, HyphensAutoSplitsLongWordsOfTheBooksLanguages) {
     struct Case {
         const char* language;
