@@ -213,6 +213,15 @@ private:
     void ContinueSpread(CWebViewWnd* view);
     void ReportShownItems();
     void PlaceFixedViews();
+    void SettleFixedViewports();
+    void FitOwnSizePage(structPageItem& item);
+    bool OwnSizePlacement(const structPageItem& item, pagemath::PagePlacement& place) const;
+    RECT ReflowableItemRect(const structPageItem& item) const;
+    void PlaceFixedItem(size_t i);
+    bool PlaceFixedItem(size_t i, pagemath::PagePlacement& place);
+    bool FixedSlotOf(size_t i, RECT& slot, pagemath::PageAlign& align);
+    pagemath::PagePlacement PlaceFixedPage(const structPageItem& item, const RECT& slot,
+                                           pagemath::PageAlign align) const;
     static bool IsFixedRendition(const CString& layout);
     void CountReflowableItem(CWebViewWnd* view);
     bool CountLoadedItem();

@@ -101,6 +101,9 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
     const CString href = m_pPackage->GetItemHref(idref);
     const pagetext::PageKind kind = pagetext::PageKindOf(m_pPackage->GetItemMediaType(idref));
     const bool reflowable = !m_nFixedLayout;
+    // A page of its own size inside a reflowable book is written as it is, to be scaled to the view whole.
+    const bool ownSize =
+        reflowable && m_pPackage->GetItemrefProperties(idref).Find(u"rendition:layout-pre-paginated") >= 0;
     CString text, path;
     if (kind == pagetext::PageKind::None ||
         !PageFilePath(
@@ -116,7 +119,7 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
         text = pagetext::BuildImagePage(href, width, height);
     } else {
         text = ReadItemText(href);
-        if (kind == pagetext::PageKind::Markup && reflowable) text = InjectHeadStyle(text);
+        if (kind == pagetext::PageKind::Markup && reflowable && !ownSize) text = InjectHeadStyle(text);
         if (kind == pagetext::PageKind::Svg) text = WrapFixedLayoutPage(text);
     }
     if (text.IsEmpty()) {
@@ -127,7 +130,7 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
         view->ReportLoadFailure();
         return 0;
     }
-    if (reflowable) text = PreparePageHtml(text);
+    if (reflowable && !ownSize) text = PreparePageHtml(text);
     WriteTextFileUtf8(path, text, kind == pagetext::PageKind::Svg || reflowable);
     view->OpenDocument(pagetext::FileUrl(path), m_strProgramFolder, bPlayer);
     return 1;

@@ -1,5 +1,7 @@
 #include "InjectedScripts.h"
 
+#include "PageText.h"
+
 namespace scripts::data {
 extern const char kCfiLibrary[];
 extern const char kNoteHiding[];
@@ -7,6 +9,7 @@ extern const char kBackgroundFix[];
 extern const char kTrigger[];
 extern const char kNormalise[];
 extern const char kFillerPage[];
+extern const char kFitPage[];
 }  // namespace scripts::data
 
 namespace scripts {
@@ -31,6 +34,12 @@ CString BuildFillerPageScript(int width, int height) {
     CString call;
     call.Format("(%d, %d)", width, height);
     return CString::FromUtf8(data::kFillerPage) + call;
+}
+
+CString BuildFitPageScript(double scale, int x, int y, int width, int height) {
+    CString rest;
+    rest.Format(", %d, %d, %d, %d)", x, y, width, height);
+    return CString::FromUtf8(data::kFitPage) + u"(" + pagetext::FormatFixed(scale) + rest;
 }
 
 CString BuildTriggerScript(const CString& id) {

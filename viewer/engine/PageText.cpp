@@ -244,8 +244,12 @@ CString BuildImagePage(const CString& href, int width, int height) {
     return CString(u"<?xml version=\"1.0\" encoding=\"utf-8\" ?>") + u"<!DOCTYPE html>" +
            CString::FromUtf8(kHtmlStart) + u"<head>\t<title></title>" +
            u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; charset=utf-8\" />" +
-           viewport + u"</head><body><img width=\"100%\" height=\"100%\" src=\"" + EscapeXml(href) +
-           u"\"  ></img>" + u"</body></html>";
+           viewport +
+           // The image fills its page, whatever size the page is shown at, and keeps its shape.
+           u"<style type=\"text/css\">html, body {height:100%; margin:0; padding:0;} img {display:block; "
+           u"object-fit:contain;}</style>" +
+           u"</head><body><img width=\"100%\" height=\"100%\" src=\"" + EscapeXml(href) + u"\"  ></img>" +
+           u"</body></html>";
 }
 
 CString PageFileName(PageKind kind, const CString& href, int spinePosition, bool thumbnail) {

@@ -163,7 +163,9 @@ TEST(PageText, ImagePageQuotesItsSource) {
     const CString page = BuildImagePage(u"img/a\"b&c.jpg", 640, 480);
     EXPECT_GE(
         page.Find(
-            u"<meta name=\"viewport\" content=\"width=640, height=480\"/></head><body>"
+            u"<meta name=\"viewport\" content=\"width=640, height=480\"/><style type=\"text/css\">html, body "
+            u"{height:100%; margin:0; padding:0;} img {display:block; "
+            u"object-fit:contain;}</style></head><body>"
             u"<img width=\"100%\" height=\"100%\" src=\"img/a&quot;b&amp;c.jpg\"  ></img></body></html>"),
         0);
 }

@@ -228,3 +228,128 @@ TEST_F(PageLook, HyphensAutoSplitsLongWordsOfTheBooksLanguages) {
         }
     }
 }
+
+namespace {
+
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kYellow = RGB(255, 255, 0);
+
+// A fixed-layout page of width by height pixels in one colour, a black square in its bottom-right corner
+// and yellow blocks just outside its declared size, which must never show.
+std::string SizedPage(int width, int height, const std::string& color) {
+    const std::string w = std::to_string(width), h = std::to_string(height);
+    const auto block = [](const std::string& left, const std::string& top, int size,
+                          const std::string& fill) {
+        const std::string side = std::to_string(size);
+        return "<div style=\"position:absolute;left:" + left + "px;top:" + top + "px;width:" + side +
+               "px;height:" + side + "px;background:" + fill + "\"></div>";
+    };
+    return Page(block(std::to_string(width - 100), std::to_string(height - 100), 100, "#000000") +
+                    block(w, "0", 400, "#ffff00") + block("0", h, 400, "#ffff00"),
+                "<meta name=\"viewport\" content=\"width=" + w + ", height=" + h +
+                    "\"/><style type=\"text/css\">body {margin:0; background:" + color + "}</style>");
+}
+
+struct SizedItem {
+    int width, height;
+    const char* color;
+    const char* properties;  // of the itemref
+};
+
+EpubMembers SizedPagesBook(const std::vector<SizedItem>& items, const std::string& metadata,
+                           const std::string& progression = "ltr") {
+    std::vector<std::string> manifest, spine;
+    EpubMembers pages;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string id = "p" + std::to_string(i);
+        manifest.push_back("<item id=\"" + id + "\" href=\"" + id +
+                           ".xhtml\" media-type=\"application/xhtml+xml\"/>");
+        spine.push_back(
+            "<itemref idref=\"" + id + "\"" +
+            (*items[i].properties ? " properties=\"" + std::string(items[i].properties) + "\"" : "") + "/>");
+        pages.push_back(
+            {"OEBPS/" + id + ".xhtml", SizedPage(items[i].width, items[i].height, items[i].color)});
+    }
+    return EpubWithPackage(
+        kOpf, Package(manifest, spine, metadata, " page-progression-direction=\"" + progression + "\""),
+        pages);
+}
+
+const char* kPrePaginated = "<meta property=\"rendition:layout\">pre-paginated</meta>";
+
+struct Probe {
+    int x, y;
+    COLORREF color;
+    const char* what;
+};
+
+void ExpectProbes(const Picture& picture, const std::vector<Probe>& probes, const std::string& book) {
+    for (const Probe& probe : probes)
+        EXPECT_EQ(picture.At(probe.x, probe.y), probe.color) << book << ": " << probe.what;
+    EXPECT_EQ(picture.CountColor(RECT{0, 0, 1000, 700}, kYellow), 0) << book << ": drawn outside its page";
+}
+
+}  // namespace
+
+// The book view is 1000 by 700; a spread is fitted to its first page, each page to its own slot.
+TEST_F(PageLook, FixedLayoutPagesFitTheirSlotsWhole) {
+    const std::string spread = std::string(kPrePaginated) + "<meta property=\"rendition:spread\">auto</meta>";
+    const std::string single = std::string(kPrePaginated) + "<meta property=\"rendition:spread\">none</meta>";
+    struct Case {
+        const char* what;
+        EpubMembers book;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        // Slots of 500 by 411 from y 144: the large page fills the left one, the small one keeps its shape
+        // (294 by 411) against the middle.
+        {"a spread of a large and a small page",
+         SizedPagesBook(
+             {{1674, 1378, "#ff0000", "page-spread-left"}, {500, 700, "#00ff00", "page-spread-right"}},
+             spread),
+         {{250, 300, kRed, "left page"},
+          {480, 540, kBlack, "left page's corner"},
+          {250, 130, kWhite, "above the spread"},
+          {600, 300, RGB(0, 255, 0), "right page"},
+          {785, 545, kBlack, "right page's corner"},
+          {850, 300, kWhite, "beside the small page"}}},
+        // The same, right to left: the first page is on the right, the second keeps to the middle.
+        {"a right-to-left spread",
+         SizedPagesBook(
+             {{1674, 1378, "#ff0000", "page-spread-right"}, {500, 700, "#00ff00", "page-spread-left"}},
+             spread, "rtl"),
+         {{750, 300, kRed, "right page"},
+          {980, 540, kBlack, "right page's corner"},
+          {400, 300, RGB(0, 255, 0), "left page"},
+          {485, 545, kBlack, "left page's corner"},
+          {150, 300, kWhite, "beside the small page"}}},
+        // A lone first page on the right keeps its 600 by 800 shape: 500 by 666 from y 17.
+        {"a lone first page",
+         SizedPagesBook({{600, 800, "#0000ff", "page-spread-right"}}, spread),
+         {{505, 25, kBlue, "its top-left"},
+          {990, 670, kBlack, "its corner"},
+          {750, 8, kWhite, "above it"},
+          {250, 350, kWhite, "the blank left page"}}},
+        // One page at a time: 850 by 700, centred.
+        {"a single large page",
+         SizedPagesBook({{1674, 1378, "#ff0000", ""}}, single),
+         {{80, 10, kRed, "its top-left"}, {915, 690, kBlack, "its corner"}, {50, 350, kWhite, "beside it"}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Open(Import(c.book))) << c.what;
+        ExpectProbes(Screenshot(), c.probes, c.what);
+    }
+}
+
+TEST_F(PageLook, APrePaginatedPageOfAReflowableBookFillsTheView) {
+    // 1024 by 697 shown at 1000 by 681, from y 9.
+    const EpubMembers book = SizedPagesBook({{1024, 697, "#ff0000", "rendition:layout-pre-paginated"}},
+                                            "<dc:language>en</dc:language>");
+    ASSERT_TRUE(Open(Import(book)));
+    ASSERT_FALSE(m_engine->IsFixedLayout());
+    m_engine->GoToPage(0, nullptr);
+    ExpectProbes(
+        Screenshot(),
+        {{5, 15, kRed, "its top-left"}, {990, 680, kBlack, "its corner"}, {500, 4, kWhite, "above it"}},
+        "pre-paginated page");
+}
