@@ -353,3 +353,22 @@ TEST_F(PageLook, APrePaginatedPageOfAReflowableBookFillsTheView) {
         {{5, 15, kRed, "its top-left"}, {990, 680, kBlack, "its corner"}, {500, 4, kWhite, "above it"}},
         "pre-paginated page");
 }
+
+TEST_F(PageLook, TurnedSpreadsOfLargePagesFitToo) {
+    const std::string spread = std::string(kPrePaginated) + "<meta property=\"rendition:spread\">auto</meta>";
+    ASSERT_TRUE(Open(Import(SizedPagesBook({{1674, 1378, "#ff0000", "page-spread-left"},
+                                            {1674, 1378, "#00ff00", "page-spread-right"},
+                                            {1674, 1378, "#0000ff", "page-spread-left"},
+                                            {1674, 1378, "#00ffff", "page-spread-right"}},
+                                           spread))));
+    ASSERT_TRUE(m_host->Turn(true));
+    ExpectProbes(Screenshot(),
+                 {{250, 300, kBlue, "left page"},
+                  {480, 540, kBlack, "left page's corner"},
+                  {750, 300, RGB(0, 255, 255), "right page"},
+                  {980, 540, kBlack, "right page's corner"}},
+                 "the second spread");
+    ASSERT_TRUE(m_host->Turn(false));
+    ExpectProbes(Screenshot(), {{250, 300, kRed, "left page"}, {980, 540, kBlack, "right page's corner"}},
+                 "back to the first spread");
+}
