@@ -23,7 +23,7 @@ TEST_F(PaintTest, CustomPaintShowsInTheBitmapOfAHiddenView) {
     EXPECT_EQ(GetBitmapSize(bitmap), (SIZE{320, 240}));
     EXPECT_EQ(GetBitmapPixel(bitmap, 50, 40), RGB(255, 0, 0));
     EXPECT_EQ(GetBitmapPixel(bitmap, 5, 100), RGB(255, 255, 255));
-    EXPECT_EQ(GetBitmapPixel(bitmap, 105, 30), RGB(0, 0, 255));  // inside the triangle
+    EXPECT_EQ(GetBitmapPixel(bitmap, 105, 30), RGB(0, 0, 255));      // inside the triangle
     EXPECT_EQ(GetBitmapPixel(bitmap, 150, 70), RGB(255, 255, 255));  // beside it
     DeleteObject(bitmap);
     // The drawing is not part of the document.

@@ -1,5 +1,4 @@
 #include "Dispatcher.h"
-#include "RunLoop.h"
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -8,6 +7,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "RunLoop.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ TEST(PlatformLibrary, ExportsItsInterfaceAndHidesItsPrivateHelpers) {
         {"_ZN2ui12MarkUiThreadEv", true},
         {"_ZN7CString8FromUtf8ESt17basic_string_viewIcSt11char_traitsIcEE", true},
         {"_Z14GetBitmapPixelP14_cairo_surfaceii", true},
-        {"_Z15DialogLayoutNewii", false},                                          // private/DialogLayout.h
+        {"_Z15DialogLayoutNewii", false},  // private/DialogLayout.h
         {"_ZN7gtktext8MnemonicESt17basic_string_viewIDsSt11char_traitsIDsEE", false},  // private/GtkText.h
     };
     for (const auto& c : kCases) EXPECT_EQ(dlsym(handle, c.symbol) != nullptr, c.visible) << c.symbol;
