@@ -141,10 +141,14 @@ TEST_F(FrameTest, APageCannotNavigateItsViewOrOpenWindows) {
     ASSERT_NE(client, nullptr);
     auto* view = WEBKIT_WEB_VIEW(lwfGetWebViewWindow(client));
     EXPECT_EQ(Text(Script(client, "String(window.open('b.xhtml'))")), "null");
-    Script(client, "location.href = 'b.xhtml'");
     // The refused navigation starts and ends without a new document.
-    RunLoopUntil([&] { return webkit_web_view_is_loading(view) != 0; }, 5000);
-    ASSERT_TRUE(RunLoopUntil([&] { return !webkit_web_view_is_loading(view); }));
+    int changes = 0;
+    const gulong handler = g_signal_connect(
+        view, "notify::is-loading",
+        G_CALLBACK(+[](GObject*, GParamSpec*, gpointer count) { ++*static_cast<int*>(count); }), &changes);
+    Script(client, "location.href = 'b.xhtml'");
+    ASSERT_TRUE(RunLoopUntil([&] { return changes >= 2 && !webkit_web_view_is_loading(view); }));
+    g_signal_handler_disconnect(view, handler);
     Settle();
     EXPECT_EQ(Text(Script(client, "location.href")), url);
     EXPECT_EQ(sink.opened.size(), 1u);
