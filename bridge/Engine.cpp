@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "BookScheme.h"
 #include "Dispatcher.h"
 #include "Handles.h"
 #include "PageScript.h"
@@ -72,6 +73,10 @@ gboolean DecidePolicyCb(WebKitWebView* view, WebKitPolicyDecision* decision, Web
         if (client && IsHostNavigation(client, uri)) return FALSE;
         const char* current = webkit_web_view_get_uri(view);
         if (current && WithoutFragment(Unescaped(uri)) == WithoutFragment(Unescaped(current))) {
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
+        if (!bookscheme::MayNavigate(view, uri)) {
             webkit_policy_decision_ignore(decision);
             return TRUE;
         }
@@ -203,6 +208,7 @@ void AllocateUnmapped(WebKitWebView* view, int width, int height) {
 
 void LoadUri(_client_info* client, const CString& url) {
     client->m_hostUri = url;
+    bookscheme::Confine(client->m_view, Utf8(url).c_str());
     webkit_web_view_load_uri(client->m_view, Utf8(url).c_str());
 }
 
