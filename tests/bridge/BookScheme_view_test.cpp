@@ -311,4 +311,53 @@ TEST_F(BookSchemeTest, APageLoadsItsOwnBookAndNothingElse) {
     DeleteObject(leaked);
 }
 
+TEST_F(BookSchemeTest, TransformsAndRefreshesStayInsideTheBook) {
+    LoopbackListener listener("file://" + m_outside + "/secret.html");
+    ASSERT_GT(listener.Port(), 0);
+    const std::string net = "http://127.0.0.1:" + std::to_string(listener.Port());
+    WriteFile(m_book + "/page.xsl",
+              "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+              "<xsl:template match='/'><html xmlns='http://www.w3.org/1999/xhtml'><body><p>transformed</p>"
+              "<xsl:copy-of select=\"document('file://" +
+                  m_outside +
+                  "/secret.html')\"/>"
+                  "<xsl:copy-of select=\"document('../outside/secret.html')\"/>"
+                  "<xsl:copy-of select=\"document('" +
+                  net +
+                  "/xslt')\"/></body></html></xsl:template>"
+                  "</xsl:stylesheet>");
+    WriteFile(m_book + "/page.xml",
+              "<?xml version='1.0'?>\n<?xml-stylesheet type='text/xsl' href='page.xsl'?>\n<a/>");
+    WriteFile(m_book + "/refresh.xhtml",
+              Page("<p>stays</p><iframe src='frame.xhtml'></iframe>",
+                   "<meta http-equiv='refresh' content='0;url=" + net + "/refresh'/>"));
+    WriteFile(m_book + "/frame.xhtml",
+              Page("<p>frame</p>",
+                   "<meta http-equiv='refresh' content='0;url=file://" + m_outside + "/secret.html'/>"));
+
+    RecordingSink sink;
+    _CLIENT_HANDLE* transformed = Open(BookUrl(m_book, "page.xml"), sink);
+    ASSERT_NE(transformed, nullptr);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return Text(Script(transformed, "document.body && document.body.textContent")) != ""; }));
+    const std::string text = Text(Script(transformed, "document.body.textContent"));
+    EXPECT_NE(text.find("transformed"), std::string::npos) << text;
+    EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;
+
+    RecordingSink refreshSink;
+    _CLIENT_HANDLE* refreshed = Open(BookUrl(m_book, "refresh.xhtml"), refreshSink);
+    ASSERT_NE(refreshed, nullptr);
+    const std::string frameText = "document.querySelector('iframe').contentDocument.body.textContent";
+    ASSERT_TRUE(PumpUntil([&] { return Text(Script(refreshed, frameText)) == "frame"; }));
+    Settle();
+    EXPECT_EQ(Text(Script(refreshed, "document.body.firstChild.textContent")), "stays");
+    EXPECT_EQ(Text(Script(refreshed, frameText)), "frame");
+    EXPECT_EQ(listener.Requests(), 0);
+
+    // As a plain file the same page does leave for the listener.
+    RecordingSink plainSink;
+    ASSERT_NE(Open("file://" + m_book + "/refresh.xhtml", plainSink), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return listener.Requests() > 0; }));
+}
+
 }  // namespace
