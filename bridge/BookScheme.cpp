@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "Dispatcher.h"
+#include "Folders.h"
 #include "GObjectPtr.h"
 
 namespace bookscheme {
@@ -88,6 +90,41 @@ void ServeCb(WebKitURISchemeRequest* request, gpointer) {
     webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
+// Every request outside our scheme blocked again in the web process, should the page policy miss one.
+const char* const kNetworkRules =
+    R"([{"trigger":{"url-filter":".*"},"action":{"type":"block"}},)"
+    R"({"trigger":{"url-filter":"^lwbook:"},"action":{"type":"ignore-previous-rules"}}])";
+constexpr unsigned kCompileTimeoutMs = 10000;
+
+using PendingFilter = std::pair<bool, WebKitUserContentFilter*>;  // done, and the filter if it compiled
+
+void FilterSavedCb(GObject* store, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<std::shared_ptr<PendingFilter>> filter(
+        static_cast<std::shared_ptr<PendingFilter>*>(data));
+    (*filter)->second = webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(store),
+                                                                     result, nullptr);
+    (*filter)->first = true;
+}
+
+// Compiled once, in a folder of its own that goes again at once: the filter lives on in memory.
+WebKitUserContentFilter* NetworkFilter() {
+    static WebKitUserContentFilter* compiled = [] {
+        GFree<char> folder(g_dir_make_tmp("loomwork-filter-XXXXXX", nullptr));
+        if (!folder) return static_cast<WebKitUserContentFilter*>(nullptr);
+        auto filter = std::make_shared<PendingFilter>(false, nullptr);
+        GRef<WebKitUserContentFilterStore> store(webkit_user_content_filter_store_new(folder.get()));
+        GBytes* rules = g_bytes_new_static(kNetworkRules, std::char_traits<char>::length(kNetworkRules));
+        webkit_user_content_filter_store_save(store.get(), "network", rules, nullptr, FilterSavedCb,
+                                              new std::shared_ptr<PendingFilter>(filter));
+        g_bytes_unref(rules);
+        ui::WaitUntil([&] { return filter->first; }, kCompileTimeoutMs);
+        files::RemoveTree(CString::FromUtf8(folder.get()));
+        if (!filter->first) g_warning("loomwork: the network filter was not compiled in time");
+        return filter->first ? filter->second : nullptr;
+    }();
+    return compiled;
+}
+
 void RegisterOnce(WebKitWebContext* context) {
     static WebKitWebContext* registered = nullptr;
     if (registered == context) return;
@@ -106,6 +143,8 @@ void Confine(WebKitWebView* view, const char* uri) {
     g_object_set_data_full(G_OBJECT(view), kFolderKey, g_strdup(IsFolder(folder) ? folder.c_str() : ""),
                            g_free);
     g_object_set_data_full(G_OBJECT(view), kHostKey, g_strdup(host.get()), g_free);
+    if (WebKitUserContentFilter* filter = NetworkFilter())
+        webkit_user_content_manager_add_filter(webkit_web_view_get_user_content_manager(view), filter);
     // The program's scripts run through our own calls; the book's never run.
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_enable_javascript_markup(settings, FALSE);
