@@ -22,8 +22,8 @@ namespace {
 const char* const kFolderKey = "lwbook-folder";  // the canonical folder the view is bound to
 const char* const kHostKey = "lwbook-host";      // its address's host, as the view was opened with it
 
-// Defence in depth for the scheme's own check: the page may load from its own origin and inline data only,
-// so a request to the network or another scheme is never made.
+// The page may load from its own origin and inline data only: it makes no request to the network or to
+// another scheme.
 const char* const kPagePolicy = "default-src 'self' data: 'unsafe-inline' 'unsafe-eval'";
 
 std::string Canonical(const std::string& path) {

@@ -2,6 +2,7 @@
 // book folder or to the network is tried, against a file of the test's own and a loopback listener.
 #include <arpa/inet.h>
 #include <cairo.h>
+#include <gtk/gtk.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -358,6 +359,22 @@ TEST_F(BookSchemeTest, TransformsAndRefreshesStayInsideTheBook) {
     RecordingSink plainSink;
     ASSERT_NE(Open("file://" + m_book + "/refresh.xhtml", plainSink), nullptr);
     EXPECT_TRUE(PumpUntil([&] { return listener.Requests() > 0; }));
+}
+
+TEST_F(BookSchemeTest, AnAddressThatNamesNoBookFolderLoadsNothing) {
+    WriteFile(m_book + "/a.xhtml", Page("<p>a</p>"));
+    for (const std::string& url :
+         {BookUrl(m_root + "/missing", "a.xhtml"), BookUrl(m_book + "/a.xhtml", "a.xhtml"),
+          BookUrl("book", "a.xhtml"), std::string("lwbook://zz/a.xhtml"), std::string("lwbook:///a.xhtml")}) {
+        RecordingSink sink;
+        ASSERT_EQ(lwfOpen(CString::FromUtf8(url), NewHost(300, 200, false), &sink, 0, CString()), 1);
+        EXPECT_TRUE(PumpUntil([&] { return sink.Heard("error " + std::to_string(LWE_LOAD_FAILED)); })) << url;
+        EXPECT_TRUE(sink.opened.empty()) << url;
+        gtk_widget_destroy(gtk_widget_get_toplevel(m_windows.back()));  // closes the view with its host
+        m_windows.pop_back();
+    }
+    RecordingSink sink;
+    EXPECT_NE(Open(BookUrl(m_book, "a.xhtml"), sink), nullptr);
 }
 
 }  // namespace
