@@ -143,6 +143,7 @@ protected:
     // A book whose page tries every road out of its folder, besides its own image, styles, font and frame.
     std::string WriteHostileBook(int port) {
         const std::string net = "http://127.0.0.1:" + std::to_string(port);
+        const std::string tls = "https://127.0.0.1:" + std::to_string(port);
         const std::string file = "file://" + m_outside;
         const std::string otherBook = BookUrl(m_outside, "");
         WritePng(m_book + "/OEBPS/Images/own.png", 0, 1, 0);
@@ -184,7 +185,7 @@ protected:
         for (const std::string& target : std::vector<std::string>{
                  file + "/secret.png", "../../../outside/secret.png", "..%2F..%2F..%2Foutside%2Fsecret.png",
                  "../Images/link.png", "../Outside/secret.png", otherBook + "secret.png", net + "/image.png",
-                 "/" + m_outside.substr(1) + "/secret.png"})
+                 tls + "/image.png", "/" + m_outside.substr(1) + "/secret.png"})
             roads += image + target + "'/>";
         // Inline frames hold no file, but what they load goes through the same gates.
         roads +=
@@ -224,6 +225,9 @@ protected:
             net +
             "/link.css'/>"
             "<link rel='stylesheet' href='../../../outside/secret.css'/>"
+            "<link rel='stylesheet' href='" +
+            tls +
+            "/tls.css'/>"
             "<link rel='prefetch' href='" +
             net +
             "/prefetch'/>"
