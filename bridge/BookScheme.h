@@ -2,8 +2,8 @@
 // folder's absolute path in lower-case hexadecimal UTF-8, then the file's path inside the folder) is bound
 // to that folder: our scheme serves it the regular files whose canonical path lies under the folder and
 // nothing else, its responses forbid every other origin, a content filter blocks every request of another
-// scheme, the page's own scripts are off, and its frames
-// may show only its book's files or blank documents. Other views are left as they are.
+// scheme, the page's own scripts are off, and its frames may show only its book's files or blank
+// documents. Other views are left as they are.
 #pragma once
 
 #include <string>

@@ -57,8 +57,8 @@ _client_info* ClientOfView(WebKitWebView* view) {
 }
 
 // Pages never navigate a view by themselves: a main-frame navigation goes through only when the host asked
-// for it; a jump inside the shown document is refused too. Decided from host state only: a synchronous call
-// in here would wait on a web process that waits on us.
+// for it; a jump inside the shown document is refused too, and a book page's frames stay inside its book.
+// Decided from host state only: a synchronous call in here would wait on a web process that waits on us.
 gboolean DecidePolicyCb(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                         gpointer) {
     _client_info* client = ClientOfView(view);

@@ -320,7 +320,7 @@ CString BookUrl(const CString& folder, const CString& path) {
     if (root.IsEmpty() || root[0] != u'/' || path.GetLength() <= root.GetLength() + 1 ||
         path.Left(root.GetLength() + 1) != root + u"/")
         return CString();
-    // The folder is the address's host, in the only spelling a host keeps whatever the characters.
+    // The folder becomes the host in lower-case hexadecimal: a host holds no slashes and may lose its case.
     static const char kLowerHex[] = "0123456789abcdef";
     std::string url = "lwbook://";
     for (unsigned char ch : root.ToUtf8()) {
