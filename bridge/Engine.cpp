@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "BookScheme.h"
 #include "Dispatcher.h"
 #include "Handles.h"
 #include "PageScript.h"
@@ -56,8 +57,8 @@ _client_info* ClientOfView(WebKitWebView* view) {
 }
 
 // Pages never navigate a view by themselves: a main-frame navigation goes through only when the host asked
-// for it; a jump inside the shown document is refused too. Decided from host state only: a synchronous call
-// in here would wait on a web process that waits on us.
+// for it; a jump inside the shown document is refused too, and a book page's frames stay inside its book.
+// Decided from host state only: a synchronous call in here would wait on a web process that waits on us.
 gboolean DecidePolicyCb(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                         gpointer) {
     _client_info* client = ClientOfView(view);
@@ -72,6 +73,10 @@ gboolean DecidePolicyCb(WebKitWebView* view, WebKitPolicyDecision* decision, Web
         if (client && IsHostNavigation(client, uri)) return FALSE;
         const char* current = webkit_web_view_get_uri(view);
         if (current && WithoutFragment(Unescaped(uri)) == WithoutFragment(Unescaped(current))) {
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
+        if (!bookscheme::MayNavigate(view, uri)) {
             webkit_policy_decision_ignore(decision);
             return TRUE;
         }
@@ -203,6 +208,7 @@ void AllocateUnmapped(WebKitWebView* view, int width, int height) {
 
 void LoadUri(_client_info* client, const CString& url) {
     client->m_hostUri = url;
+    bookscheme::Confine(client->m_view, Utf8(url).c_str());
     webkit_web_view_load_uri(client->m_view, Utf8(url).c_str());
 }
 

@@ -152,11 +152,10 @@ void CEpubViewerController::ShowBookFile(const CString& document, const CString&
 // Through the pop-up the application gave; without one, documents (never programs) open in the user's own
 // program for them.
 void CEpubViewerController::ShowFile(const CString& path, const CString& title, const CString& fragment) {
-    const CString url = pagetext::FileUrl(path);
     if (m_pfnShowPopupBrowser) {
-        m_pfnShowPopupBrowser(url, title, fragment);
+        m_pfnShowPopupBrowser(pagetext::BookUrl(BookRoot(), path), title, fragment);
         return;
     }
-    if (links::IsOpenableDocument(path)) m_pfnOpenUri(url);
+    if (links::IsOpenableDocument(path)) m_pfnOpenUri(pagetext::FileUrl(path));
     NotifyPageChanged();
 }

@@ -129,7 +129,7 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
     }
     if (reflowable) text = PreparePageHtml(text);
     WriteTextFileUtf8(path, text, kind == pagetext::PageKind::Svg || reflowable);
-    view->OpenDocument(pagetext::FileUrl(path), m_strProgramFolder, bPlayer);
+    view->OpenDocument(pagetext::BookUrl(BookRoot(), path), m_strProgramFolder, bPlayer);
     return 1;
 }
 
