@@ -279,7 +279,7 @@ TEST_F(BookSchemeTest, APageLoadsItsOwnBookAndNothingElse) {
     RecordingSink sink;
     _CLIENT_HANDLE* client = Open(BookUrl(m_book, page), sink, false, 0, 1000, 800);
     ASSERT_NE(client, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return FontsSettled(client); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return FontsSettled(client); }));
     Settle();
 
     EXPECT_EQ(listener.Requests(), 0);
@@ -309,7 +309,7 @@ TEST_F(BookSchemeTest, APageLoadsItsOwnBookAndNothingElse) {
     RecordingSink plainSink;
     _CLIENT_HANDLE* plain = Open("file://" + m_book + "/" + page, plainSink, false, 0, 1000, 800);
     ASSERT_NE(plain, nullptr);
-    EXPECT_TRUE(PumpUntil([&] { return listener.Requests() > 0; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return listener.Requests() > 0; }));
     HBITMAP leaked = lwfGetBitmapOfPage(plain);
     ASSERT_NE(leaked, nullptr);
     EXPECT_GT(CountPixels(leaked, kSecretRed), 0);
@@ -343,7 +343,7 @@ TEST_F(BookSchemeTest, TransformsAndRefreshesStayInsideTheBook) {
     RecordingSink sink;
     _CLIENT_HANDLE* transformed = Open(BookUrl(m_book, "page.xml"), sink);
     ASSERT_NE(transformed, nullptr);
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(RunLoopUntil(
         [&] { return Text(Script(transformed, "document.body && document.body.textContent")) != ""; }));
     const std::string text = Text(Script(transformed, "document.body.textContent"));
     EXPECT_NE(text.find("transformed"), std::string::npos) << text;
@@ -353,7 +353,7 @@ TEST_F(BookSchemeTest, TransformsAndRefreshesStayInsideTheBook) {
     _CLIENT_HANDLE* refreshed = Open(BookUrl(m_book, "refresh.xhtml"), refreshSink);
     ASSERT_NE(refreshed, nullptr);
     const std::string frameText = "document.querySelector('iframe').contentDocument.body.textContent";
-    ASSERT_TRUE(PumpUntil([&] { return Text(Script(refreshed, frameText)) == "frame"; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return Text(Script(refreshed, frameText)) == "frame"; }));
     Settle();
     EXPECT_EQ(Text(Script(refreshed, "document.body.firstChild.textContent")), "stays");
     EXPECT_EQ(Text(Script(refreshed, frameText)), "frame");
@@ -362,7 +362,7 @@ TEST_F(BookSchemeTest, TransformsAndRefreshesStayInsideTheBook) {
     // As a plain file the same page does leave for the listener.
     RecordingSink plainSink;
     ASSERT_NE(Open("file://" + m_book + "/refresh.xhtml", plainSink), nullptr);
-    EXPECT_TRUE(PumpUntil([&] { return listener.Requests() > 0; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return listener.Requests() > 0; }));
 }
 
 TEST_F(BookSchemeTest, AnAddressThatNamesNoBookFolderLoadsNothing) {
@@ -372,7 +372,7 @@ TEST_F(BookSchemeTest, AnAddressThatNamesNoBookFolderLoadsNothing) {
           BookUrl("book", "a.xhtml"), std::string("lwbook://zz/a.xhtml"), std::string("lwbook:///a.xhtml")}) {
         RecordingSink sink;
         ASSERT_EQ(lwfOpen(CString::FromUtf8(url), NewHost(300, 200, false), &sink, 0, CString()), 1);
-        EXPECT_TRUE(PumpUntil([&] { return sink.Heard("error " + std::to_string(LWE_LOAD_FAILED)); })) << url;
+        EXPECT_TRUE(RunLoopUntil([&] { return sink.Heard("error " + std::to_string(LWE_LOAD_FAILED)); })) << url;
         EXPECT_TRUE(sink.opened.empty()) << url;
         gtk_widget_destroy(gtk_widget_get_toplevel(m_windows.back()));  // closes the view with its host
         m_windows.pop_back();
