@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "BookCatalogue.h"
 #include "BookLinks.h"
 #include "CString.h"
 #include "ClickedLink.h"
@@ -23,13 +24,14 @@
 #include "PageItem.h"
 #include "PageMath.h"
 #include "PageText.h"
+#include "PageViewListener.h"
 #include "ReadingMarks.h"
 #include "Rect.h"
 #include "SearchResult.h"
 #include "TocItems.h"
 #include "Wnd.h"
 
-class CEpubViewerController : public CWnd {
+class CEpubViewerController : public CWnd, public CPageViewListener {
 public:
     CEpubViewerController();
     // A store in any product folder, for tools and tests.
@@ -63,6 +65,8 @@ public:
     void GetTocItems(const CString& bookId, TocNavList& items);
 
     CEpubStore& GetStore() { return *m_pStore; }
+    // Import, deletion and metadata; an import through it hands the book's metadata back.
+    CBookCatalogue& GetCatalogue() { return *m_pCatalogue; }
     std::mutex& GetStoreLock() { return m_storeLock; }
 
     // ---- Opening a book ----
@@ -120,7 +124,7 @@ public:
     static BOOL WriteTextFileUtf8(const CString& path, const CString& text, BOOL bBom);
 
     // ---- Input of the page views, passed on to the listener ----
-    void OnViewClick(CWebViewWnd* view, int x, int y);
+    void OnViewClick(CWebViewWnd* view, int x, int y) override;
     void NotifyViewLButtonDblClk(CWebViewWnd* view, int x, int y);
     void NotifyViewRButtonDown(CWebViewWnd* view, int x, int y);
     void NotifyViewMouseMove(CWebViewWnd* view, int x, int y);
@@ -198,14 +202,33 @@ protected:
     LRESULT OnLoadCurrentItem(WPARAM, LPARAM);
 
 private:
-    template <class Read>
-    auto ReadPackage(const CString& bookId, Read read) -> decltype(read(std::declval<const CEpubPackage&>()));
-    bool RecordBook(const CString& epubPath, const CString& bookId, CString& reason);
+    // What the page views report.
+    void OnViewLoaded(CWebViewWnd* view) override { CalculateItemPages(view); }
+    void OnViewMediaObject(const CString& id) override { AddMediaObjectId(id); }
+    bool IsViewLeftToRight() const override { return IsLeftToRight(); }
+    std::vector<structHighlightItem> ViewHighlights(const CString& idref) override {
+        return LoadItemHighlights(idref);
+    }
+    int OnViewLinkClick(CWebViewWnd* view, const structClickedLink& link, int x, int y) override {
+        return FollowLink(view, link, x, y);
+    }
+    void OnViewDoubleClick(CWebViewWnd* view, int x, int y) override { NotifyViewLButtonDblClk(view, x, y); }
+    void OnViewRightButtonDown(CWebViewWnd* view, int x, int y) override {
+        NotifyViewRButtonDown(view, x, y);
+    }
+    void OnViewMouseMove(CWebViewWnd* view, int x, int y) override { NotifyViewMouseMove(view, x, y); }
+    void OnViewMouseWheel(short delta) override { NotifyViewMouseWheel(delta); }
+    void OnViewHighlightClick(CWebViewWnd* view, const CString& id, int x, int y) override {
+        NotifyHighlightClick(view, id, x, y);
+    }
+    void OnViewMemoClick(CWebViewWnd* view, const CString& id, int x, int y) override {
+        NotifyMemoClick(view, id, x, y);
+    }
+    void OnViewKey(int turn) override;
 
     static RECT ToRect(const CRect& rect) { return RECT{rect.left, rect.top, rect.right, rect.bottom}; }
 
     // Opening and layout.
-    bool ReadDisplayOptions(const CString& bookId, const CEpubArchive& archive);
     void ResetLayout();
     int SavedSlot();
     void ShowFixedLayoutItems();
@@ -213,7 +236,6 @@ private:
     void ContinueSpread(CWebViewWnd* view);
     void ReportShownItems();
     void PlaceFixedViews();
-    static bool IsFixedRendition(const CString& layout);
     void CountReflowableItem(CWebViewWnd* view);
     bool CountLoadedItem();
     void LoadAhead();
@@ -246,7 +268,7 @@ private:
     // The book store and its lock.
     std::mutex m_storeLock;
     std::unique_ptr<CEpubStore> m_pStore;
-    std::unique_ptr<CEpubPackageReader> m_pPackageReader;
+    std::unique_ptr<CBookCatalogue> m_pCatalogue;
 
     // The open book.
     CString m_strBookId;

@@ -10,7 +10,7 @@ std::unique_ptr<structPageItem> CEpubViewerController::MakeHiddenItem(const CStr
     item->m_strIdref = idref;
     item->m_nSpineIndex = m_pPackage ? m_pPackage->GetSpinePosition(idref) : 0;
     item->m_pView = std::make_unique<CWebViewWnd>();
-    item->m_pView->SetController(this);
+    item->m_pView->SetListener(this);
     item->m_pView->m_strIdref = idref;
     item->m_pView->Create(m_pParent, m_rcView, m_nNextControlId++, false);
     return item;
