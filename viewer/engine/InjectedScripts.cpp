@@ -1,5 +1,7 @@
 #include "InjectedScripts.h"
 
+#include "ScriptString.h"
+
 namespace scripts::data {
 extern const char kCfiLibrary[];
 extern const char kNoteHiding[];
@@ -34,7 +36,7 @@ CString BuildFillerPageScript(int width, int height) {
 }
 
 CString BuildTriggerScript(const CString& id) {
-    return CString::FromUtf8(data::kTrigger) + u"(\"" + EscapeJsString(id, u'"') + u"\")";
+    return CString::FromUtf8(data::kTrigger) + u"(" + CString::FromUtf8(ScriptStringLiteral(id.Str())) + u")";
 }
 
 // The library file holds one top-level function per line that starts with "function "; whatever stands
@@ -55,25 +57,6 @@ static std::vector<CString> SplitLibrary(const CString& text) {
 const std::vector<CString>& GetCfiLibraryScripts() {
     static const std::vector<CString> library = SplitLibrary(CString::FromUtf8(data::kCfiLibrary));
     return library;
-}
-
-CString EscapeJsString(const CString& text, char16_t quote) {
-    CString escaped;
-    for (char16_t ch : text.Str()) {
-        if (ch == u'\\' || ch == quote) {
-            escaped += u'\\';
-            escaped += ch;
-        } else if (ch == u'\n') {
-            escaped += u"\\n";
-        } else if (ch == u'\r') {
-            escaped += u"\\r";
-        } else if (ch == u'\u2028' || ch == u'\u2029') {
-            escaped += ch == u'\u2028' ? u"\\u2028" : u"\\u2029";
-        } else {
-            escaped += ch;
-        }
-    }
-    return escaped;
 }
 
 }  // namespace scripts

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "JsContext.h"
+#include "ScriptString.h"
 
 namespace {
 
@@ -194,13 +195,10 @@ TEST(PageScripts, BackgroundMovesIntoAViewportLayer) {
 }
 
 TEST(PageScripts, EscapedTextStaysOneStringLiteral) {
-    const CString texts[] = {u"plain",         u"it's \"quoted\"", u"back\\slash\\",
-                             u"line\nbreak\r", u"\u2028sep",       u"'); alert('x"};
+    const CString texts[] = {u"plain",     u"it's \"quoted\"", u"back\\slash\\",     u"line\nbreak\r",
+                             u"\u2028sep", u"'); alert('x",    u"tab\t\u0001\u007f", u"\U0001F600 two units"};
     JsContext js;
     for (const CString& text : texts) {
-        for (char16_t quote : {u'"', u'\''}) {
-            const CString literal = CString(quote) + scripts::EscapeJsString(text, quote) + quote;
-            EXPECT_EQ(js.Run(literal), text.ToUtf8());
-        }
+        EXPECT_EQ(js.Run(ScriptStringLiteral(text.Str())), text.ToUtf8());
     }
 }
