@@ -1,9 +1,8 @@
 // Page items and their page files: the text of each spine item, rewritten for its view, written where the
 // view opens it.
-#include <cerrno>
-
 #include "EpubViewerController.h"
 #include "FileError.h"
+#include "FileReplace.h"
 #include "Files.h"
 #include "ImageFile.h"
 
@@ -130,17 +129,8 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
 BOOL CEpubViewerController::WriteTextFileUtf8(const CString& path, const CString& text, BOOL bBom) {
     std::string bytes = text.ToUtf8();
     if (bBom && !bytes.empty() && bytes.compare(0, 3, kBom) != 0) bytes.insert(0, kBom);
-    // Written beside the file and renamed over it, so that a view loading the file never reads half of it.
-    const CString partial = path + u".partial";
     int error = 0;
-    if (!files::WriteWholeFile(partial, bytes, &error)) {
-        files::ReportError(path, error);
-        return 0;
-    }
-    if (!files::Rename(partial, path)) {
-        files::RemoveFile(partial);
-        files::ReportError(path, EIO);
-        return 0;
-    }
-    return 1;
+    if (files::ReplaceFile(path, bytes, CString(), &error)) return 1;
+    files::ReportError(path, error);
+    return 0;
 }
