@@ -13,7 +13,8 @@ namespace {
 
 const UINT kGutterId = 1234;
 const unsigned kLoadTimer = 1;
-unsigned g_loadTimeout = 15000;
+// A load that neither completes nor fails within this time is given up.
+const unsigned kLoadTimeout = 15000;
 
 // A node of the page, released when it goes.
 class Node {
@@ -40,10 +41,6 @@ CWebViewWnd::CWebViewWnd() = default;
 CWebViewWnd::~CWebViewWnd() {
     *m_alive = false;
     DestroyWindow();
-}
-
-void CWebViewWnd::SetLoadTimeout(unsigned milliseconds) {
-    g_loadTimeout = milliseconds;
 }
 
 bool CWebViewWnd::OnCreate() {
@@ -94,7 +91,7 @@ void CWebViewWnd::OpenDocument(const CString& url, const CString& programFolder,
     m_bLoading = true;
     m_nMeasuredScrollWidth = -1;
     // A page that never loads must not hold up the engine's count for ever.
-    ui::SetTimer(this, kLoadTimer, g_loadTimeout, [this] { GiveUpLoading(); });
+    ui::SetTimer(this, kLoadTimer, kLoadTimeout, [this] { GiveUpLoading(); });
     if (!lwfOpen(url, GetSafeHwnd(), this, 0, player)) GiveUpLoading();
 }
 

@@ -29,8 +29,6 @@ public:
     // No page could be made for this view: the engine hears of it as of a load given up, right after the
     // current call.
     void ReportLoadFailure();
-    // A load that neither completes nor fails within this time is given up (milliseconds).
-    static void SetLoadTimeout(unsigned milliseconds);
 
     CString ExecuteScript(const CString& script);
     void ClearSelection();

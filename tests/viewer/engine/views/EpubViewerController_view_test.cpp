@@ -174,11 +174,16 @@ TEST_F(ReflowableBook, APageThatNeverLoadsCountsAsOneColumnAndTheCountGoesOn) {
     const std::string css = m_engine->GetBookFolderPath(book).ToUtf8() + "/OEBPS/never.css";
     ASSERT_EQ(unlink(css.c_str()), 0);
     ASSERT_EQ(mkfifo(css.c_str(), 0600), 0);
-    // The web process is started first, so that only the page that waits runs into the time-out.
     ASSERT_TRUE(Open(Import(BlockBook())));
-    CWebViewWnd::SetLoadTimeout(4000);
-    const bool counted = Open(book);
-    CWebViewWnd::SetLoadTimeout(15000);
+    m_host = std::make_unique<CPageLayoutHost>(*m_engine, 1000, 700);
+    ASSERT_TRUE(m_host->Open(book));
+    // Once the pages after it have loaded, the waiting page is given up as its time-out gives it up.
+    ASSERT_TRUE(RunMessageLoopUntil(
+        [this] { return m_engine->GetShownItemCount() > 2 && m_engine->GetShownItem(2)->m_bLoaded; }, 60 * 1000));
+    EXPECT_FALSE(m_engine->GetShownItem(1)->m_bLoaded);
+    EXPECT_FALSE(m_engine->IsCountComplete());
+    ViewOf(1)->ReportLoadFailure();
+    const bool counted = WaitUntilLaidOut();
     // Lets the reader of the never-ending style sheet go.
     const int writer = open(css.c_str(), O_WRONLY | O_NONBLOCK);
     if (writer >= 0) close(writer);
