@@ -1,5 +1,6 @@
 #include "InjectedScripts.h"
 
+#include "PageEvents.h"
 #include "ScriptString.h"
 
 namespace scripts::data {
@@ -13,6 +14,20 @@ extern const char kFillerPage[];
 
 namespace scripts {
 
+namespace {
+
+CString Quoted(const char* text) {
+    return CString::FromUtf8(ScriptStringLiteral(CString::FromUtf8(text).Str()));
+}
+
+// The event names as a script object, the last argument of every script that sends events.
+CString EventNames() {
+    return u"{stop: " + Quoted(pageevents::kStop) + u", play: " + Quoted(pageevents::kPlay) + u", mute: " +
+           Quoted(pageevents::kMute) + u"}";
+}
+
+}  // namespace
+
 CString BuildNoteHidingScript() {
     return CString::FromUtf8(data::kNoteHiding) + u"()";
 }
@@ -25,8 +40,8 @@ CString BuildBackgroundFixScript(int width, int height) {
 
 CString BuildNormaliseScript(bool reflowable, int firstMediaId) {
     CString call;
-    call.Format("(%d, %d)", reflowable ? 1 : 0, firstMediaId);
-    return CString::FromUtf8(data::kNormalise) + call;
+    call.Format("(%d, %d, ", reflowable ? 1 : 0, firstMediaId);
+    return CString::FromUtf8(data::kNormalise) + call + EventNames() + u")";
 }
 
 CString BuildFillerPageScript(int width, int height) {
@@ -36,7 +51,8 @@ CString BuildFillerPageScript(int width, int height) {
 }
 
 CString BuildTriggerScript(const CString& id) {
-    return CString::FromUtf8(data::kTrigger) + u"(" + CString::FromUtf8(ScriptStringLiteral(id.Str())) + u")";
+    return CString::FromUtf8(data::kTrigger) + u"(" + CString::FromUtf8(ScriptStringLiteral(id.Str())) +
+           u", " + EventNames() + u")";
 }
 
 // The library file holds one top-level function per line that starts with "function "; whatever stands

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "JsContext.h"
+#include "PageEvents.h"
 #include "ScriptString.h"
 
 namespace {
@@ -180,6 +181,21 @@ TEST(PageScripts, TriggersActOnTheClickedObserverOnly) {
         "$('vid').muted = false;");
     EXPECT_EQ(js.Run(scripts::BuildTriggerScript(u"BTN")), "2");
     EXPECT_EQ(js.Run("$('pic').style.visibility + ',' + $('vid').muted"), "hidden,true");
+}
+
+TEST(PageScripts, ObjectsThatTakeEventsGetTheNamedOnes) {
+    JsContext js;
+    js.Run(
+        "Doc(E('html', {}, [E('body', {}, ["
+        "  E('epub:trigger', {'ev:observer': 'btn', 'ev:event': 'click', action: 'play', ref: 'obj'}),"
+        "  E('epub:trigger', {'ev:observer': 'btn', 'ev:event': 'click', action: 'pause', ref: 'obj'}),"
+        "  E('epub:trigger', {'ev:observer': 'btn', 'ev:event': 'click', action: 'mute', ref: 'obj'}),"
+        "  E('object', {id: 'obj'})])]));"
+        "var sent = []; $('obj').sendEvent = function (e, v) { sent.push(v === undefined ? e : e + '=' + v); "
+        "};");
+    EXPECT_EQ(js.Run(scripts::BuildTriggerScript(u"btn")), "3");
+    EXPECT_EQ(js.Run("sent.join()"), std::string(pageevents::kStop) + "," + pageevents::kPlay + "," +
+                                         pageevents::kPlay + "=false," + pageevents::kMute);
 }
 
 TEST(PageScripts, BackgroundMovesIntoAViewportLayer) {
