@@ -87,7 +87,6 @@ void CWebViewWnd::OpenDocument(const CString& url, const CString& programFolder,
         folder.Replace(u'\\', u'/');
         player = u"file://" + folder + u"player.swf";
     }
-    m_strDocumentUrl = url;
     m_bLoading = true;
     m_nMeasuredScrollWidth = -1;
     // A page that never loads must not hold up the engine's count for ever.

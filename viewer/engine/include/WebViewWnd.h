@@ -24,8 +24,6 @@ public:
     // Closes the loaded page, if any, and starts loading url; the page is ready at lweOnOpened.
     void OpenDocument(const CString& url, const CString& programFolder, BOOL usePlayer);
     bool IsLoaded() const { return m_pClient != nullptr; }
-    // The URL last opened; links of the page resolve against it.
-    CString GetDocumentUrl() const { return m_strDocumentUrl; }
     // No page could be made for this view: the engine hears of it as of a load given up, right after the
     // current call.
     void ReportLoadFailure();
@@ -103,7 +101,6 @@ private:
     _CLIENT_HANDLE* m_pClient = nullptr;
     CPageViewListener* m_pListener = nullptr;
     std::unique_ptr<CEmptyWnd> m_pGutter;
-    CString m_strDocumentUrl;
     int m_bGutterVisible = 0;
     int m_nMediaIdCounter = 0;
     int m_nGutterStyle = 1;
