@@ -38,6 +38,7 @@ int CEpubViewerController::OpenBook(const CString& strBookUUID) {
     m_nLeftToRight = 1;
     m_nFixedByDisplayOptions = 0;
     m_strBookId = strBookUUID;
+    m_pMarks->SetBook(strBookUUID);
     {
         std::lock_guard<std::mutex> lock(m_storeLock);
         int size = 0;
@@ -71,6 +72,7 @@ int CEpubViewerController::OpenBook(const CString& strBookUUID) {
 void CEpubViewerController::CloseBook() {
     m_pPackage.reset();
     m_strBookId.Empty();
+    m_pMarks->SetBook(CString());
     m_nCountingIndex = 0;
     m_nProgressDenominator = 0;
     m_nItemsCounted = 0;

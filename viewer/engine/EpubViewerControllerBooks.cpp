@@ -7,7 +7,8 @@ CEpubViewerController::CEpubViewerController() : CEpubViewerController(CEpubStor
 
 CEpubViewerController::CEpubViewerController(const CString& productFolder)
     : m_pStore(std::make_unique<CEpubStore>(productFolder)),
-      m_pCatalogue(std::make_unique<CBookCatalogue>(*m_pStore, m_storeLock)) {}
+      m_pCatalogue(std::make_unique<CBookCatalogue>(*m_pStore, m_storeLock)),
+      m_pMarks(std::make_unique<CBookMarks>(*m_pStore, m_storeLock)) {}
 
 CString CEpubViewerController::GetBookFolderPath(const CString& bookId) {
     return m_pStore->GetBookFolderPath(bookId);

@@ -13,6 +13,7 @@
 
 #include "BookCatalogue.h"
 #include "BookLinks.h"
+#include "BookMarks.h"
 #include "CString.h"
 #include "ClickedLink.h"
 #include "DefaultApp.h"
@@ -269,6 +270,7 @@ private:
     std::mutex m_storeLock;
     std::unique_ptr<CEpubStore> m_pStore;
     std::unique_ptr<CBookCatalogue> m_pCatalogue;
+    std::unique_ptr<CBookMarks> m_pMarks;
 
     // The open book.
     CString m_strBookId;
@@ -332,8 +334,6 @@ private:
     void ShowBookFile(const CString& document, const CString& target, const CString& title);
     void ShowFile(const CString& path, const CString& title, const CString& fragment);
 
-    std::vector<structBookmarkItem> m_bookmarkList;
-    std::vector<structHighlightItem> m_highlightList;
     std::vector<structThumbnailItem> m_thumbnailList;
     std::vector<std::unique_ptr<structPageItem>> m_arrThumbnailItems;
     std::vector<std::unique_ptr<structPageItem>> m_arrSearchItems;
@@ -343,7 +343,6 @@ private:
     // or CloseBook deleted is never used.
     CWebViewWnd* m_pLastClickedView = nullptr;
     UINT m_nLastClickedId = 0;
-    CString m_strDefaultColor = u"RGB(255,255,15)";
     bool m_bThumbnailsStarted = false;  // one walk per opening
     int m_nLastThumbnailSlot = -1;
     CLoadChain m_searchChain{{[this](int run, int index) { return LoadSearchItem(run, index); },
