@@ -46,13 +46,10 @@ void CEpubViewerController::NormalizeBookmarkPercents() {
 // CloseBook's part: every list, walk and view of the marks goes with the book.
 void CEpubViewerController::ReleaseMarks() {
     m_pMarks->Release();
-    m_thumbnailList.clear();
     m_searchChain.Cancel();
-    m_thumbnailChain.Cancel();
     m_arrSearchResults.clear();
     m_arrSearchItems.clear();
-    m_arrThumbnailItems.clear();
-    m_bThumbnailsStarted = false;
+    m_pThumbnails->Release();
     m_pLastClickedView = nullptr;
     m_nLastClickedId = 0;
     m_linearItems.clear();

@@ -16,6 +16,10 @@ std::unique_ptr<structPageItem> CEpubViewerController::MakeHiddenItem(const CStr
     return item;
 }
 
+bool CEpubViewerController::LoadHiddenItem(structPageItem& item) {
+    return LoadPageItem(item.m_strIdref, item.m_pView.get(), 0) != 0;
+}
+
 void CEpubViewerController::Search(const CString& keyword) {
     if (!keyword.IsEmpty()) {
         StartSearch(keyword);

@@ -29,10 +29,11 @@
 #include "ReadingMarks.h"
 #include "Rect.h"
 #include "SearchResult.h"
+#include "ThumbnailWalk.h"
 #include "TocItems.h"
 #include "Wnd.h"
 
-class CEpubViewerController : public CWnd, public CPageViewListener {
+class CEpubViewerController : public CWnd, public CPageViewListener, private CHiddenPageLoader {
 public:
     CEpubViewerController();
     // A store in any product folder, for tools and tests.
@@ -183,7 +184,7 @@ public:
     HBITMAP GetThumbnailBitmap(int index);
     void AddThumbnailPath(const CString& path);
     std::vector<structThumbnailItem>& GetThumbnailList();
-    int GetThumbnailItemCount() const { return int(m_arrThumbnailItems.size()); }
+    int GetThumbnailItemCount() const { return m_pThumbnails->GetItemCount(); }
 
     // A contents entry, relative to the navigation document.
     BOOL OpenLink(const CString& target);
@@ -247,7 +248,7 @@ private:
     void FinishPageCount();
     void ShowPageViews();
     void HandlePendingHit(structPageItem* item);
-    void ReadItemViewport(structPageItem* item);
+    void ReadItemViewport(structPageItem* item) override;
     void PostThumbnailsWhenPending();
     void LoadSpread();
     std::vector<int> ColumnCounts() const;
@@ -271,6 +272,7 @@ private:
     std::unique_ptr<CEpubStore> m_pStore;
     std::unique_ptr<CBookCatalogue> m_pCatalogue;
     std::unique_ptr<CBookMarks> m_pMarks;
+    std::unique_ptr<CThumbnailWalk> m_pThumbnails;
 
     // The open book.
     CString m_strBookId;
@@ -316,16 +318,12 @@ private:
     bool AddHighlight(const CString& color, int style, const CString* pMemo);
     void RepaintView(CWebViewWnd* view);
     void ReleaseMarks();
-    std::unique_ptr<structPageItem> MakeHiddenItem(const CString& idref);
+    std::unique_ptr<structPageItem> MakeHiddenItem(const CString& idref) override;
+    bool LoadHiddenItem(structPageItem& item) override;
     bool LoadSearchItem(int run, int index);
     void CollectHits(structPageItem* item);
     void SearchStep(CWebViewWnd* view);
     void FinishSearch(int run);
-    void MakeThumbnails();
-    bool LoadThumbnailItem(int run, int index);
-    void ThumbnailStep(CWebViewWnd* view);
-    void FinishThumbnails(int run);
-    void AppendBlankThumbnails(const std::vector<int>& slots);
     CString BookRoot();
     CString DocumentPathOf(const CString& idref);
     const links::ItemsByPath& LinearItems();
@@ -334,8 +332,6 @@ private:
     void ShowBookFile(const CString& document, const CString& target, const CString& title);
     void ShowFile(const CString& path, const CString& title, const CString& fragment);
 
-    std::vector<structThumbnailItem> m_thumbnailList;
-    std::vector<std::unique_ptr<structPageItem>> m_arrThumbnailItems;
     std::vector<std::unique_ptr<structPageItem>> m_arrSearchItems;
     std::vector<std::unique_ptr<structSearchResult>> m_arrSearchResults;
     CString m_strSearchKeyword;
@@ -343,8 +339,6 @@ private:
     // or CloseBook deleted is never used.
     CWebViewWnd* m_pLastClickedView = nullptr;
     UINT m_nLastClickedId = 0;
-    bool m_bThumbnailsStarted = false;  // one walk per opening
-    int m_nLastThumbnailSlot = -1;
     CLoadChain m_searchChain{{[this](int run, int index) { return LoadSearchItem(run, index); },
                               [this](int, int index) {
                                   if (m_pListener)
@@ -352,8 +346,6 @@ private:
                                                                     int(m_arrLinearIdrefs.size()));
                               },
                               [this](int run) { FinishSearch(run); }}};
-    CLoadChain m_thumbnailChain{{[this](int run, int index) { return LoadThumbnailItem(run, index); },
-                                 [](int, int) {}, [this](int run) { FinishThumbnails(run); }}};
     links::ItemsByPath m_linearItems;
     CString m_strLinearItemsBookId;
 };
