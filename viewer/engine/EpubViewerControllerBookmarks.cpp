@@ -46,9 +46,7 @@ void CEpubViewerController::NormalizeBookmarkPercents() {
 // CloseBook's part: every list, walk and view of the marks goes with the book.
 void CEpubViewerController::ReleaseMarks() {
     m_pMarks->Release();
-    m_searchChain.Cancel();
-    m_arrSearchResults.clear();
-    m_arrSearchItems.clear();
+    m_pSearch->Cancel();
     m_pThumbnails->Release();
     m_pLastClickedView = nullptr;
     m_nLastClickedId = 0;

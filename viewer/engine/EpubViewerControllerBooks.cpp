@@ -9,10 +9,12 @@ CEpubViewerController::CEpubViewerController(const CString& productFolder)
     : m_pStore(std::make_unique<CEpubStore>(productFolder)),
       m_pCatalogue(std::make_unique<CBookCatalogue>(*m_pStore, m_storeLock)),
       m_pMarks(std::make_unique<CBookMarks>(*m_pStore, m_storeLock)),
-      m_pThumbnails(std::make_unique<CThumbnailWalk>(
-          *m_pStore, m_storeLock, static_cast<CHiddenPageLoader&>(*this), m_arrSlots, [this](int count) {
-              if (m_pListener) m_pListener->OnThumbnailsReady(count);
-          })) {}
+      m_pThumbnails(std::make_unique<CThumbnailWalk>(*m_pStore, m_storeLock, Loader(), m_arrSlots,
+                                                     [this](int count) { ReportThumbnails(count); })),
+      m_pSearch(std::make_unique<CSearchWalk>(
+          Loader(), m_arrLinearIdrefs,
+          CSearchWalk::Steps{[this](int percent) { ReportSearchProgress(percent); },
+                             [this](int run) { FinishSearch(run); }})) {}
 
 CString CEpubViewerController::GetBookFolderPath(const CString& bookId) {
     return m_pStore->GetBookFolderPath(bookId);

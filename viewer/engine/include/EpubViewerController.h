@@ -29,6 +29,7 @@
 #include "ReadingMarks.h"
 #include "Rect.h"
 #include "SearchResult.h"
+#include "SearchWalk.h"
 #include "ThumbnailWalk.h"
 #include "TocItems.h"
 #include "Wnd.h"
@@ -228,6 +229,15 @@ private:
     }
     void OnViewKey(int turn) override;
 
+    // What the walks of hidden page loads need and report.
+    CHiddenPageLoader& Loader() { return *this; }
+    void ReportThumbnails(int count) {
+        if (m_pListener) m_pListener->OnThumbnailsReady(count);
+    }
+    void ReportSearchProgress(int percent) {
+        if (m_pListener) m_pListener->OnSearchProgress(percent);
+    }
+
     static RECT ToRect(const CRect& rect) { return RECT{rect.left, rect.top, rect.right, rect.bottom}; }
 
     // Opening and layout.
@@ -273,6 +283,7 @@ private:
     std::unique_ptr<CBookCatalogue> m_pCatalogue;
     std::unique_ptr<CBookMarks> m_pMarks;
     std::unique_ptr<CThumbnailWalk> m_pThumbnails;
+    std::unique_ptr<CSearchWalk> m_pSearch;
 
     // The open book.
     CString m_strBookId;
@@ -319,10 +330,8 @@ private:
     void RepaintView(CWebViewWnd* view);
     void ReleaseMarks();
     std::unique_ptr<structPageItem> MakeHiddenItem(const CString& idref) override;
+    structPageItem* FindLoadedItem(const CString& idref) override;
     bool LoadHiddenItem(structPageItem& item) override;
-    bool LoadSearchItem(int run, int index);
-    void CollectHits(structPageItem* item);
-    void SearchStep(CWebViewWnd* view);
     void FinishSearch(int run);
     CString BookRoot();
     CString DocumentPathOf(const CString& idref);
@@ -332,20 +341,10 @@ private:
     void ShowBookFile(const CString& document, const CString& target, const CString& title);
     void ShowFile(const CString& path, const CString& title, const CString& fragment);
 
-    std::vector<std::unique_ptr<structPageItem>> m_arrSearchItems;
-    std::vector<std::unique_ptr<structSearchResult>> m_arrSearchResults;
-    CString m_strSearchKeyword;
     // The page view of the last highlight or memo click, known by its window id too: a view that page turns
     // or CloseBook deleted is never used.
     CWebViewWnd* m_pLastClickedView = nullptr;
     UINT m_nLastClickedId = 0;
-    CLoadChain m_searchChain{{[this](int run, int index) { return LoadSearchItem(run, index); },
-                              [this](int, int index) {
-                                  if (m_pListener)
-                                      m_pListener->OnSearchProgress(index * 100 /
-                                                                    int(m_arrLinearIdrefs.size()));
-                              },
-                              [this](int run) { FinishSearch(run); }}};
     links::ItemsByPath m_linearItems;
     CString m_strLinearItemsBookId;
 };
