@@ -36,7 +36,6 @@ int CEpubViewerController::OpenBook(const CString& strBookUUID) {
     CloseBook();
     m_nDisplayPending = 1;
     m_nLeftToRight = 1;
-    m_nFixedByDisplayOptions = 0;
     m_strBookId = strBookUUID;
     m_pMarks->SetBook(strBookUUID);
     {

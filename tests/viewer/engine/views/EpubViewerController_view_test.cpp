@@ -179,7 +179,8 @@ TEST_F(ReflowableBook, APageThatNeverLoadsCountsAsOneColumnAndTheCountGoesOn) {
     ASSERT_TRUE(m_host->Open(book));
     // Once the pages after it have loaded, the waiting page is given up as its time-out gives it up.
     ASSERT_TRUE(RunMessageLoopUntil(
-        [this] { return m_engine->GetShownItemCount() > 2 && m_engine->GetShownItem(2)->m_bLoaded; }, 60 * 1000));
+        [this] { return m_engine->GetShownItemCount() > 2 && m_engine->GetShownItem(2)->m_bLoaded; },
+        60 * 1000));
     EXPECT_FALSE(m_engine->GetShownItem(1)->m_bLoaded);
     EXPECT_FALSE(m_engine->IsCountComplete());
     ViewOf(1)->ReportLoadFailure();
@@ -321,4 +322,21 @@ TEST_F(FixedLayoutBook, OnePageBooksTurnAndReopenAtTheirPage) {
     ASSERT_TRUE(Open(book));
     EXPECT_EQ(m_engine->GetCurrentPageNumber(), 2);
     EXPECT_EQ(ColorAt(500, 350), Color(kBlue));
+}
+
+TEST_F(FixedLayoutBook, TheDisplayOptionOfOneBookNeverSpreadsTheNext) {
+    EpubMembers asked = ColouredPages({kRed, kGreen}, "none");
+    asked.push_back({"META-INF/com.apple.ibooks.display-options.xml",
+                     "<display_options><platform name=\"*\"><option name=\"fixed-layout\">true</option>"
+                     "</platform></display_options>"});
+    const CString spread = Import(asked);
+    const CString single = Import(ColouredPages({kRed, kGreen}, "none"));
+    EXPECT_EQ(m_engine->IsFixedLayoutBook(spread), 1);  // a query: nothing of it stays
+    ASSERT_TRUE(Open(spread));
+    EXPECT_EQ(m_engine->m_nSpreadMode, 2);
+    // The next book opens without a new Initialize, as a reading page reopens books.
+    m_engine->CloseBook();
+    ASSERT_NE(m_engine->OpenBook(single), 0);
+    ASSERT_TRUE(WaitUntilLaidOut());
+    EXPECT_EQ(m_engine->m_nSpreadMode, 1);
 }
