@@ -261,7 +261,7 @@ TEST_F(MarksTest, AClickedViewThatPageTurnsDeletedIsNeverUsed) {
     EXPECT_FALSE(m_engine->AddMemoFromSelection(u"memo"));
     // A live view that is not on show, with a selection, is not taken either.
     CWebViewWnd other;
-    other.SetController(m_engine.get());
+    other.SetListener(m_engine.get());
     other.m_bSearchView = 1;  // its load reports to no walk
     other.m_nSearchIndex = -1;
     ASSERT_TRUE(other.Create(static_cast<CWnd*>(nullptr), RECT{0, 0, 500, 700}, 1, false));
