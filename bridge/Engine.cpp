@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "BookScheme.h"
 #include "Dispatcher.h"
 #include "Handles.h"
 #include "PageScript.h"
+#include "ScriptString.h"
 #include "Utf.h"
 
 namespace engine {
@@ -56,8 +58,8 @@ _client_info* ClientOfView(WebKitWebView* view) {
 }
 
 // Pages never navigate a view by themselves: a main-frame navigation goes through only when the host asked
-// for it; a jump inside the shown document is refused too. Decided from host state only: a synchronous call
-// in here would wait on a web process that waits on us.
+// for it; a jump inside the shown document is refused too, and a book page's frames stay inside its book.
+// Decided from host state only: a synchronous call in here would wait on a web process that waits on us.
 gboolean DecidePolicyCb(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                         gpointer) {
     _client_info* client = ClientOfView(view);
@@ -72,6 +74,10 @@ gboolean DecidePolicyCb(WebKitWebView* view, WebKitPolicyDecision* decision, Web
         if (client && IsHostNavigation(client, uri)) return FALSE;
         const char* current = webkit_web_view_get_uri(view);
         if (current && WithoutFragment(Unescaped(uri)) == WithoutFragment(Unescaped(current))) {
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
+        if (!bookscheme::MayNavigate(view, uri)) {
             webkit_policy_decision_ignore(decision);
             return TRUE;
         }
@@ -203,6 +209,7 @@ void AllocateUnmapped(WebKitWebView* view, int width, int height) {
 
 void LoadUri(_client_info* client, const CString& url) {
     client->m_hostUri = url;
+    bookscheme::Confine(client->m_view, Utf8(url).c_str());
     webkit_web_view_load_uri(client->m_view, Utf8(url).c_str());
 }
 
@@ -251,7 +258,7 @@ JsArgs& JsArgs::operator<<(double value) {
 
 JsArgs& JsArgs::operator<<(const CString& value) {
     Comma();
-    m_text += JsString(value.Str());
+    m_text += ScriptStringLiteral(value.Str());
     return *this;
 }
 
@@ -263,23 +270,6 @@ JsArgs& JsArgs::Raw(const std::string& literal) {
     Comma();
     m_text += literal;
     return *this;
-}
-
-std::string JsString(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    for (char16_t unit : text) {
-        if (unit >= 0x20 && unit < 0x7F && unit != u'"' && unit != u'\\') {
-            out += char(unit);
-        } else {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", unsigned(unit));
-            out += buffer;
-        }
-    }
-    out += '"';
-    return out;
 }
 
 bool JsValue::IsNullish() const {

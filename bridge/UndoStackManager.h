@@ -41,7 +41,6 @@ public:
 
     std::size_t UndoCount() const { return m_undoStack.size(); }
     std::size_t RedoCount() const { return m_redoStack.size(); }
-    const CUndoAction* UndoTop() const { return m_undoStack.empty() ? nullptr : m_undoStack.back().get(); }
     const CUndoAction* RedoTop() const { return m_redoStack.empty() ? nullptr : m_redoStack.back().get(); }
 
 private:

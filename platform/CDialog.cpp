@@ -283,12 +283,6 @@ void CDialog::ShowWindow(bool show) {
     if (m_window) gtk_widget_set_visible(GTK_WIDGET(m_window), show);
 }
 
-void CDialog::AddControl(GtkWidget* control, const DialogRect& rect) {
-    if (!m_layout) return;
-    DialogLayoutPut(m_layout, control, rect);
-    gtk_widget_show(control);
-}
-
 void CDialog::OnCommand(unsigned id) {
     if (id == kIdOk) OnOK();
     if (id == kIdCancel) OnCancel();

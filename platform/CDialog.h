@@ -41,8 +41,6 @@ public:
     CString GetDlgItemText(int id) const;
     void ShowDlgItem(int id, bool show);
     void ShowWindow(bool show);
-    // Places a control the dialog's class makes itself, in pixels of the client area.
-    void AddControl(GtkWidget* control, const DialogRect& rect);
 
     virtual bool OnInitDialog() { return true; }
     virtual void OnOK() { EndDialog(kIdOk); }

@@ -61,20 +61,10 @@ struct State {
     int nextHookToken = 1;
 };
 
-// One state for the whole process, also when a shared library of the program (the bridge) carries its own
-// copy of this layer: its waits must hold back the program's posts too. GLib is one library for all copies,
-// so the state hangs on its default main context. The first use is on the UI thread (MarkUiThread), before
-// any worker posts. Never destroyed: workers may still post while the process exits.
+// One state for the whole process: the platform layer is one shared library, so the bridge's waits and the
+// program's posts meet here. Never destroyed: workers may still post while the process exits.
 State& S() {
-    static State* state = [] {
-        const GQuark key = g_quark_from_static_string("velmark-ui-dispatcher");
-        auto* shared = static_cast<State*>(g_dataset_id_get_data(g_main_context_default(), key));
-        if (!shared) {
-            shared = new State;
-            g_dataset_id_set_data(g_main_context_default(), key, shared);
-        }
-        return shared;
-    }();
+    static State* state = new State;
     return *state;
 }
 

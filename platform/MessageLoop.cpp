@@ -5,16 +5,13 @@
 #include "Dispatcher.h"
 
 bool RunMessageLoopUntil(const std::function<bool()>& done, unsigned timeoutMilliseconds) {
-    bool timedOut = false;
-    const guint timer = g_timeout_add(
-        timeoutMilliseconds,
-        [](gpointer flag) -> gboolean {
-            *static_cast<bool*>(flag) = true;
-            return G_SOURCE_REMOVE;
-        },
-        &timedOut);
-    while (!done() && !timedOut) g_main_context_iteration(nullptr, TRUE);
-    if (!timedOut) g_source_remove(timer);
+    const gint64 deadline = g_get_monotonic_time() + gint64(timeoutMilliseconds) * 1000;
+    // A tick wakes the blocking iteration, so that a condition another thread makes true is seen soon and
+    // the deadline holds when nothing else happens.
+    const guint tick = g_timeout_add(
+        5, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
+    g_source_remove(tick);
     return done();
 }
 

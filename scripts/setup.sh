@@ -7,8 +7,9 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   # libraries the system links
   libsqlite3-dev zlib1g-dev libminizip-dev libpoco-dev
-  libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev
-  # tests and benchmarks
+  libgtk-3-dev libwebkit2gtk-4.1-dev
+  # tests and benchmarks (GTest's CMake files name gmock's library; xvfb-run needs xauth; the benchmarks
+  # compare with unzip and a Python script)
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 unzip
   # fonts for books in many scripts and the Korean interface texts
   fonts-noto-core fonts-noto-cjk

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets everything up, builds into build/ and runs every test with CTest.
+# Checks the layering of the includes, sets everything up, builds into build/ and runs every test with
+# CTest.
 # Tests that need a display run under one Xvfb server for the whole run.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+"$ROOT/scripts/check-layers.sh"
 "$ROOT/scripts/setup.sh"
 "$ROOT/scripts/build.sh"
 

@@ -13,6 +13,7 @@
 
 #include "Dispatcher.h"
 #include "Loomwork.h"
+#include "MessageLoop.h"
 
 namespace {
 
@@ -53,15 +54,6 @@ std::string WritePage() {
     return url;
 }
 
-bool PumpUntil(const std::function<bool()>& done, int seconds) {
-    const gint64 deadline = g_get_monotonic_time() + gint64(seconds) * G_USEC_PER_SEC;
-    const guint tick = g_timeout_add(
-        5, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
-    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
-    g_source_remove(tick);
-    return done();
-}
-
 // Web processes started by this process.
 int WebProcesses() {
     int count = 0;
@@ -93,14 +85,14 @@ void CloseAll(CountingSink& sink, std::vector<GtkWidget*>& windows) {
     for (GtkWidget* window : windows) gtk_widget_destroy(window);
     sink.opened.clear();
     windows.clear();
-    PumpUntil([] { return !g_main_context_pending(nullptr); }, 5);
+    RunMessageLoopUntil([] { return !g_main_context_pending(nullptr); }, 5000);
 }
 
 void BM_ExecuteScriptRoundTrip(benchmark::State& state) {
     CountingSink sink;
     std::vector<GtkWidget*> windows;
     lwfOpen(CString::FromUtf8(WritePage()), HiddenHost(windows), &sink, 0, CString());
-    if (!PumpUntil([&] { return !sink.opened.empty(); }, 30)) {
+    if (!RunMessageLoopUntil([&] { return !sink.opened.empty(); }, 30000)) {
         state.SkipWithError("the view did not open");
         return;
     }
@@ -127,7 +119,7 @@ void BM_Open150HiddenViews(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kViews; ++i)
             lwfOpen(CString::FromUtf8(url), HiddenHost(windows), &sink, 0, CString());
-        const bool all = PumpUntil([&] { return sink.opened.size() == size_t(kViews); }, 120);
+        const bool all = RunMessageLoopUntil([&] { return sink.opened.size() == size_t(kViews); }, 120000);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);

@@ -42,7 +42,7 @@ TEST_F(DomTest, WalksTheTreeWithOneHandlePerNode) {
 
     // Handles belong to one document: after a reload they give failure values.
     ASSERT_EQ(lwfReload(client), 1);
-    ASSERT_TRUE(PumpUntil([&] { return sink.opened.size() == 2; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.opened.size() == 2; }));
     EXPECT_EQ(Text(lwfGetNodeName(second)), "");
     EXPECT_EQ(lwfGetNodeListLength(list), 0u);
     EXPECT_EQ(lwfReleaseNode(second), 1);
@@ -74,7 +74,7 @@ TEST_F(DomTest, EditsTheDocumentAndReportsTheChanges) {
     EXPECT_EQ(lwfSetTextContent(lwfGetElementById(client, u"a"), u"plain"), 1);
     EXPECT_EQ(Text(Script(client, "document.getElementById('a').textContent")), "plain");
 
-    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("text plain") || sink.Heard("insert"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("text plain") || sink.Heard("insert"); }));
     Settle();
     EXPECT_TRUE(sink.Heard("insert"));
     EXPECT_TRUE(sink.Heard("remove"));
@@ -121,7 +121,7 @@ TEST_F(DomTest, TheViewportMetaSetsTheViewportAndMediaStayNative) {
         Write("a.xhtml", Page("<video id='v' src='movie.mp4' controls='controls'/><audio src='a.mp3'/>",
                               "<meta name='Viewport' content='width=600, height=800'/>"));
     ASSERT_EQ(lwfOpen(CString::FromUtf8(url), host, &sink, 0, u"file:///opt/player.swf"), 1);
-    ASSERT_TRUE(PumpUntil([&] { return !sink.opened.empty(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !sink.opened.empty(); }));
     _CLIENT_HANDLE* client = sink.client();
     m_clients.push_back(client);
     EXPECT_EQ(lwfGetEpubViewportSize(client), (SIZE{600, 800}));
@@ -144,12 +144,12 @@ TEST_F(DomTest, EveryDocumentGivesItsOwnViewport) {
     EXPECT_EQ(lwfGetEpubViewportSize(client), (SIZE{600, 800}));
     Write("a.xhtml", page("width=300, height=400"));
     ASSERT_EQ(lwfReload(client), 1);
-    ASSERT_TRUE(PumpUntil([&] { return sink.opened.size() == 2; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.opened.size() == 2; }));
     EXPECT_EQ(lwfGetEpubViewportSize(client), (SIZE{300, 400}));
 
     RecordingSink windowless;
     ASSERT_EQ(lwfOpenWithoutWindow(CString::FromUtf8(page("width=320, height=480")), &windowless), 1);
-    ASSERT_TRUE(PumpUntil([&] { return !windowless.opened.empty(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !windowless.opened.empty(); }));
     m_clients.push_back(windowless.client());
     EXPECT_EQ(lwfGetEpubViewportSize(windowless.client()), (SIZE{320, 480}));
 }

@@ -104,7 +104,7 @@ TEST_F(EditingTest, PlaceHoldersSelectAsOneUnitInEditingViewsOnly) {
         lwfSelectCaret(client, inside, SPT_OFFSET, 1);
     }
     // The caret hook of the editing view takes the whole place-holder; the reading view keeps the caret.
-    ASSERT_TRUE(PumpUntil([&] { return Text(lwfGetSelectedText(editing)) == "abc"; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return Text(lwfGetSelectedText(editing)) == "abc"; }));
     Settle();
     EXPECT_EQ(lwfGetSelectedType(reading), NST_CARET);
     EXPECT_TRUE(reader.Heard("caret"));
@@ -116,12 +116,15 @@ TEST_F(EditingTest, RulersLeaveRoomInEditingViewsAndAClickStartsAGuideLine) {
     _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p>x</p>")), sink, true, 1, 400, 300);
     ASSERT_NE(client, nullptr);
     GtkWidget* view = lwfGetWebViewWindow(client);
+    // The rulers take their size from the option, whatever the default.
+    const int ruler = lwfGetOptionValue(client, u"ruler.size").AsLong();
+    ASSERT_GT(ruler, 0);
     GtkAllocation host, inner;
     gtk_widget_get_allocation(lwfGetHostWindow(client), &host);
     gtk_widget_get_allocation(view, &inner);
-    EXPECT_EQ(inner.x - host.x, 20);
-    EXPECT_EQ(inner.y - host.y, 20);
-    EXPECT_EQ(inner.width, 380);
+    EXPECT_EQ(inner.x - host.x, ruler);
+    EXPECT_EQ(inner.y - host.y, ruler);
+    EXPECT_EQ(inner.width, 400 - ruler);
 
     EXPECT_EQ(lwfSetSimpleDesignMode(client, 1), 1);
     gtk_widget_get_allocation(view, &inner);

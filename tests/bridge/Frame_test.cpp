@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "Dispatcher.h"
 #include "ViewFixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(FrameTest, EveryCompletedLoadDeliversTheSameHandleUntilClose) {
 
     ASSERT_EQ(lwfReload(client), 1);
     EXPECT_EQ(lwfReload(client), 1);  // a reload in progress is not started twice
-    ASSERT_TRUE(PumpUntil([&] { return sink.opened.size() == 2; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.opened.size() == 2; }));
     EXPECT_EQ(sink.opened[1], client);
 
     EXPECT_EQ(lwfClose(client), 1);
@@ -53,13 +54,27 @@ TEST_F(FrameTest, ScriptResultsComeBackAsText) {
     for (const auto& c : kCases) EXPECT_EQ(Text(Script(client, c.script)), c.text) << c.script;
 }
 
+// The bridge library and the program share one dispatcher: a script call waits inside the bridge, and that
+// wait holds back what the program posted, which runs once the call has returned.
+TEST_F(FrameTest, AScriptCallOfTheBridgeHoldsBackTheProgramsPosts) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p>x</p>")), sink);
+    ASSERT_NE(client, nullptr);
+    std::vector<std::string> log;
+    ui::Post([&] { log.push_back("post"); }, this);
+    EXPECT_EQ(Text(Script(client, "6*7")), "42");
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(RunLoopUntil([&] { return log.size() == 1; }));
+    ui::CancelPosts(this);
+}
+
 TEST_F(FrameTest, AFrameInsideThePageDoesNotCompleteTheLoadAgain) {
     Write("inner.xhtml", Page("<p>inner</p>"));
     RecordingSink sink;
     _CLIENT_HANDLE* client = Open(Write("outer.xhtml", Page("<iframe src='inner.xhtml'></iframe>")), sink);
     ASSERT_NE(client, nullptr);
     const std::string inner = "resource " + Write("inner.xhtml", Page("<p>inner</p>")) + " ";
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(RunLoopUntil([&] {
         for (const auto& e : sink.events)
             if (e.rfind(inner, 0) == 0) return true;
         return false;
@@ -90,7 +105,7 @@ TEST_F(FrameTest, AViewClosedWhileLoadingNeverCallsItsSink) {
     EXPECT_EQ(lwfClose(client), 1);
     m_clients.clear();
 
-    ASSERT_TRUE(PumpUntil([&] { return !witness.opened.empty(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !witness.opened.empty(); }));
     m_clients.push_back(witness.client());
     Settle();
     EXPECT_TRUE(destroyedHost.events.empty());
@@ -103,7 +118,7 @@ TEST_F(FrameTest, ASinkThatClosesItsViewInsideACallbackIsLeftAlone) {
     sink.onOpened = [](_CLIENT_HANDLE* client) { EXPECT_EQ(lwfClose(client), 1); };
     GtkWidget* host = NewHost(300, 200, false);
     ASSERT_EQ(lwfOpen(CString::FromUtf8(Write("a.xhtml", Page("<p>a</p>"))), host, &sink, 0, CString()), 1);
-    ASSERT_TRUE(PumpUntil([&] { return !sink.opened.empty(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !sink.opened.empty(); }));
     Settle();
     EXPECT_FALSE(sink.Heard("frame-load-complete"));
     EXPECT_EQ(Text(lwfExecuteScript(sink.client(), u"1")), "");
@@ -126,10 +141,14 @@ TEST_F(FrameTest, APageCannotNavigateItsViewOrOpenWindows) {
     ASSERT_NE(client, nullptr);
     auto* view = WEBKIT_WEB_VIEW(lwfGetWebViewWindow(client));
     EXPECT_EQ(Text(Script(client, "String(window.open('b.xhtml'))")), "null");
-    Script(client, "location.href = 'b.xhtml'");
     // The refused navigation starts and ends without a new document.
-    PumpUntil([&] { return webkit_web_view_is_loading(view) != 0; }, 5000);
-    ASSERT_TRUE(PumpUntil([&] { return !webkit_web_view_is_loading(view); }));
+    int changes = 0;
+    const gulong handler = g_signal_connect(
+        view, "notify::is-loading",
+        G_CALLBACK(+[](GObject*, GParamSpec*, gpointer count) { ++*static_cast<int*>(count); }), &changes);
+    Script(client, "location.href = 'b.xhtml'");
+    ASSERT_TRUE(RunLoopUntil([&] { return changes >= 2 && !webkit_web_view_is_loading(view); }));
+    g_signal_handler_disconnect(view, handler);
     Settle();
     EXPECT_EQ(Text(Script(client, "location.href")), url);
     EXPECT_EQ(sink.opened.size(), 1u);
@@ -155,10 +174,10 @@ TEST_F(FrameTest, AKilledWebProcessGivesFailureValuesUntilAReload) {
     _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p>a</p>")), sink);
     ASSERT_NE(client, nullptr);
     webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(lwfGetWebViewWindow(client)));
-    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("error 2"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("error 2"); }));
     EXPECT_EQ(Text(Script(client, "6*7")), "");
     ASSERT_EQ(lwfReload(client), 1);
-    ASSERT_TRUE(PumpUntil([&] { return sink.opened.size() == 2; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.opened.size() == 2; }));
     EXPECT_EQ(Text(Script(client, "6*7")), "42");
 }
 
@@ -166,7 +185,7 @@ TEST_F(FrameTest, AMissingFileIsReportedAndNeverOpened) {
     RecordingSink sink;
     GtkWidget* host = NewHost(300, 200, false);
     ASSERT_EQ(lwfOpen(CString::FromUtf8("file://" + Path("missing.xhtml")), host, &sink, 0, CString()), 1);
-    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("error 1"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("error 1"); }));
     Settle();
     EXPECT_TRUE(sink.opened.empty());
 }
@@ -202,7 +221,7 @@ TEST_F(FrameTest, WindowlessViewsAndViewsOfMarkup) {
     ASSERT_EQ(lwfOpenWithoutWindow(u"<p id='p'>w</p>", &windowless), 1);
     GtkWidget* host = NewHost(300, 200, false);
     ASSERT_EQ(lwfOpenByHtmlString(u"<p id='p'>m</p>", host, &markup, 0), 1);
-    ASSERT_TRUE(PumpUntil([&] { return !windowless.opened.empty() && !markup.opened.empty(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !windowless.opened.empty() && !markup.opened.empty(); }));
     m_clients.push_back(windowless.client());
     m_clients.push_back(markup.client());
     EXPECT_EQ(Text(Script(windowless.client(), "document.getElementById('p').textContent")), "w");
@@ -216,7 +235,7 @@ TEST_F(FrameTest, TheMainDocumentsBytesAreReportedAsTheHtml) {
     RecordingSink sink;
     ASSERT_NE(Open(url, sink), nullptr);
     ASSERT_TRUE(
-        PumpUntil([&] { return sink.Heard("html-loaded " + url + " " + std::to_string(page.size())); }));
+        RunLoopUntil([&] { return sink.Heard("html-loaded " + url + " " + std::to_string(page.size())); }));
 }
 
 TEST_F(FrameTest, AFailedReloadDoesNotSilenceTheView) {
@@ -226,10 +245,10 @@ TEST_F(FrameTest, AFailedReloadDoesNotSilenceTheView) {
     _DOMNODE_HANDLE* text = lwfGetFirstChildNode(lwfGetElementById(client, u"p"));
     std::remove(Path("a.xhtml").c_str());
     ASSERT_EQ(lwfReload(client), 1);
-    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("error 1"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("error 1"); }));
     // The document on show stays, and its events reach the sink again.
     lwfSelectCaret(client, text, SPT_OFFSET, 1);
-    EXPECT_TRUE(PumpUntil([&] { return sink.Heard("caret"); }));
+    EXPECT_TRUE(RunLoopUntil([&] { return sink.Heard("caret"); }));
 }
 
 }  // namespace

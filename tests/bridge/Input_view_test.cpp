@@ -50,7 +50,7 @@ TEST_F(InputTest, AClickReachesTheSinkWithItsNodeAndAHandledOneNeverReachesThePa
     Click(client, 20, 20);
     sink.leftDownResult = 0;
     Click(client, 20, 20);
-    ASSERT_TRUE(PumpUntil([&] { return Text(Script(client, "String(downs)")) == "1"; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return Text(Script(client, "String(downs)")) == "1"; }));
     Settle();
     EXPECT_EQ(Text(Script(client, "String(downs)")), "1");
     EXPECT_EQ(sink.leftDownNodes, (std::vector<std::string>{"#text", "#text"}));
@@ -87,7 +87,7 @@ TEST_F(InputTest, InputDuringACallIntoThePageWaitsAndKeepsItsOrder) {
     }
     EXPECT_EQ(Text(Script(client, "6*7")), "42");  // the events arrive while this call waits
     sink.events.push_back("call returned");
-    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("left-up"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("left-up"); }));
     const auto returned = std::find(sink.events.begin(), sink.events.end(), "call returned");
     const auto down = std::find(sink.events.begin(), sink.events.end(), "left-down");
     const auto up = std::find(sink.events.begin(), sink.events.end(), "left-up");

@@ -1,23 +1,10 @@
-#include <cairo.h>
-
-#include <cstring>
-
 #include "Bitmap.h"
+#include "BitmapFile.h"
 #include "ViewFixture.h"
 
 namespace {
 
 using PaintTest = ViewTest;
-
-// The colour of one pixel of a bitmap as 0xRRGGBB.
-unsigned Pixel(HBITMAP bitmap, int x, int y) {
-    cairo_surface_flush(bitmap);
-    const unsigned char* row =
-        cairo_image_surface_get_data(bitmap) + y * cairo_image_surface_get_stride(bitmap);
-    std::uint32_t argb;
-    std::memcpy(&argb, row + 4 * x, 4);
-    return argb & 0xFFFFFF;
-}
 
 TEST_F(PaintTest, CustomPaintShowsInTheBitmapOfAHiddenView) {
     RecordingSink sink;
@@ -34,10 +21,10 @@ TEST_F(PaintTest, CustomPaintShowsInTheBitmapOfAHiddenView) {
     HBITMAP bitmap = lwfGetBitmapOfPage(client);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(GetBitmapSize(bitmap), (SIZE{320, 240}));
-    EXPECT_EQ(Pixel(bitmap, 50, 40), 0xFF0000u);
-    EXPECT_EQ(Pixel(bitmap, 5, 100), 0xFFFFFFu);
-    EXPECT_EQ(Pixel(bitmap, 105, 30), 0x0000FFu);  // inside the triangle
-    EXPECT_EQ(Pixel(bitmap, 150, 70), 0xFFFFFFu);  // beside it
+    EXPECT_EQ(GetBitmapPixel(bitmap, 50, 40), RGB(255, 0, 0));
+    EXPECT_EQ(GetBitmapPixel(bitmap, 5, 100), RGB(255, 255, 255));
+    EXPECT_EQ(GetBitmapPixel(bitmap, 105, 30), RGB(0, 0, 255));      // inside the triangle
+    EXPECT_EQ(GetBitmapPixel(bitmap, 150, 70), RGB(255, 255, 255));  // beside it
     DeleteObject(bitmap);
     // The drawing is not part of the document.
     EXPECT_EQ(Text(lwfGetHTMLSource(client)).find("overlay"), std::string::npos);
@@ -71,13 +58,13 @@ TEST_F(PaintTest, BitmapsOfAnAreaAndOfANode) {
     HBITMAP node = lwfGetBitmapOfNode(client, lwfGetElementById(client, u"g"), 0, 0);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(GetBitmapSize(node), (SIZE{50, 20}));
-    EXPECT_EQ(Pixel(node, 25, 10), 0x00FF00u);
+    EXPECT_EQ(GetBitmapPixel(node, 25, 10), RGB(0, 255, 0));
     DeleteObject(node);
     lwfSetScrollPositon(client, 0, 1000);  // the area is no longer on show
     HBITMAP area = lwfGetBitmapOfRect(client, 30, 20, 20, 20);
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(Pixel(area, 5, 5), 0xFFFFFFu);
-    EXPECT_EQ(Pixel(area, 15, 15), 0x00FF00u);
+    EXPECT_EQ(GetBitmapPixel(area, 5, 5), RGB(255, 255, 255));
+    EXPECT_EQ(GetBitmapPixel(area, 15, 15), RGB(0, 255, 0));
     DeleteObject(area);
     EXPECT_EQ(lwfGetBitmapOfPage(nullptr), nullptr);
 }

@@ -89,7 +89,7 @@ TEST_F(SelectionTest, ScrollPositionsAreTheDocumentsAndZoomIsClamped) {
     EXPECT_EQ(lwfGetScrollPositon(client), (SIZE{10, 300}));
     Script(client, "document.scrollingElement.scrollLeft = 40");
     EXPECT_EQ(lwfGetScrollPositon(client), (SIZE{40, 300}));
-    EXPECT_TRUE(PumpUntil([&] { return sink.Heard("scroll 40,300"); }));
+    EXPECT_TRUE(RunLoopUntil([&] { return sink.Heard("scroll 40,300"); }));
     EXPECT_EQ(lwfGetContentsSize(client).cy, 5000 + 16);
 
     const struct {

@@ -8,18 +8,11 @@
 #include <thread>
 #include <vector>
 
-extern "C" void RunPendingInsideCopyWait();
+#include "RunLoop.h"
 
 namespace {
 
 constexpr gint64 kPatienceUs = 10 * G_USEC_PER_SEC;
-
-// Runs the main loop as the program would (no wait in progress) until done() or the patience runs out.
-bool PumpUntil(const std::function<bool()>& done) {
-    const gint64 deadline = g_get_monotonic_time() + kPatienceUs;
-    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, FALSE);
-    return done();
-}
 
 // Registers a plain GLib timeout, which the dispatcher does not hold back.
 void RawTimeout(unsigned ms, std::function<void()> fn) {
@@ -38,7 +31,7 @@ protected:
     void SetUp() override { ui::MarkUiThread(); }
     void TearDown() override {
         ui::CancelPosts(this);
-        PumpUntil([] { return !g_main_context_pending(nullptr); });
+        RunLoopUntil([] { return !g_main_context_pending(nullptr); });
     }
     std::vector<std::string> m_log;
 };
@@ -59,24 +52,17 @@ TEST_F(Dispatcher, WorkerSendRunsOnUiThreadInOrderWithPosts) {
         ui::Post([&] { m_log.push_back("post 2"); }, this);
         workerDone = true;
     });
-    EXPECT_TRUE(PumpUntil([&] { return workerDone && m_log.size() == 3; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return workerDone && m_log.size() == 3; }));
     worker.join();
     EXPECT_TRUE(sendResult);
     EXPECT_EQ(sendThread, uiThread);
     EXPECT_EQ(m_log, (std::vector<std::string>{"post 1", "send", "post 2"}));
 }
 
-TEST_F(Dispatcher, AWaitOfALibrarysOwnCopyHoldsBackTheProgramsPosts) {
-    ui::Post([&] { m_log.push_back("post"); }, this);
-    RunPendingInsideCopyWait();
-    EXPECT_TRUE(m_log.empty());
-    EXPECT_TRUE(PumpUntil([&] { return m_log.size() == 1; }));
-}
-
 TEST_F(Dispatcher, SendOnUiThreadIsDirectEvenAheadOfQueuedPosts) {
     ui::Post([&] { m_log.push_back("post"); }, this);
     EXPECT_TRUE(ui::Send([&] { m_log.push_back("send"); }, this));
-    EXPECT_TRUE(PumpUntil([&] { return m_log.size() == 2; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return m_log.size() == 2; }));
     EXPECT_EQ(m_log, (std::vector<std::string>{"send", "post"}));
 }
 
@@ -106,7 +92,7 @@ TEST_F(Dispatcher, JobsPostedDuringWaitsRunAfterTheOutermostWaitInOrder) {
             outerDone = true;
         },
         this);
-    EXPECT_TRUE(PumpUntil([&] { return outerDone && m_log.size() == 3; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return outerDone && m_log.size() == 3; }));
     EXPECT_TRUE(seenDuringWait.empty());
     EXPECT_EQ(m_log, (std::vector<std::string>{"before wait", "from loop", "from worker"}));
     EXPECT_EQ(ui::WaitDepth(), 0);
@@ -117,18 +103,19 @@ TEST_F(Dispatcher, TimersFireRepeatUntilKilledAndAreHeldDuringWaits) {
     ui::SetTimer(this, 7, 1, [&] {
         if (++fired == 3) ui::KillTimer(this, 7);
     });
-    EXPECT_TRUE(PumpUntil([&] { return fired == 3; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return fired == 3; }));
     EXPECT_FALSE(ui::KillTimer(this, 7));
 
     // A timer that comes due during a wait is delivered once, after it.
     int heldFired = 0;
     int firedDuringWait = -1;
     ui::SetTimer(this, 8, 1, [&] { ++heldFired; });
-    bool longEnough = false;
-    RawTimeout(50, [&] { longEnough = true; });
-    ui::WaitUntil([&] { return longEnough; }, 10000);
+    // Due after the timer: when it has run, the timer has come due inside the wait.
+    bool timerDue = false;
+    RawTimeout(2, [&] { timerDue = true; });
+    ui::WaitUntil([&] { return timerDue; }, kLoopPatienceMs);
     firedDuringWait = heldFired;
-    EXPECT_TRUE(PumpUntil([&] { return heldFired >= 1; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return heldFired >= 1; }));
     ui::KillTimer(this, 8);
     EXPECT_EQ(firedDuringWait, 0);
 }
@@ -136,13 +123,13 @@ TEST_F(Dispatcher, TimersFireRepeatUntilKilledAndAreHeldDuringWaits) {
 TEST_F(Dispatcher, KilledTimerLosesItsHeldDelivery) {
     int fired = 0;
     ui::SetTimer(this, 9, 1, [&] { ++fired; });
-    bool longEnough = false;
-    RawTimeout(30, [&] { longEnough = true; });
-    ui::WaitUntil([&] { return longEnough; }, 10000);
+    bool timerDue = false;
+    RawTimeout(2, [&] { timerDue = true; });
+    ui::WaitUntil([&] { return timerDue; }, kLoopPatienceMs);
     ui::KillTimer(this, 9);
     bool drained = false;
     ui::Post([&] { drained = true; }, this);
-    EXPECT_TRUE(PumpUntil([&] { return drained; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return drained; }));
     EXPECT_EQ(fired, 0);
 }
 
@@ -159,7 +146,7 @@ TEST_F(Dispatcher, CancelDropsOwnersJobsAndReleasesSenders) {
         while (sendResult == -1 && g_get_monotonic_time() < deadline) ui::CancelPosts(this);
         worker.join();
     }
-    EXPECT_TRUE(PumpUntil([&] { return other == 1; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return other == 1; }));
     EXPECT_TRUE(m_log.empty());
     EXPECT_EQ(sendResult, 0);
 }

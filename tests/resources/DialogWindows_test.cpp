@@ -8,6 +8,7 @@
 #include "CMenu.h"
 #include "ResourceStartup.h"
 #include "ResourceTestSupport.h"
+#include "RunLoop.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(DialogWindows, BookcaseNameDialogShowsItsControlsAtTheTemplatePlaces) {
     CDialog dialog(240);
     ASSERT_TRUE(dialog.Create());
     dialog.ShowWindow(true);
-    ASSERT_TRUE(restest::PollUntil([&] { return Shown(dialog); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return Shown(dialog); }));
     EXPECT_STREQ(gtk_window_get_title(dialog.GetWindow()), "Create New Bookcase");
     // The window is the template's size: nothing of the dialog's own frame takes room.
     EXPECT_TRUE(GTK_IS_DIALOG(dialog.GetWindow()));
@@ -107,7 +108,7 @@ TEST(DialogWindows, TemplatesShowPicturesProgressAndHiddenOrDisabledButtons) {
     CDialog question(257), progress(268), info(241);
     ASSERT_TRUE(question.Create() && progress.Create() && info.Create());
     for (CDialog* d : {&question, &progress, &info}) d->ShowWindow(true);
-    ASSERT_TRUE(restest::PollUntil([&] { return Shown(question) && Shown(progress) && Shown(info); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return Shown(question) && Shown(progress) && Shown(info); }));
     GtkWidget* picture = question.GetDlgItem(1034);
     ASSERT_TRUE(GTK_IS_IMAGE(picture));
     GdkPixbuf* shown = gtk_image_get_pixbuf(GTK_IMAGE(picture));

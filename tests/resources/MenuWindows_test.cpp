@@ -9,6 +9,7 @@
 #include "Accelerators.h"
 #include "CMenu.h"
 #include "ResourceTestSupport.h"
+#include "RunLoop.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ struct FrameWindow {
     void Show() {
         gtk_window_set_default_size(GTK_WINDOW(window), 640, 200);
         gtk_widget_show_all(window);
-        ASSERT_TRUE(restest::PollUntil([&] { return gtk_widget_get_mapped(window); }));
+        ASSERT_TRUE(RunLoopUntil([&] { return gtk_widget_get_mapped(window); }));
     }
 };
 
@@ -92,7 +93,7 @@ TEST(MenuWindows, MenuBarShowsItsMenusAndReportsChosenCommandsToItsOwner) {
 
     GtkWidget* file = gtk_menu_item_get_submenu(GTK_MENU_ITEM(ItemNamed(bar, "File")));
     gtk_menu_shell_select_item(GTK_MENU_SHELL(bar), ItemNamed(bar, "File"));
-    ASSERT_TRUE(restest::PollUntil([&] { return gtk_widget_get_mapped(file); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return gtk_widget_get_mapped(file); }));
     std::vector<std::string> items;
     for (GtkWidget* item : Items(file)) items.push_back(ItemText(item));
     EXPECT_EQ(items, (std::vector<std::string>{"Open Ebook... | Ctrl+O", "Create New Bookcase", "-",

@@ -50,20 +50,6 @@ bool HaveDisplay() {
     return g_display;
 }
 
-bool PollUntil(const std::function<bool()>& condition, int timeoutMs) {
-    const gint64 deadline = g_get_monotonic_time() + gint64(timeoutMs) * 1000;
-    // A tick wakes the blocking iteration so that the deadline is checked even when nothing happens.
-    const guint tick = g_timeout_add(
-        10, [](gpointer) { return gboolean(G_SOURCE_CONTINUE); }, nullptr);
-    bool met = condition();
-    while (!met && g_get_monotonic_time() <= deadline) {
-        g_main_context_iteration(nullptr, TRUE);
-        met = condition();
-    }
-    g_source_remove(tick);
-    return met;
-}
-
 void DriveWhileRunning(std::function<bool()> step, std::function<void()> giveUp, int timeoutMs) {
     struct Driver {
         std::function<bool()> step;

@@ -1,5 +1,5 @@
 // What the resource tests share: the module loaded once per test process as the program loads it, a
-// display when there is one, and waiting for a window condition without fixed sleeps.
+// display when there is one, and driving a call that runs its own loop.
 #pragma once
 
 #include <cstdlib>
@@ -16,8 +16,6 @@ std::string BinFolder();
 // True when the environment names a display, and when GTK could open it.
 bool DisplayNamed();
 bool HaveDisplay();
-// Runs the main loop until the condition holds; false when it does not within the time-out.
-bool PollUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // For a call that runs its own loop (a popup menu, a modal dialog): from the main loop, tries `step`
 // every few milliseconds until it returns true; past the time-out it records a failure and calls
 // giveUp, which must end the call.

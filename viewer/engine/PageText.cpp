@@ -300,9 +300,13 @@ bool ResolveInsideFolder(const CString& folder, const CString& relative, CString
     return true;
 }
 
-CString FileUrl(const CString& path) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string url = "file://";
+namespace {
+
+const char kHex[] = "0123456789ABCDEF";
+
+// The path's UTF-8 bytes, every one but unreserved characters and slashes percent-encoded.
+std::string EncodedPath(const CString& path) {
+    std::string url;
     for (unsigned char ch : path.ToUtf8()) {
         const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
                            ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~';
@@ -314,7 +318,29 @@ CString FileUrl(const CString& path) {
             url += kHex[ch & 15];
         }
     }
-    return CString::FromUtf8(url);
+    return url;
+}
+
+}  // namespace
+
+CString FileUrl(const CString& path) {
+    return CString::FromUtf8("file://" + EncodedPath(path));
+}
+
+CString BookUrl(const CString& folder, const CString& path) {
+    CString root = folder;
+    while (root.GetLength() > 1 && root[root.GetLength() - 1] == u'/') root = root.Left(root.GetLength() - 1);
+    if (root.IsEmpty() || root[0] != u'/' || path.GetLength() <= root.GetLength() + 1 ||
+        path.Left(root.GetLength() + 1) != root + u"/")
+        return CString();
+    // The folder becomes the host in lower-case hexadecimal: a host holds no slashes and may lose its case.
+    static const char kLowerHex[] = "0123456789abcdef";
+    std::string url = "lwbook://";
+    for (unsigned char ch : root.ToUtf8()) {
+        url += kLowerHex[ch >> 4];
+        url += kLowerHex[ch & 15];
+    }
+    return CString::FromUtf8(url + EncodedPath(path.Mid(root.GetLength())));
 }
 
 }  // namespace pagetext

@@ -223,3 +223,23 @@ TEST(PageText, BookPathsStayInsideTheirFolder) {
     EXPECT_FALSE(NormalizeBookPath(u"OEBPS/../../x", member));
     EXPECT_EQ(FileUrl(u"/b/Book One/\u6F22#1.xhtml"), u"file:///b/Book%20One/%E6%BC%A2%231.xhtml");
 }
+
+TEST(PageTextTest, BookAddressesNameTheFolderAndAFileInsideIt) {
+    const struct {
+        const char16_t* folder;
+        const char16_t* path;
+        const char16_t* url;  // null: no address
+    } kCases[] = {
+        {u"/b/Bk", u"/b/Bk/OEBPS/Text/c 1#.xhtml", u"lwbook://2f622f426b/OEBPS/Text/c%201%23.xhtml"},
+        {u"/b/Bk/", u"/b/Bk/a.xhtml", u"lwbook://2f622f426b/a.xhtml"},
+        {u"/b/\u6F22", u"/b/\u6F22/\u6F22.xhtml", u"lwbook://2f622fe6bca2/%E6%BC%A2.xhtml"},
+        {u"/b/Bk", u"/b/Bk", nullptr},
+        {u"/b/Bk", u"/b/Bk/", nullptr},
+        {u"/b/Bk", u"/b/Bkx/a.xhtml", nullptr},
+        {u"/b/Bk", u"/b/a.xhtml", nullptr},
+        {u"b/Bk", u"b/Bk/a.xhtml", nullptr},
+        {u"", u"/a.xhtml", nullptr},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(BookUrl(c.folder, c.path), c.url ? CString(c.url) : CString()) << CString(c.path).ToUtf8();
+}

@@ -1,14 +1,47 @@
 // The engine laying books out in real web views: counting, showing and turning pages, the position kept,
 // fixed-layout spreads, and the faults it must not have.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "MessageLoop.h"
 #include "PrintCString.h"
 #include "ReadingFixture.h"
 
 namespace {
+
+// The web processes started for this program (children of its children included).
+std::vector<pid_t> WebProcessesOfThisProgram() {
+    auto parentOf = [](pid_t pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t close = line.rfind(')');
+        int parent = 0;
+        if (close != std::string::npos) std::sscanf(line.c_str() + close + 1, " %*c %d", &parent);
+        return pid_t(parent);
+    };
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string comm;
+        std::getline(std::ifstream(entry.path() / "comm"), comm);
+        if (comm.rfind("WebKitWebProces", 0) != 0) continue;
+        const pid_t pid = pid_t(std::stoi(name));
+        for (pid_t up = parentOf(pid); up > 1; up = parentOf(up))
+            if (up == getpid()) {
+                found.push_back(pid);
+                break;
+            }
+    }
+    return found;
+}
 
 const std::string kOpf = "OEBPS/content.opf";
 const char* kRed = "#ff0000";
@@ -163,27 +196,45 @@ TEST_F(ReflowableBook, FontValuesAreQuotedAndEscaped) {
 }
 
 TEST_F(ReflowableBook, APageThatNeverLoadsCountsAsOneColumnAndTheCountGoesOn) {
-    // The second chapter waits for a style sheet that never arrives; a fourth item has no page at all.
-    EpubMembers members = BlockBook("", "", {"", "<link rel=\"stylesheet\" href=\"never.css\"/>"});
+    // The book's pages can wait on nothing but a web process that hangs: it is stopped while the book
+    // counts. A fourth item has no page at all.
+    EpubMembers members = BlockBook();
     members[2].second = Package({XhtmlItem("c0"), XhtmlItem("c1"), XhtmlItem("c2"),
                                  "<item id=\"t\" href=\"notes.txt\" media-type=\"text/plain\"/>"},
                                 {Itemref("c0"), Itemref("c1"), Itemref("c2"), Itemref("t")});
-    members.push_back({"OEBPS/never.css", "body {}"});
     members.push_back({"OEBPS/notes.txt", "plain text"});
+    const CString book = Import(members);
+    // A view that stays open keeps the book's views in its web process.
+    _CLIENT_HANDLE* keeper = lwfOpenForDom(u"<p>keeper</p>", CString());
+    ASSERT_NE(keeper, nullptr);
+    const std::vector<pid_t> stopped = WebProcessesOfThisProgram();
+    ASSERT_FALSE(stopped.empty());
+    for (pid_t pid : stopped) kill(pid, SIGSTOP);
+    CWebViewWnd::SetLoadTimeout(1000);
+    const bool counted = Open(book);
+    CWebViewWnd::SetLoadTimeout(15000);
+    for (pid_t pid : stopped) kill(pid, SIGCONT);
+    lwfClose(keeper);
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(PagesPerItem(*m_engine), (std::vector<int>{2, 2, 2, 2}));
+}
+
+// A book whose FIFO member would block its reader: the page loads at once without it.
+TEST_F(ReflowableBook, AStyleSheetThatIsNoFileIsLeftOut) {
+    EpubMembers members = BlockBook("", "", {"", "<link rel=\"stylesheet\" href=\"never.css\"/>"});
+    members.push_back({"OEBPS/never.css", "body {}"});
     const CString book = Import(members);
     const std::string css = m_engine->GetBookFolderPath(book).ToUtf8() + "/OEBPS/never.css";
     ASSERT_EQ(unlink(css.c_str()), 0);
     ASSERT_EQ(mkfifo(css.c_str(), 0600), 0);
-    // The web process is started first, so that only the page that waits runs into the time-out.
-    ASSERT_TRUE(Open(Import(BlockBook())));
-    CWebViewWnd::SetLoadTimeout(4000);
+    CWebViewWnd::SetLoadTimeout(60000);
     const bool counted = Open(book);
     CWebViewWnd::SetLoadTimeout(15000);
-    // Lets the reader of the never-ending style sheet go.
-    const int writer = open(css.c_str(), O_WRONLY | O_NONBLOCK);
+    const int writer = open(css.c_str(), O_WRONLY | O_NONBLOCK);  // nobody reads it
+    EXPECT_LT(writer, 0);
     if (writer >= 0) close(writer);
     ASSERT_TRUE(counted);
-    EXPECT_EQ(PagesPerItem(*m_engine), (std::vector<int>{4, 2, 2, 2}));
+    EXPECT_EQ(PagesPerItem(*m_engine), (std::vector<int>{4, 4, 2}));
 }
 
 TEST_F(ReflowableBook, PagesArePreparedInTheirViews) {
@@ -316,4 +367,21 @@ TEST_F(FixedLayoutBook, OnePageBooksTurnAndReopenAtTheirPage) {
     ASSERT_TRUE(Open(book));
     EXPECT_EQ(m_engine->GetCurrentPageNumber(), 2);
     EXPECT_EQ(ColorAt(500, 350), Color(kBlue));
+}
+
+TEST_F(FixedLayoutBook, TheDisplayOptionOfOneBookNeverSpreadsTheNext) {
+    EpubMembers asked = ColouredPages({kRed, kGreen}, "none");
+    asked.push_back({"META-INF/com.apple.ibooks.display-options.xml",
+                     "<display_options><platform name=\"*\"><option name=\"fixed-layout\">true</option>"
+                     "</platform></display_options>"});
+    const CString spread = Import(asked);
+    const CString single = Import(ColouredPages({kRed, kGreen}, "none"));
+    EXPECT_EQ(m_engine->IsFixedLayoutBook(spread), 1);  // a query: nothing of it stays
+    ASSERT_TRUE(Open(spread));
+    EXPECT_EQ(m_engine->m_nSpreadMode, 2);
+    // The next book opens without a new Initialize, as a reading page reopens books.
+    m_engine->CloseBook();
+    ASSERT_NE(m_engine->OpenBook(single), 0);
+    ASSERT_TRUE(WaitUntilLaidOut());
+    EXPECT_EQ(m_engine->m_nSpreadMode, 1);
 }

@@ -173,6 +173,16 @@ TEST_F(MarksTest, LinksTurnToTheirPageAndNotesOpenInThePopup) {
     EXPECT_EQ(ClickLink(u"note"), 0);
     ASSERT_EQ(g_popups.size(), 1u);
     EXPECT_NE(g_popups[0].find("/OEBPS/Text/notes_n1.xhtml|1|n1"), std::string::npos) << g_popups[0];
+    // The pop-up's address is one of the book's own: a view opened on it shows the note.
+    ASSERT_EQ(g_popups[0].rfind("lwbook://", 0), 0u) << g_popups[0];
+    CWebViewWnd popup;
+    popup.SetListener(m_engine.get());
+    popup.m_bSearchView = 1;  // its load reports to no walk
+    popup.m_nSearchIndex = -1;
+    ASSERT_TRUE(popup.Create(static_cast<CWnd*>(nullptr), RECT{0, 0, 300, 200}, 1, false));
+    popup.OpenDocument(CString::FromUtf8(g_popups[0].substr(0, g_popups[0].find('|'))), CString(), 0);
+    ASSERT_TRUE(RunMessageLoopUntil([&] { return popup.IsLoaded(); }, kTimeout));
+    EXPECT_EQ(popup.ExecuteScript(u"document.body.textContent.trim()"), u"A note.");
     EXPECT_EQ(ClickLink(u"out"), 1);  // refused: nothing outside the book is shown
     EXPECT_EQ(g_popups.size(), 1u);
     EXPECT_EQ(ClickLink(u"web"), 1);
@@ -251,7 +261,7 @@ TEST_F(MarksTest, AClickedViewThatPageTurnsDeletedIsNeverUsed) {
     EXPECT_FALSE(m_engine->AddMemoFromSelection(u"memo"));
     // A live view that is not on show, with a selection, is not taken either.
     CWebViewWnd other;
-    other.SetController(m_engine.get());
+    other.SetListener(m_engine.get());
     other.m_bSearchView = 1;  // its load reports to no walk
     other.m_nSearchIndex = -1;
     ASSERT_TRUE(other.Create(static_cast<CWnd*>(nullptr), RECT{0, 0, 500, 700}, 1, false));

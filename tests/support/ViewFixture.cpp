@@ -106,7 +106,7 @@ GtkWidget* ViewTest::NewHost(int width, int height, bool shown) {
     m_windows.push_back(window);
     if (shown) {
         gtk_widget_show_all(window);
-        PumpUntil([&] { return gtk_widget_get_mapped(host) != 0; });
+        RunLoopUntil([&] { return gtk_widget_get_mapped(host) != 0; });
     }
     return host;
 }
@@ -116,19 +116,9 @@ _CLIENT_HANDLE* ViewTest::Open(const std::string& url, RecordingSink& sink, bool
     GtkWidget* host = NewHost(width, height, shown);
     const size_t before = sink.opened.size();
     if (!lwfOpen(CString::FromUtf8(url), host, &sink, edit, CString())) return nullptr;
-    if (!PumpUntil([&] { return sink.opened.size() > before; })) return nullptr;
+    if (!RunLoopUntil([&] { return sink.opened.size() > before; })) return nullptr;
     m_clients.push_back(sink.opened.back());
     return sink.opened.back();
-}
-
-bool ViewTest::PumpUntil(const std::function<bool()>& done, int milliseconds) {
-    const gint64 deadline = g_get_monotonic_time() + gint64(milliseconds) * 1000;
-    // A ticking source keeps the blocking iteration from sleeping past the deadline.
-    const guint tick = g_timeout_add(
-        5, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
-    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
-    g_source_remove(tick);
-    return done();
 }
 
 void ViewTest::Settle() {

@@ -60,5 +60,8 @@ bool NormalizeBookPath(const CString& relative, CString& normalized);
 bool ResolveInsideFolder(const CString& folder, const CString& relative, CString& path);
 // The file URL of an absolute path.
 CString FileUrl(const CString& path);
+// The address of a file of a book for the book's page views: the bridge serves such a view the files of
+// that book's folder and nothing else. Empty when the path does not lie inside the folder.
+CString BookUrl(const CString& folder, const CString& path);
 
 }  // namespace pagetext

@@ -252,6 +252,8 @@ LW_API void lwfInitialize(CString resourceConfig, CString optionConfig);
 LW_API void lwfUninitialize();
 // host is a GTK container; the view fills its client area. The client handle reaches the sink through
 // lweOnOpened once the document has loaded. playerUrl: the media player page (kept; media play natively).
+// A book address ("lwbook://" + the book folder's absolute UTF-8 path in hexadecimal + "/" + the file's
+// path inside it, percent-encoded) confines the view to that folder's files: nothing else, no network.
 LW_API int lwfOpen(CString url, HWND host, CLoomworkEvent* sink, int edit, CString playerUrl);
 LW_API int lwfOpenByHtmlString(CString html, HWND host, CLoomworkEvent* sink, int edit);
 LW_API int lwfOpenWithoutUI(CString url, CLoomworkEvent* sink);

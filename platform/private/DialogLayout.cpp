@@ -82,12 +82,6 @@ void DialogLayoutPut(GtkWidget* layout, GtkWidget* control, const DialogRect& re
     gtk_fixed_put(GTK_FIXED(layout), control, rect.x, rect.y);
 }
 
-void DialogLayoutMove(GtkWidget* layout, GtkWidget* control, const DialogRect& rect) {
-    StoreRect(control, rect);
-    gtk_fixed_move(GTK_FIXED(layout), control, rect.x, rect.y);
-    gtk_widget_queue_resize(layout);
-}
-
 bool DialogLayoutGetRect(GtkWidget* control, DialogRect* rect) {
     const auto* stored = static_cast<const DialogRect*>(g_object_get_data(G_OBJECT(control), kRectKey));
     if (stored) *rect = *stored;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Loomwork.h"
+#include "RunLoop.h"
 
 typedef struct _GtkWidget GtkWidget;
 
@@ -68,8 +69,6 @@ protected:
     // Opens url in a new host and waits for lweOnOpened; null when it does not come.
     _CLIENT_HANDLE* Open(const std::string& url, RecordingSink& sink, bool shown = false, int edit = 0,
                          int width = 640, int height = 480);
-    // Runs the main loop as the program would until done() or a generous time-out.
-    static bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000);
     // Runs the main loop until it has nothing left to do right now.
     static void Settle();
     static std::string Text(const CString& text) { return text.ToUtf8(); }

@@ -9,6 +9,5 @@
 GtkWidget* DialogLayoutNew(int width, int height);
 // Adds a control at a rectangle in pixels.
 void DialogLayoutPut(GtkWidget* layout, GtkWidget* control, const DialogRect& rect);
-void DialogLayoutMove(GtkWidget* layout, GtkWidget* control, const DialogRect& rect);
 // The rectangle a control was put at; false for a widget the layout does not hold.
 bool DialogLayoutGetRect(GtkWidget* control, DialogRect* rect);
