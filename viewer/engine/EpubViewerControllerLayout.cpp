@@ -150,6 +150,7 @@ bool CEpubViewerController::CountLoadedItem() {
     view->SetGutter(m_nGutterStyle, m_strGutterImage1, m_strGutterImage2);
     if (Has(ItemrefProperties(m_strCurrentIdref), u"rendition:layout-pre-paginated")) {
         columns = 1;
+        item->m_bFillerPending = false;
         ReadItemViewport(item);
         view->ShowGutter(0);
         FitOwnSizePage(*item);

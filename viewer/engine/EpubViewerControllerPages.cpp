@@ -97,6 +97,8 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
     // A page of its own size inside a reflowable book is written as it is, to be scaled to the view whole.
     const bool ownSize =
         reflowable && m_pPackage->GetItemrefProperties(idref).Find(u"rendition:layout-pre-paginated") >= 0;
+    if (ownSize)
+        view->m_bFixedLayout = 1;  // prepared as a fixed-layout page: its margins and background kept
     CString text, path;
     if (kind == pagetext::PageKind::None ||
         !PageFilePath(
