@@ -330,6 +330,13 @@ TEST_F(PageLook, FixedLayoutPagesFitTheirSlotsWhole) {
           {990, 670, kBlack, "its corner"},
           {750, 8, kWhite, "above it"},
           {250, 350, kWhite, "the blank left page"}}},
+        // A centred page of 600 by 800: 525 by 700 in the middle.
+        {"a centred page",
+         SizedPagesBook({{600, 800, "#0000ff", "rendition:page-spread-center"}}, spread),
+         {{245, 10, kBlue, "its top-left"},
+          {750, 690, kBlack, "its corner"},
+          {200, 350, kWhite, "left of it"},
+          {800, 350, kWhite, "right of it"}}},
         // One page at a time: 850 by 700, centred.
         {"a single large page",
          SizedPagesBook({{1674, 1378, "#ff0000", ""}}, single),
