@@ -168,11 +168,11 @@ CString BuildFontOverrideStyle(const CString& family, int size, double lineHeigh
 
 CString PreparePageHtml(const CString& html, const PageStyle& style) {
     CString result = html;
-    const int marker = result.Find(kStyleMarker);
+    // The empty rule InjectHeadStyle left, not a style element of the book's that starts the same way.
+    const int marker = result.Find(CString(kStyleMarker) + u"</style>");
     if (marker >= 0) {
         const int markerEnd = marker + CString(kStyleMarker).GetLength();
-        const int close = result.Find(u"</style>", markerEnd);
-        if (close >= 0) result = result.Left(markerEnd) + BuildPaginationCss(style) + result.Mid(close);
+        result = result.Left(markerEnd) + BuildPaginationCss(style) + result.Mid(markerEnd);
     }
 
     CString family = style.fontFamily;

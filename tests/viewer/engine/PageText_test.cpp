@@ -49,6 +49,15 @@ TEST(PageText, ReflowablePageGetsColumnsInItsHeadStyle) {
     // Without an end tag of the head (or with it in capitals) nothing is inserted at all.
     for (const CString& html : {CString(u"<html><body/></html>"), CString(u"<HTML><HEAD></HEAD></HTML>")})
         EXPECT_EQ(PreparePageHtml(InjectHeadStyle(html), Style1000x700()), html);
+    // A style element of the book's own that starts like the injected one keeps its rules.
+    const CString own =
+        u"<html><head><style type=\"text/css\">body {direction: rtl}</style></head><body/></html>";
+    const CString prepared = PreparePageHtml(InjectHeadStyle(own), Style1000x700());
+    EXPECT_EQ(
+        prepared.Find(u"<style type=\"text/css\">body {direction: rtl}</style><style type=\"text/css\">body "
+                      u"{ text-align:justify;"),
+        12)
+        << prepared.ToUtf8();
 }
 
 TEST(PageText, RightToLeftBooksTurnTheirColumnsAround) {

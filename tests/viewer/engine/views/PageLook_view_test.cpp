@@ -146,13 +146,23 @@ TEST_F(PageLook, RightToLeftPageOrderKeepsTheTextsOwnDirection) {
 TEST_F(PageLook, RightToLeftDocumentsStayRightToLeft) {
     const std::string blocks =
         "<span style=\"display:inline-block;width:60px;height:40px;background:#ff0000\"></span>";
-    for (const char* attributes : {" dir=\"rtl\"", " xml:lang=\"he\" dir=\"rtl\""}) {
-        ASSERT_TRUE(Open(Import(
-            OneChapterBook(Page("<p style=\"margin:0\">" + blocks + "</p>", "", attributes), "he", "rtl"))));
+    struct Case {
+        const char* what;
+        const char* htmlAttributes;
+        const char* head;
+    };
+    const Case cases[] = {
+        {"dir on html", " dir=\"rtl\"", ""},
+        {"dir and language on html", " xml:lang=\"he\" dir=\"rtl\"", ""},
+        {"a style sheet alone", "", "<style type=\"text/css\">body {direction: rtl}</style>"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Open(Import(OneChapterBook(
+            Page("<p style=\"margin:0\">" + blocks + "</p>", c.head, c.htmlAttributes), "he", "rtl"))));
         m_engine->GoToPage(0, nullptr);
         const Picture picture = Screenshot();
-        EXPECT_EQ(picture.At(970, 20), kRed) << attributes;
-        EXPECT_EQ(picture.At(580, 20), kWhite) << attributes;
+        EXPECT_EQ(picture.At(970, 20), kRed) << c.what;
+        EXPECT_EQ(picture.At(580, 20), kWhite) << c.what;
     }
 }
 
