@@ -12,6 +12,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 unzip
   # fonts for books in many scripts and the Korean interface texts
   fonts-noto-core fonts-noto-cjk
+  # the mono font the view tests name, so their lines measure the same on every machine
+  fonts-dejavu-core
 )
 
 missing=()
