@@ -8,6 +8,8 @@ PACKAGES=(
   # libraries the system links
   libsqlite3-dev zlib1g-dev libminizip-dev libpoco-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev
+  # the bridge: printed pages drawn from PDF, and the spell checker the web engine uses
+  libpoppler-glib-dev libenchant-2-dev hunspell-en-us
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 unzip
   # fonts for books in many scripts and the Korean interface texts
