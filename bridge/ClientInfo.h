@@ -16,6 +16,7 @@ class CWebUIDelegate;
 class CWebFrameLoadDelegate;
 class CWebResourceLoadDelegate;
 struct PageObject;
+struct PrintedPages;
 
 // Per-view settings of this platform's stand-ins for the engine's view options.
 struct ViewOptions {
@@ -76,6 +77,7 @@ struct _client_info {
     bool m_hasPainted = false;  // the overlay shows something
     POINT m_scroll;             // the page's scroll position as last reported
     ViewOptions m_options;
+    std::shared_ptr<PrintedPages> m_printed;  // the view printed for the host's last page layout
 
     std::uint64_t m_serial = 0;
     bool m_closed = false;  // closed while a callback was running; freed by the last guard

@@ -244,17 +244,6 @@ int lwfClearCache(_CLIENT_HANDLE* handle) {
     return 1;
 }
 
-// WebKitGTK prints through its own print operation, never page by page into a given device context.
-int lwfSetPrintMode(_CLIENT_HANDLE*, HDC, int) {
-    return 0;
-}
-int lwfGetPrintPageCount(_CLIENT_HANDLE*, HDC) {
-    return 0;
-}
-int lwfPrintPage(_CLIENT_HANDLE*, HDC, HDC, int) {
-    return 0;
-}
-
 int lwfIsStyleElementSymbolVisible(_CLIENT_HANDLE* client) {
     return GetStyleFlag(client, 0);
 }
