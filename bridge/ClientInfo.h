@@ -34,6 +34,7 @@ struct ViewOptions {
     int vertical = -1;  // -1: as the document says
     int horizontalAlign = DHA_LEFT;
     bool backColorSet = false;
+    bool spellCheck = false;
 };
 
 struct _client_info {
