@@ -3,6 +3,7 @@
 #include <webkit2/webkit2.h>
 
 #include "Dispatcher.h"
+#include "Drag.h"
 #include "EditorEvents.h"
 #include "Engine.h"
 #include "Handles.h"
@@ -86,6 +87,7 @@ CWebUIDelegate::CWebUIDelegate(_client_info* client)
     m_signals.Connect(content, "script-message-received::lw", G_CALLBACK(ScriptMessageCb), this);
     m_signals.Connect(client->m_view, "context-menu", G_CALLBACK(ContextMenuCb), this);
     input::Connect(client, m_signals);
+    drag::Connect(client, m_signals);
 }
 
 CWebUIDelegate::~CWebUIDelegate() = default;

@@ -134,11 +134,6 @@ int lwfGetPositionUnderMouseCursor(_CLIENT_HANDLE* handle, _DOMNODE_HANDLE** nod
     return *node ? 1 : 0;
 }
 
-// Drops reach the page through the engine's own drag and drop, which reports no target to the host.
-int lwfGetDropTargetInfo(_CLIENT_HANDLE*, _DOMNODE_HANDLE**, int*) {
-    return 0;
-}
-
 int lwfIsBaseFirst(_CLIENT_HANDLE* client) {
     return calls::ClientInt(client, "baseFirst");
 }

@@ -11,7 +11,7 @@ PACKAGES=(
   # the bridge: printed pages drawn from PDF, and the spell checker the web engine uses
   libpoppler-glib-dev libenchant-2-dev hunspell-en-us
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 unzip
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3 unzip
   # fonts for books in many scripts and the Korean interface texts
   fonts-noto-core fonts-noto-cjk
   # the mono font the view tests name, so their lines measure the same on every machine

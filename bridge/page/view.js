@@ -120,6 +120,11 @@ Object.assign(O, {
     },
     metas: () => Array.from(document.getElementsByTagName('meta')).map(
         (m) => [m.getAttribute('name') || '', m.getAttribute('content') || '']),
+    // The caret position a drop at the point would take.
+    caretAt: (x, y) => {
+        const caret = document.caretRangeFromPoint(x, y);
+        return caret ? [ref(caret.startContainer), caret.startOffset] : null;
+    },
     hit: (x, y) => {
         const caret = document.caretRangeFromPoint(x, y);
         if (caret && caret.startContainer.nodeType === 3) {
