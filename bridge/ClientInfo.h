@@ -35,6 +35,8 @@ struct ViewOptions {
     int horizontalAlign = DHA_LEFT;
     bool backColorSet = false;
     bool spellCheck = false;
+    int easySelection = 0;
+    int spaceToDot = 0;
 };
 
 // A point a drag passed over the view, in the page's coordinates, and the caret position there once the page
@@ -88,8 +90,10 @@ struct _client_info {
     POINT m_scroll;             // the page's scroll position as last reported
     ViewOptions m_options;
     std::shared_ptr<PrintedPages> m_printed;
-    std::optional<DropPoint> m_drop;  // where the last drag over the view was  //
-                                      // the view printed for the host's last page layout
+    std::optional<DropPoint> m_drop;
+    bool m_composing = false;  // an input method composes text: key presses are its own
+    int m_cursor = MCT_ARROW;  // the kind of cursor the host last heard of  // where the last drag over the
+                               // view was  // the view printed for the host's last page layout
 
     std::uint64_t m_serial = 0;
     bool m_closed = false;  // closed while a callback was running; freed by the last guard

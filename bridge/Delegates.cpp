@@ -67,6 +67,7 @@ void DispatchPageEvent(_client_info* client, const engine::JsValue& message) {
     args.name = message.Field("s").Text();
     args.value = message.Field("v").Text();
     args.guarded = message.Field("g").Int() != 0;
+    args.rect = message.Field("r").Rect();
     int handled;
     DispatchEditorEvent(client->m_view, args, &handled);
     lwfReleaseNode(args.node);

@@ -98,6 +98,7 @@ int DispatchFirst(_client_info* client, CLoomworkEvent* sink, const EditorEventA
             if (hooks && placeholder::OnChar(client, unsigned(a.first))) return 1;
             return Handled(sink->lweOnKeyPress(a.first, a.second));
         case EET_IME_START_COMPOSITION:
+            client->m_composing = true;
             if (hooks) placeholder::OnChar(client, 0);
             sink->lweOnImeStartComposition();
             return 0;
@@ -105,6 +106,7 @@ int DispatchFirst(_client_info* client, CLoomworkEvent* sink, const EditorEventA
             sink->lweOnImeComposition(a.first, a.second);
             return 1;
         case EET_IME_END_COMPOSITION:
+            client->m_composing = false;
             sink->lweOnImeEndComposition();
             return 0;
         case EET_ATTRIBUTE_CHANGED:
