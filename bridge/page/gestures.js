@@ -1,7 +1,17 @@
 // What the user does to the page beyond plain input: the edits about to happen (and the nodes they remove),
 // rectangles dragged on empty areas of an edited page, and selections snapped to whole words.
 
+// The nodes a deletion of the range takes away whole: the text it empties with the inline elements left empty
+// around it, or the nodes wholly inside it.
 function wholeNodesIn(range) {
+    const text = range.commonAncestorContainer;
+    if (text.nodeType === 3 && text.length && range.startOffset === 0 && range.endOffset === text.length) {
+        let emptied = text;
+        for (let e = text.parentNode; e && e !== body() && isEditable(e.parentNode) && e.childNodes.length === 1 &&
+             getComputedStyle(e).display === 'inline'; e = e.parentNode)
+            emptied = e;
+        return [emptied];
+    }
     const nodes = [];
     const root = range.commonAncestorContainer;
     const walker = document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
@@ -22,12 +32,18 @@ function reportUserAction(e) {
     if (!action) return;
     postEvent(35, {a: action, b: e.data ? e.data.length : 0, c: 0});
     if (!/^delete/.test(e.inputType)) return;
-    for (const target of e.getTargetRanges()) {
+    // The engine may not say what goes: a selection that is not collapsed is what goes then.
+    const targets = typeof e.getTargetRanges === 'function' ? e.getTargetRanges() : [];
+    let ranges = targets.map(function (target) {
         const range = document.createRange();
         range.setStart(target.startContainer, target.startOffset);
         range.setEnd(target.endContainer, target.endOffset);
+        return range;
+    });
+    const selected = currentRange();
+    if (!ranges.length && selected && !selected.collapsed) ranges = [selected];
+    for (const range of ranges)
         for (const node of wholeNodesIn(range)) postEvent(32, {n: ref(node)});
-    }
 }
 
 // A press on the page's empty background of an edited page draws a rectangle while it drags.
