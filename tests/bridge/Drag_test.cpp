@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtk/gtk.h>
 
 #include "ViewFixture.h"
@@ -22,14 +23,9 @@ protected:
         m_clients.push_back(sink.client());
         return sink.client();
     }
-    // The user's hand: a press at the first point, a drag through the others, a release at the last, each
-    // step at a hand's pace.
-    bool DragWithTheMouse(const std::vector<POINT>& path) {
-        std::vector<std::string> args = {
-            "xdotool", "mousemove", std::to_string(path[0].x), std::to_string(path[0].y), "mousedown", "1"};
-        for (const POINT& p : path)
-            args.insert(args.end(), {"sleep", "0.05", "mousemove", std::to_string(p.x), std::to_string(p.y)});
-        args.insert(args.end(), {"sleep", "0.05", "mouseup", "1"});
+    // Runs the user's hand (xdotool commands) to its end.
+    bool Hand(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -44,7 +40,19 @@ protected:
             &done);
         return PumpUntil([&] { return done; });
     }
-    // From the source view's text to the target view's.
+    // Moves through the points at a hand's pace.
+    static void AddMoves(std::vector<std::string>& args, const std::vector<POINT>& path) {
+        for (const POINT& p : path)
+            args.insert(args.end(), {"sleep", "0.05", "mousemove", std::to_string(p.x), std::to_string(p.y)});
+    }
+    // A press at the first point, a drag through the others, a release at the last.
+    bool DragWithTheMouse(const std::vector<POINT>& path) {
+        std::vector<std::string> args = {"mousemove", std::to_string(path[0].x), std::to_string(path[0].y),
+                                         "mousedown", "1"};
+        AddMoves(args, path);
+        args.insert(args.end(), {"sleep", "0.05", "mouseup", "1"});
+        return Hand(args);
+    }
     const std::vector<POINT> kPath = [] {
         std::vector<POINT> path;
         for (POINT p : {POINT{30, 25},
@@ -156,6 +164,71 @@ TEST_F(DragTest, SelectedTextDragsOnlyWhenTheHostLetsItStart) {
         for (_CLIENT_HANDLE* c : {from, to}) lwfClose(c);
         m_clients.clear();
     }
+}
+
+// A host that hears of rectangles dragged on the page.
+struct RectSink : RecordingSink {
+    void lweOnStartDisplayDragRect(_DOMNODE_HANDLE*, int x, int y) override {
+        events.push_back("rect-start " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void lweOnEndDisplayDragRect(_DOMNODE_HANDLE*, int x, int y, int width, int height) override {
+        events.push_back("rect-end " + std::to_string(x) + "," + std::to_string(y) + " " +
+                         std::to_string(width) + "x" + std::to_string(height));
+    }
+};
+
+TEST_F(DragTest, ARectangleDraggedOnAnEditedPagesBackgroundIsDrawnAndReported) {
+    RectSink sink;
+    _CLIENT_HANDLE* client = OpenAt(kLeft, Write("a.xhtml", Page("<p style='margin:0'>x</p>")), sink, 1);
+    ASSERT_NE(client, nullptr);
+    ASSERT_EQ(lwfSetSimpleDesignMode(client, 1), 1);  // no rulers: the view fills its window
+    std::vector<std::string> press = {"mousemove", std::to_string(kLeft + 100), std::to_string(kTop + 150),
+                                      "mousedown", "1"};
+    AddMoves(press, {{kLeft + 120, kTop + 160}, {kLeft + 150, kTop + 180}, {kLeft + 160, kTop + 190}});
+    ASSERT_TRUE(Hand(press));
+    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("rect-start 100,150"); }));
+    // Drawn while it drags: its left edge runs down from the press.
+    const auto edgeShows = [&] {
+        HBITMAP bitmap = lwfGetBitmapOfPage(client);
+        bool shows = false;
+        for (int y = 150; bitmap && y < 190; ++y) {
+            cairo_surface_flush(bitmap);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                cairo_image_surface_get_data(bitmap) + y * cairo_image_surface_get_stride(bitmap));
+            shows = shows || (row[100] & 0xFFFFFF) == 0x0078D7;
+        }
+        if (bitmap) cairo_surface_destroy(bitmap);
+        return shows;
+    };
+    EXPECT_TRUE(PumpUntil(edgeShows));
+    ASSERT_TRUE(Hand({"mouseup", "1"}));
+    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("rect-end 100,150 60x40"); }));
+    EXPECT_FALSE(edgeShows());
+    EXPECT_EQ(Text(lwfGetSelectedText(client)), "");  // a rectangle, not a selection
+}
+
+TEST_F(DragTest, EasySelectionTakesTheWholeWordsAMouseSelectionTouches) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client =
+        OpenAt(kLeft,
+               Write("a.xhtml",
+                     Page("<p style=\"margin:0;font:40px/50px 'DejaVu Sans Mono'\">alpha beta gamma</p>")),
+               sink, 0);
+    ASSERT_NE(client, nullptr);
+    // From the middle of "alpha" (24 pixels a letter) to the middle of "beta".
+    const std::vector<POINT> path = {
+        {kLeft + 60, kTop + 25}, {kLeft + 100, kTop + 25}, {kLeft + 192, kTop + 25}};
+    EXPECT_EQ(lwfGetEasySelectionMode(client), 0);
+    ASSERT_TRUE(DragWithTheMouse(path));
+    ASSERT_TRUE(PumpUntil([&] { return Text(lwfGetSelectedText(client)) == "pha be"; }));
+    EXPECT_EQ(lwfSetEasySelectionMode(client, 1), 1);
+    EXPECT_EQ(lwfGetEasySelectionMode(client), 1);
+    ASSERT_EQ(lwfClearSelection(client), 1);
+    // Pressed a little further on ("alp|ha"), or the press would count as the second of a double click.
+    ASSERT_TRUE(
+        DragWithTheMouse({{kLeft + 68, kTop + 25}, {kLeft + 100, kTop + 25}, {kLeft + 192, kTop + 25}}));
+    EXPECT_TRUE(PumpUntil([&] { return Text(lwfGetSelectedText(client)) == "alpha beta"; }));
+    EXPECT_EQ(lwfSetEasySelectionMode(nullptr, 1), 0);
 }
 
 }  // namespace
