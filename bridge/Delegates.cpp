@@ -179,6 +179,7 @@ void CWebFrameLoadDelegate::OnLoadChanged(int event) {
                 client->m_documentUri = CString::FromUtf8(uri);
             handles::ForgetDocument(client);
             client->m_viewportContent.reset();
+            client->m_drop.reset();
             client->m_hasPainted = false;
             client->m_scroll = POINT{};
             if (client->m_uiDelegate) client->m_uiDelegate->UndoManager().RemoveAllActions();
