@@ -4,7 +4,14 @@
 
 namespace {
 
-using SpellCheckTest = ViewTest;
+// The tests check English, whatever the user's language is: the setup installs its dictionary.
+class SpellCheckTest : public ViewTest {
+protected:
+    static void SetUpTestSuite() {
+        g_setenv("LANGUAGE", "en_US", TRUE);
+        ViewTest::SetUpTestSuite();
+    }
+};
 
 // A host with a word list of its own: it takes those words as right.
 struct WordListSink : RecordingSink {
@@ -55,12 +62,9 @@ TEST_F(SpellCheckTest, ContinuousCheckingIsKeptPerView) {
     // The engine's checking belongs to the web context that all views share: on while one view wants it.
     WebKitWebContext* context = webkit_web_context_get_default();
     EXPECT_TRUE(webkit_web_context_get_spell_checking_enabled(context));
-    const std::string user = g_get_language_names()[0];
-    if (user == "C" || user.rfind("en_US", 0) == 0) {  // the locales the setup installs a dictionary for
-        const char* const* languages = webkit_web_context_get_spell_checking_languages(context);
-        ASSERT_NE(languages, nullptr);
-        EXPECT_STREQ(languages[0], "en_US");
-    }
+    const char* const* languages = webkit_web_context_get_spell_checking_languages(context);
+    ASSERT_NE(languages, nullptr);
+    EXPECT_STREQ(languages[0], "en_US");
     EXPECT_EQ(lwfEnableSpellCheck(a, 0), 1);
     EXPECT_EQ(lwfIsSpellCheckEnabled(a), 0);
     EXPECT_FALSE(webkit_web_context_get_spell_checking_enabled(context));
