@@ -164,6 +164,12 @@ bool RunHtmlDrag(const clipboard::Offer& offer) {
                          (*static_cast<std::shared_ptr<HtmlDrag>*>(d))->ended = true;
                      }),
                      held);
+    g_signal_connect(source, "drag-failed",
+                     G_CALLBACK(+[](GtkWidget*, GdkDragContext*, GtkDragResult, gpointer d) -> gboolean {
+                         (*static_cast<std::shared_ptr<HtmlDrag>*>(d))->ended = true;
+                         return FALSE;
+                     }),
+                     held);
     GtkTargetList* targets = gtk_target_list_new(clipboard::kTargets, 2);
     GdkDragContext* context = gtk_drag_begin_with_coordinates(
         source, targets, GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK),

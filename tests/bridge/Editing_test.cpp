@@ -204,6 +204,14 @@ TEST_F(EditingTest, HtmlGoesOnTheClipboardInBothForms) {
         else
             EXPECT_NE(bytes.find("EndFragment:00000148"), std::string::npos) << bytes;  // 12 bytes of markup
     }
+    // Asked to drag with no press under way: the clipboard only, and the call returns at once.
+    ASSERT_EQ(lwfSetClipboardHTML(client, u"<i>y</i>", 1), 1);
+    GtkSelectionData* data = gtk_clipboard_wait_for_contents(board, gdk_atom_intern("text/html", FALSE));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(gtk_selection_data_get_data(data)),
+                          size_t(gtk_selection_data_get_length(data))),
+              "<i>y</i>");
+    gtk_selection_data_free(data);
 }
 
 TEST_F(EditingTest, TheUsersDeletionIsAnnouncedWithTheNodesItRemovesBeforeTheyGo) {
