@@ -16,10 +16,10 @@ protected:
         GtkWidget* window = gtk_widget_get_toplevel(host);
         gtk_window_move(GTK_WINDOW(window), left, kTop);
         gtk_widget_show_all(window);
-        if (!PumpUntil([&] { return gtk_widget_get_mapped(host) != 0; })) return nullptr;
+        if (!RunLoopUntil([&] { return gtk_widget_get_mapped(host) != 0; })) return nullptr;
         const size_t before = sink.opened.size();
         if (!lwfOpen(CString::FromUtf8(url), host, &sink, edit, CString())) return nullptr;
-        if (!PumpUntil([&] { return sink.opened.size() > before; })) return nullptr;
+        if (!RunLoopUntil([&] { return sink.opened.size() > before; })) return nullptr;
         m_clients.push_back(sink.client());
         return sink.client();
     }
@@ -38,7 +38,7 @@ protected:
         g_child_watch_add(
             pid, [](GPid p, gint, gpointer d) { *static_cast<bool*>(d) = true, g_spawn_close_pid(p); },
             &done);
-        return PumpUntil([&] { return done; });
+        return RunLoopUntil([&] { return done; });
     }
     // Moves through the points at a hand's pace.
     static void AddMoves(std::vector<std::string>& args, const std::vector<POINT>& path) {
@@ -105,7 +105,7 @@ TEST_F(DragTest, TheHostsFragmentIsDraggedIntoAnEditableViewThatLetsItDrop) {
     ASSERT_NE(from, nullptr);
     ASSERT_NE(to, nullptr);
     ASSERT_TRUE(DragWithTheMouse(kPath));
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(RunLoopUntil(
         [&] { return Text(Script(to, "String(!!document.getElementById('dragged'))")) == "true"; }));
     EXPECT_TRUE(target.Heard("over"));
     EXPECT_TRUE(target.Heard("drop"));
@@ -123,7 +123,7 @@ TEST_F(DragTest, AHostThatTakesTheDropOverKeepsItFromThePage) {
     ASSERT_NE(from, nullptr);
     ASSERT_NE(to, nullptr);
     ASSERT_TRUE(DragWithTheMouse(kPath));
-    ASSERT_TRUE(PumpUntil([&] { return target.Heard("drop"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return target.Heard("drop"); }));
     Settle();
     EXPECT_EQ(Text(Script(to, "String(!!document.getElementById('dragged'))")), "false");
     EXPECT_EQ(Text(Script(to, "document.body.textContent")), "Target");
@@ -152,9 +152,9 @@ TEST_F(DragTest, SelectedTextDragsOnlyWhenTheHostLetsItStart) {
         ASSERT_NE(to, nullptr);
         ASSERT_EQ(lwfSelectAllContentOfNode(from, lwfGetElementById(from, u"p")), 1);
         ASSERT_TRUE(DragWithTheMouse(kPath));
-        ASSERT_TRUE(PumpUntil([&] { return source.Heard("start"); }));
+        ASSERT_TRUE(RunLoopUntil([&] { return source.Heard("start"); }));
         if (answer == 0)
-            EXPECT_TRUE(PumpUntil([&] {
+            EXPECT_TRUE(RunLoopUntil([&] {
                 return Text(Script(to, "document.body.textContent")).find("Moved") != std::string::npos;
             }));
         Settle();
@@ -186,7 +186,7 @@ TEST_F(DragTest, ARectangleDraggedOnAnEditedPagesBackgroundIsDrawnAndReported) {
                                       "mousedown", "1"};
     AddMoves(press, {{kLeft + 120, kTop + 160}, {kLeft + 150, kTop + 180}, {kLeft + 160, kTop + 190}});
     ASSERT_TRUE(Hand(press));
-    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("rect-start 100,150"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("rect-start 100,150"); }));
     // Drawn while it drags: its left edge runs down from the press.
     const auto edgeShows = [&] {
         HBITMAP bitmap = lwfGetBitmapOfPage(client);
@@ -200,9 +200,9 @@ TEST_F(DragTest, ARectangleDraggedOnAnEditedPagesBackgroundIsDrawnAndReported) {
         if (bitmap) cairo_surface_destroy(bitmap);
         return shows;
     };
-    EXPECT_TRUE(PumpUntil(edgeShows));
+    EXPECT_TRUE(RunLoopUntil(edgeShows));
     ASSERT_TRUE(Hand({"mouseup", "1"}));
-    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("rect-end 100,150 60x40"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("rect-end 100,150 60x40"); }));
     EXPECT_FALSE(edgeShows());
     EXPECT_EQ(Text(lwfGetSelectedText(client)), "");  // a rectangle, not a selection
 }
@@ -220,14 +220,14 @@ TEST_F(DragTest, EasySelectionTakesTheWholeWordsAMouseSelectionTouches) {
         {kLeft + 60, kTop + 25}, {kLeft + 100, kTop + 25}, {kLeft + 192, kTop + 25}};
     EXPECT_EQ(lwfGetEasySelectionMode(client), 0);
     ASSERT_TRUE(DragWithTheMouse(path));
-    ASSERT_TRUE(PumpUntil([&] { return Text(lwfGetSelectedText(client)) == "pha be"; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return Text(lwfGetSelectedText(client)) == "pha be"; }));
     EXPECT_EQ(lwfSetEasySelectionMode(client, 1), 1);
     EXPECT_EQ(lwfGetEasySelectionMode(client), 1);
     ASSERT_EQ(lwfClearSelection(client), 1);
     // Pressed a little further on ("alp|ha"), or the press would count as the second of a double click.
     ASSERT_TRUE(
         DragWithTheMouse({{kLeft + 68, kTop + 25}, {kLeft + 100, kTop + 25}, {kLeft + 192, kTop + 25}}));
-    EXPECT_TRUE(PumpUntil([&] { return Text(lwfGetSelectedText(client)) == "alpha beta"; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return Text(lwfGetSelectedText(client)) == "alpha beta"; }));
     EXPECT_EQ(lwfSetEasySelectionMode(nullptr, 1), 0);
 }
 

@@ -253,7 +253,7 @@ TEST_F(EditingTest, TheUsersDeletionIsAnnouncedWithTheNodesItRemovesBeforeTheyGo
         gtk_widget_event(view, event);
         gdk_event_free(event);
     }
-    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("remove"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("remove"); }));
     // Announced, then removed.
     std::vector<std::string> edits;
     for (const auto& e : sink.events)

@@ -149,10 +149,10 @@ TEST_F(InputTest, KeysWhileAnInputMethodComposesAreItsOwn) {
     };
     press(GDK_KEY_a);
     Script(client, "document.dispatchEvent(new CompositionEvent('compositionstart'))");
-    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("ime-start"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("ime-start"); }));
     press(GDK_KEY_b);
     Script(client, "document.dispatchEvent(new CompositionEvent('compositionend'))");
-    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("ime-end"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("ime-end"); }));
     press(GDK_KEY_c);
     EXPECT_EQ(sink.keys, (std::vector<unsigned>{'A', 'C'}));
     EXPECT_EQ(sink.imeKeys, std::vector<unsigned>{'B'});

@@ -46,7 +46,7 @@ TEST_F(LoadTimeoutTest, AnUnansweredOpenIsGivenUpAndReportedAsATimeOut) {
     ASSERT_EQ(lwfOpenWithoutUI(CString::FromUtf8(server.Url()), &sink), 1);
     _client_info* client = LoadingList().Items().back();
     GiveUpLoadAfter(client, 300);
-    ASSERT_TRUE(PumpUntil([&] { return sink.Heard("error 1"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("error 1"); }));
     EXPECT_EQ(sink.code, WPARAM(G_IO_ERROR_TIMED_OUT));
     EXPECT_TRUE(sink.opened.empty());
     EXPECT_TRUE(LoadingList().Contains(client));  // never completed: lwfStopLoading could still complete it
@@ -59,14 +59,14 @@ TEST_F(LoadTimeoutTest, AnAnsweredOpenIsLeftAlone) {
     RecordingSink sink;
     ASSERT_EQ(lwfOpenWithoutUI(CString::FromUtf8(Write("a.xhtml", Page("<p>x</p>"))), &sink), 1);
     _client_info* client = LoadingList().Items().back();
-    ASSERT_TRUE(PumpUntil([&] { return !sink.opened.empty(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !sink.opened.empty(); }));
     m_clients.push_back(sink.opened.back());
     GiveUpLoadAfter(client, 1);
     bool later = false;  // a timer due after the give-up's
     g_timeout_add(
         20, [](gpointer data) -> gboolean { return *static_cast<bool*>(data) = true, G_SOURCE_REMOVE; },
         &later);
-    ASSERT_TRUE(PumpUntil([&] { return later; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return later; }));
     Settle();
     EXPECT_FALSE(sink.Heard("error 1"));
 }

@@ -91,7 +91,7 @@ TEST_F(PrintTest, ASmallerPageGivesMorePagesAndOnlyAddressOpensPrint) {
 
     RecordingSink other;
     ASSERT_EQ(lwfOpenByHtmlString(u"<p>x</p>", NewHost(200, 200, false), &other, 0), 1);
-    ASSERT_TRUE(PumpUntil([&] { return !other.opened.empty(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !other.opened.empty(); }));
     m_clients.push_back(other.client());
     EXPECT_EQ(lwfGetPrintPageCount(other.client(), sheet.dc), 0);
     EXPECT_EQ(lwfSetPrintMode(other.client(), sheet.dc, 1), 0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "BitmapFile.h"
 
 inline unsigned PixelRgb(HBITMAP bitmap, int x, int y) {
     const COLORREF c = GetBitmapPixel(bitmap, x, y);
