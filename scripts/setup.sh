@@ -17,6 +17,8 @@ PACKAGES=(
   fonts-noto-core fonts-noto-cjk
   # the mono font the view tests name, so their lines measure the same on every machine
   fonts-dejavu-core
+  # hyphenation dictionaries that WebKitGTK reads for `hyphens: auto`, for the books' languages
+  hyphen-en-us hyphen-en-gb hyphen-fr hyphen-de hyphen-es hyphen-it hyphen-hi
 )
 
 missing=()

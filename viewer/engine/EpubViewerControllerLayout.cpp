@@ -150,8 +150,10 @@ bool CEpubViewerController::CountLoadedItem() {
     view->SetGutter(m_nGutterStyle, m_strGutterImage1, m_strGutterImage2);
     if (Has(ItemrefProperties(m_strCurrentIdref), u"rendition:layout-pre-paginated")) {
         columns = 1;
+        item->m_bFillerPending = false;
         ReadItemViewport(item);
         view->ShowGutter(0);
+        FitOwnSizePage(*item);
     }
     item->m_nColumnCount = columns;
     item->m_nCurrentColumn = 0;
@@ -232,14 +234,14 @@ void CEpubViewerController::ShowPageViews() {
     if (m_arrShownItems.empty() || !m_arrShownItems[0]->m_pView) return;
     CWebViewWnd* first = m_arrShownItems[0]->m_pView.get();
     if (m_nFixedLayout && m_nSpreadMode == 2) {
-        PlaceView(first, m_rcView);
+        PlaceFixedItem(0);
         first->ShowWindow(SW_SHOW);
         if (m_nSecondIndex < int(m_arrShownItems.size()) && m_arrShownItems.size() > 1) {
-            PlaceView(m_arrShownItems[1]->m_pView.get(), m_rcRight);
+            PlaceFixedItem(1);
             m_arrShownItems[1]->m_pView->ShowWindow(SW_SHOW);
         }
     } else if (m_nFixedLayout) {
-        PlaceView(first, m_rcView);
+        PlaceFixedItem(0);
         first->ShowWindow(SW_SHOW);
     } else {
         first->ShowWindow(SW_HIDE);
@@ -327,7 +329,34 @@ void CEpubViewerController::ContinueSpread(CWebViewWnd* view) {
     PostThumbnailsWhenPending();
 }
 
+// The sizes of the pages on show, for whoever fits them: a blank position of a spread takes the size of the
+// page beside it, so that a lone page is fitted by its own size; a page without a viewport takes the area's.
+void CEpubViewerController::SettleFixedViewports() {
+    if (m_arrShownItems.empty()) return;
+    structPageItem* first = m_arrShownItems[0].get();
+    structPageItem* second = m_arrShownItems.size() > 1 ? m_arrShownItems[1].get() : nullptr;
+    for (structPageItem* item : {first, second}) {
+        if (item && !item->m_strIdref.IsEmpty() && item->m_pView && item->m_pView->IsLoaded())
+            ReadItemViewport(item);
+    }
+    const auto known = [](const structPageItem* item) {
+        return item && !item->m_strIdref.IsEmpty() && item->m_nViewportWidth > 0 &&
+               item->m_nViewportHeight > 0;
+    };
+    if (first->m_strIdref.IsEmpty() && known(second)) {
+        first->m_nViewportWidth = second->m_nViewportWidth;
+        first->m_nViewportHeight = second->m_nViewportHeight;
+    }
+    if (first->m_nViewportWidth <= 0) first->m_nViewportWidth = m_geometry.pageWidth;
+    if (first->m_nViewportHeight <= 0) first->m_nViewportHeight = m_geometry.pageHeight;
+    if (second && !known(second)) {
+        second->m_nViewportWidth = first->m_nViewportWidth;
+        second->m_nViewportHeight = first->m_nViewportHeight;
+    }
+}
+
 void CEpubViewerController::ReportShownItems() {
+    if (m_nFixedLayout) SettleFixedViewports();
     if (!m_pListener) return;
     m_pListener->OnPagesCalculated(int(m_arrShownItems.size()));
     m_pListener->OnPageCalcProgress(m_nItemsCounted);
@@ -361,48 +390,99 @@ void CEpubViewerController::SetViewRects(CRect left, CRect right, int, int) {
 
 // Fixed layout: the shown page, or the pages of the spread, in the reading area, each keeping its viewport.
 void CEpubViewerController::PlaceFixedViews() {
-    structPageItem* first = m_arrShownItems[0].get();
-    if (first->m_nViewportWidth < 0) first->m_nViewportWidth = m_geometry.pageWidth;
-    if (first->m_nViewportHeight < 0) first->m_nViewportHeight = m_geometry.pageHeight;
+    SettleFixedViewports();
     structPageItem* second = m_arrShownItems.size() > 1 ? m_arrShownItems[1].get() : nullptr;
-    if (m_nSpreadMode == 1) {
-        m_rcView.left = 0;
-        first->m_pView->MoveWindow(0, m_rcView.top, m_rcView.right, m_rcView.bottom);
-        first->m_pView->ShowWindow(SW_SHOW);
-        return;
+    if (m_nSpreadMode != 1 && IsPageItemCentered(0) && second) second->m_pView->ShowWindow(SW_HIDE);
+    for (size_t i = 0; i < m_arrShownItems.size() && i < 2; ++i) {
+        PlaceFixedItem(i);
+        if (m_nSpreadMode == 1 || IsPageItemCentered(0)) {
+            m_arrShownItems[i]->m_pView->ShowWindow(SW_SHOW);
+            break;
+        }
     }
-    const CString properties = ItemrefProperties(first->m_strIdref);
-    if (Has(properties, u"page-spread-center") || Has(properties, u"rendition:layout-reflowable")) {
-        m_rcView.left = 0;
-        first->m_pView->MoveWindow(0, m_rcView.top, m_rcView.right, m_rcView.bottom);
-        first->m_pView->ShowWindow(SW_SHOW);
-        if (second) second->m_pView->ShowWindow(SW_HIDE);
-        return;
-    }
-    PlaceView(first->m_pView.get(), m_rcView);
-    if (!second) return;
-    if (second->m_strIdref.IsEmpty()) {
-        second->m_nViewportWidth = first->m_nViewportWidth;
-        second->m_nViewportHeight = first->m_nViewportHeight;
-    } else {
-        ReadItemViewport(second);
-        if (second->m_nViewportWidth < 0) second->m_nViewportWidth = first->m_nViewportWidth;
-        if (second->m_nViewportHeight < 0) second->m_nViewportHeight = first->m_nViewportHeight;
-    }
-    PlaceView(second->m_pView.get(), m_rcRight);
 }
 
-void CEpubViewerController::SetZoom(float fPercent, int x, int y) {
-    if (!m_nFixedLayout || m_arrShownItems.empty()) return;
-    if (m_nSpreadMode == 1) {
-        m_arrShownItems[0]->m_pView->SetZoom(fPercent, x, y);
-        m_arrShownItems[0]->m_pView->ShowWindow(SW_SHOW);
-        return;
+// A pre-paginated item of a reflowable book fills the view as one page, scaled to fit whole and centred; its
+// view covers the page alone, so nothing outside the page shows.
+bool CEpubViewerController::OwnSizePlacement(const structPageItem& item,
+                                             pagemath::PagePlacement& place) const {
+    if (m_nFixedLayout || item.m_nViewportWidth <= 0 || item.m_nViewportHeight <= 0 ||
+        !Has(ItemrefProperties(item.m_strIdref), u"rendition:layout-pre-paginated"))
+        return false;
+    place = pagemath::PlacePage(m_rcView.left, m_rcView.top, m_rcView.right - m_rcView.left,
+                                m_rcView.bottom - m_rcView.top, item.m_nViewportWidth, item.m_nViewportHeight,
+                                pagemath::PageAlign::Centre);
+    return true;
+}
+
+RECT CEpubViewerController::ReflowableItemRect(const structPageItem& item) const {
+    pagemath::PagePlacement place;
+    if (!OwnSizePlacement(item, place)) return m_rcView;
+    return RECT{place.left, place.top, place.left + place.width, place.top + place.height};
+}
+
+void CEpubViewerController::FitOwnSizePage(structPageItem& item) {
+    pagemath::PagePlacement place;
+    if (!OwnSizePlacement(item, place)) return;
+    PlaceView(item.m_pView.get(), ReflowableItemRect(item));
+    item.m_pView->SetZoom(float(place.scale * 100.0), 0, 0, item.m_nViewportWidth, item.m_nViewportHeight);
+}
+
+// Puts shown item i of a fixed-layout book where its page stands in its slot; false when it has no slot.
+bool CEpubViewerController::PlaceFixedItem(size_t i, pagemath::PagePlacement& place) {
+    RECT slot;
+    pagemath::PageAlign align;
+    if (i >= m_arrShownItems.size() || !FixedSlotOf(i, slot, align)) return false;
+    place = PlaceFixedPage(*m_arrShownItems[i], slot, align);
+    PlaceView(m_arrShownItems[i]->m_pView.get(),
+              RECT{place.left, place.top, place.left + place.width, place.top + place.height});
+    return true;
+}
+
+void CEpubViewerController::PlaceFixedItem(size_t i) {
+    pagemath::PagePlacement place;
+    PlaceFixedItem(i, place);
+}
+
+// The slot of shown item i in the reading area and the edge its page keeps to: pages of a spread meet at its
+// middle, a lone or centred page stands in the middle of its slot. False when the item has no slot.
+bool CEpubViewerController::FixedSlotOf(size_t i, RECT& slot, pagemath::PageAlign& align) {
+    if (m_nSpreadMode == 1 || IsPageItemCentered(0)) {
+        if (i > 0) return false;
+        m_rcView.left = 0;
+        slot = RECT{0, m_rcView.top, m_rcView.right, m_rcView.top + m_rcView.bottom};
+        align = pagemath::PageAlign::Centre;
+        return true;
     }
+    // The first item is the left page of a left-to-right spread and the right page of a right-to-left one.
+    const bool leftPage = (i == 0) == (m_nLeftToRight != 0);
+    slot = i == 0 ? m_rcView : m_rcRight;
+    align = leftPage ? pagemath::PageAlign::Right : pagemath::PageAlign::Left;
+    return true;
+}
+
+// Where the item's page stands in its slot; a blank position or a reflowable item fills the slot.
+pagemath::PagePlacement CEpubViewerController::PlaceFixedPage(const structPageItem& item, const RECT& slot,
+                                                              pagemath::PageAlign align) const {
+    const bool wholeSlot =
+        item.m_strIdref.IsEmpty() || Has(ItemrefProperties(item.m_strIdref), u"rendition:layout-reflowable");
+    return pagemath::PlacePage(slot.left, slot.top, slot.right - slot.left, slot.bottom - slot.top,
+                               wholeSlot ? -1 : item.m_nViewportWidth,
+                               wholeSlot ? -1 : item.m_nViewportHeight, align);
+}
+
+// Each page is scaled to fit its own slot whole; the reading view's zoom reaches the pages through the size
+// of the slots it gives, so percent only tells whether to scale at all, and the pages need no shift.
+void CEpubViewerController::SetZoom(float fPercent, int, int) {
+    if (!m_nFixedLayout || m_arrShownItems.empty() || fPercent < 1.0f) return;
     for (size_t i = 0; i < m_arrShownItems.size() && i < 2; ++i) {
         structPageItem* item = m_arrShownItems[i].get();
-        if (!Has(ItemrefProperties(item->m_strIdref), u"rendition:layout-reflowable"))
-            item->m_pView->SetZoom(fPercent, x, y);
+        pagemath::PagePlacement place;
+        if (!PlaceFixedItem(i, place)) continue;
+        if (!item->m_strIdref.IsEmpty() &&
+            !Has(ItemrefProperties(item->m_strIdref), u"rendition:layout-reflowable"))
+            item->m_pView->SetZoom(float(place.scale * 100.0), 0, 0, item->m_nViewportWidth,
+                                   item->m_nViewportHeight);
         item->m_pView->ShowWindow(SW_SHOW);
     }
 }

@@ -60,7 +60,7 @@ CString CEpubViewerController::BuildPaginationCss() const {
 }
 
 CString CEpubViewerController::WrapFixedLayoutPage(const CString& html) const {
-    return pagetext::WrapFixedLayoutPage(html, m_geometry.pageWidth, m_geometry.pageHeight);
+    return pagetext::WrapFixedLayoutPage(html, m_geometry.pageWidth, m_geometry.pageHeight, !m_nFixedLayout);
 }
 
 // The member's text, from the open book's members in memory, else from its EPUB file.
@@ -94,6 +94,11 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
     const CString href = m_pPackage->GetItemHref(idref);
     const pagetext::PageKind kind = pagetext::PageKindOf(m_pPackage->GetItemMediaType(idref));
     const bool reflowable = !m_nFixedLayout;
+    // A page of its own size inside a reflowable book is written as it is, to be scaled to the view whole.
+    const bool ownSize =
+        reflowable && m_pPackage->GetItemrefProperties(idref).Find(u"rendition:layout-pre-paginated") >= 0;
+    if (ownSize)
+        view->m_bFixedLayout = 1;  // prepared as a fixed-layout page: its margins and background kept
     CString text, path;
     if (kind == pagetext::PageKind::None ||
         !PageFilePath(
@@ -109,7 +114,7 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
         text = pagetext::BuildImagePage(href, width, height);
     } else {
         text = ReadItemText(href);
-        if (kind == pagetext::PageKind::Markup && reflowable) text = InjectHeadStyle(text);
+        if (kind == pagetext::PageKind::Markup && reflowable && !ownSize) text = InjectHeadStyle(text);
         if (kind == pagetext::PageKind::Svg) text = WrapFixedLayoutPage(text);
     }
     if (text.IsEmpty()) {
@@ -120,7 +125,7 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
         view->ReportLoadFailure();
         return 0;
     }
-    if (reflowable) text = PreparePageHtml(text);
+    if (reflowable && !ownSize) text = PreparePageHtml(text);
     WriteTextFileUtf8(path, text, kind == pagetext::PageKind::Svg || reflowable);
     view->OpenDocument(pagetext::BookUrl(BookRoot(), path), m_strProgramFolder, bPlayer);
     return 1;

@@ -21,7 +21,7 @@ void CEpubViewerController::ShowReflowableColumn(structPageItem* item, int colum
         view->AddFillerPage(m_geometry.columnWidth, m_geometry.pageHeight);
         item->m_bFillerPending = false;
     }
-    PlaceView(view, m_rcView);
+    PlaceView(view, ReflowableItemRect(*item));
     // A view already on screen only scrolls: showing it again would lay the whole item out anew.
     if (!view->IsWindowVisible()) view->ShowWindow(SW_SHOW);
     view->ExecuteScript(pagemath::ScrollScript(column, m_geometry, m_nLeftToRight != 0));

@@ -1,5 +1,6 @@
 #include "PageMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -177,6 +178,20 @@ int ClampFixedPage(int page, int slotCount, bool twoPage) {
     if (page < 0 || slotCount <= 0 || page < slotCount) return page;
     const int last = slotCount - 1;
     return twoPage ? last - last % 2 : last;
+}
+
+PagePlacement PlacePage(int slotLeft, int slotTop, int slotWidth, int slotHeight, int width, int height,
+                        PageAlign align) {
+    PagePlacement place{slotLeft, slotTop, std::max(slotWidth, 0), std::max(slotHeight, 0), 1.0};
+    if (width <= 0 || height <= 0 || place.width == 0 || place.height == 0) return place;
+    place.scale = std::min(double(place.width) / width, double(place.height) / height);
+    // Rounded, so that a page fitted to its slot's width or height fills it exactly.
+    place.width = std::clamp(int(std::lround(width * place.scale)), 1, place.width);
+    place.height = std::clamp(int(std::lround(height * place.scale)), 1, place.height);
+    const int spareWidth = std::max(slotWidth, 0) - place.width;
+    place.left += align == PageAlign::Left ? 0 : align == PageAlign::Right ? spareWidth : spareWidth / 2;
+    place.top += (std::max(slotHeight, 0) - place.height) / 2;
+    return place;
 }
 
 bool ReadViewportFromSource(const CString& html, int& width, int& height) {

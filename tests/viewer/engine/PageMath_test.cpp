@@ -186,6 +186,65 @@ TEST(PageMath, FixedPagesPastTheEndShowTheLastPage) {
     EXPECT_EQ(ClampFixedPage(-1, 6, false), -1);
 }
 
+TEST(PageMath, FixedPagesFitTheirSlotWholeAndKeepTheirShape) {
+    struct Case {
+        const char* what;
+        int slotLeft, slotTop, slotWidth, slotHeight, width, height;
+        PageAlign align;
+        PagePlacement expected;
+    };
+    const Case cases[] = {
+        {"same shape, larger", 0, 0, 500, 700, 1000, 1400, PageAlign::Centre, {0, 0, 500, 700, 0.5}},
+        {"wide page, left half of a spread",
+         0,
+         0,
+         500,
+         700,
+         1674,
+         1378,
+         PageAlign::Right,
+         {0, 144, 500, 412, 500.0 / 1674}},
+        {"tall page against the spine on the left",
+         0,
+         0,
+         500,
+         700,
+         400,
+         800,
+         PageAlign::Right,
+         {150, 0, 350, 700, 700.0 / 800}},
+        {"tall page against the spine on the right",
+         500,
+         0,
+         500,
+         700,
+         400,
+         800,
+         PageAlign::Left,
+         {500, 0, 350, 700, 700.0 / 800}},
+        {"small page, centred and enlarged",
+         10,
+         20,
+         1000,
+         700,
+         200,
+         100,
+         PageAlign::Centre,
+         {10, 120, 1000, 500, 5.0}},
+        {"unknown size fills the slot", 0, 0, 500, 700, -1, 700, PageAlign::Right, {0, 0, 500, 700, 1.0}},
+        {"empty slot", 0, 0, 0, 700, 500, 700, PageAlign::Left, {0, 0, 0, 700, 1.0}},
+    };
+    for (const Case& c : cases) {
+        const PagePlacement place =
+            PlacePage(c.slotLeft, c.slotTop, c.slotWidth, c.slotHeight, c.width, c.height, c.align);
+        EXPECT_EQ(place.left, c.expected.left) << c.what;
+        EXPECT_EQ(place.top, c.expected.top) << c.what;
+        EXPECT_EQ(place.width, c.expected.width) << c.what;
+        EXPECT_EQ(place.height, c.expected.height) << c.what;
+        EXPECT_DOUBLE_EQ(place.scale, c.expected.scale) << c.what;
+    }
+}
+
 TEST(PageMath, ViewportSizesFromPages) {
     struct Case {
         const char16_t* html;

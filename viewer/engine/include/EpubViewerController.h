@@ -96,6 +96,8 @@ public:
     // Every page view calls this once its document has loaded (or was given up).
     void CalculateItemPages(CWebViewWnd* view);
     void SetViewRects(CRect rcLeft, CRect rcRight, int = 0, int = 0);
+    // Fixed layout: scales each shown page into its slot whole, from its top-left corner; the shift a host
+    // computes for a zoom about the page's middle (x, y) is not needed.
     void SetZoom(float fPercent, int x, int y);
     int GetTotalPageCount() const;
     int GetCurrentPageNumber() const;
@@ -248,6 +250,15 @@ private:
     void ContinueSpread(CWebViewWnd* view);
     void ReportShownItems();
     void PlaceFixedViews();
+    void SettleFixedViewports();
+    void FitOwnSizePage(structPageItem& item);
+    bool OwnSizePlacement(const structPageItem& item, pagemath::PagePlacement& place) const;
+    RECT ReflowableItemRect(const structPageItem& item) const;
+    void PlaceFixedItem(size_t i);
+    bool PlaceFixedItem(size_t i, pagemath::PagePlacement& place);
+    bool FixedSlotOf(size_t i, RECT& slot, pagemath::PageAlign& align);
+    pagemath::PagePlacement PlaceFixedPage(const structPageItem& item, const RECT& slot,
+                                           pagemath::PageAlign align) const;
     void CountReflowableItem(CWebViewWnd* view);
     bool CountLoadedItem();
     void LoadAhead();

@@ -67,6 +67,17 @@ std::vector<CString> BuildSlotList(const std::vector<SpineEntry>& linearItems, b
 // A fixed-layout page to go to: pages past the end give the last page (the last spread in two-page mode).
 int ClampFixedPage(int page, int slotCount, bool twoPage);
 
+// Where a fixed-layout page of width by height pixels sits in its slot: scaled to fit whole with its shape
+// kept, against the slot's left or right edge or in its middle, and in the middle from top to bottom. A page
+// of unknown size fills the slot at scale 1.
+enum class PageAlign { Left, Centre, Right };
+struct PagePlacement {
+    int left = 0, top = 0, width = 0, height = 0;
+    double scale = 1.0;
+};
+PagePlacement PlacePage(int slotLeft, int slotTop, int slotWidth, int slotHeight, int width, int height,
+                        PageAlign align);
+
 // The viewport meta element of a page's source: "width=" up to the next ",", "height=" up to the next quote.
 bool ReadViewportFromSource(const CString& html, int& width, int& height);
 // A viewport content "a=W, b=H": the number after the first "=" on each side of the first ",".
