@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtk/gtk.h>
 
+#include "Pixels.h"
 #include "ViewFixture.h"
 
 namespace {
@@ -191,13 +192,8 @@ TEST_F(DragTest, ARectangleDraggedOnAnEditedPagesBackgroundIsDrawnAndReported) {
     const auto edgeShows = [&] {
         HBITMAP bitmap = lwfGetBitmapOfPage(client);
         bool shows = false;
-        for (int y = 150; bitmap && y < 190; ++y) {
-            cairo_surface_flush(bitmap);
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                cairo_image_surface_get_data(bitmap) + y * cairo_image_surface_get_stride(bitmap));
-            shows = shows || (row[100] & 0xFFFFFF) == 0x0078D7;
-        }
-        if (bitmap) cairo_surface_destroy(bitmap);
+        for (int y = 150; bitmap && y < 190; ++y) shows = shows || PixelRgb(bitmap, 100, y) == 0x0078D7;
+        if (bitmap) DeleteObject(bitmap);
         return shows;
     };
     EXPECT_TRUE(RunLoopUntil(edgeShows));
