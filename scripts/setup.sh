@@ -9,7 +9,7 @@ PACKAGES=(
   libsqlite3-dev zlib1g-dev libminizip-dev libpoco-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 unzip
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3 unzip
   # fonts for books in many scripts and the Korean interface texts
   fonts-noto-core fonts-noto-cjk
 )
