@@ -2,8 +2,11 @@
 
 #include <gdk/gdk.h>
 
-HBITMAP CaptureScreen() {
-    GdkWindow* root = gdk_get_default_root_window();
+HBITMAP CaptureScreen(const char* displayName) {
+    // Other displays stay open: GDK cannot close an X11 display safely.
+    GdkDisplay* display = displayName ? gdk_display_open(displayName) : gdk_display_get_default();
+    if (!display) return nullptr;
+    GdkWindow* root = gdk_screen_get_root_window(gdk_display_get_default_screen(display));
     if (!root) return nullptr;
     const int width = gdk_window_get_width(root);
     const int height = gdk_window_get_height(root);

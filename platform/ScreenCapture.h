@@ -3,5 +3,6 @@
 
 #include "WinTypes.h"
 
-// The whole screen, or null when there is no display. The caller releases it with DeleteObject.
-HBITMAP CaptureScreen();
+// The whole screen of the program's display, or of the named one (":5") when given; null when there is
+// no such display. The caller releases it with DeleteObject.
+HBITMAP CaptureScreen(const char* displayName = nullptr);

@@ -284,15 +284,22 @@ CWnd* CWnd::GetParent() const {
     return nullptr;
 }
 
+// The active window's focus first; without a window manager no window may be active, and then the focus of
+// any of the program's windows counts.
 CWnd* CWnd::GetFocus() {
-    for (GList *list = gtk_window_list_toplevels(), *it = list; it; it = it->next) {
+    CWnd* found = nullptr;
+    GList* list = gtk_window_list_toplevels();
+    for (GList* it = list; it; it = it->next) {
         GtkWindow* top = GTK_WINDOW(it->data);
-        if (!gtk_window_is_active(top)) continue;
         CWnd* window = FromHandle(gtk_window_get_focus(top));
-        g_list_free(list);
-        return window;
+        if (window && gtk_window_is_active(top)) {
+            found = window;
+            break;
+        }
+        if (window && !found && gtk_widget_get_visible(GTK_WIDGET(top))) found = window;
     }
-    return nullptr;
+    g_list_free(list);
+    return found;
 }
 
 void CWnd::SetFocusable(bool focusable) {
