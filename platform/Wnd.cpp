@@ -251,7 +251,9 @@ int CWnd::ButtonCb(GtkWidget*, GdkEvent* event, void* self) {
     const POINT point{LONG(button.x), LONG(button.y)};
     const UINT flags = MouseFlags(button.state);
     GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
-    if (widget && gtk_widget_get_can_focus(widget) && !gtk_widget_has_focus(widget))
+    // Only the window clicked takes the focus, not the parents the press goes on to.
+    if (widget && button.window == gtk_widget_get_window(widget) && gtk_widget_get_can_focus(widget) &&
+        !gtk_widget_has_focus(widget))
         gtk_widget_grab_focus(widget);
     if (button.button == 1) static_cast<CWnd*>(self)->OnLButtonDown(flags | MK_LBUTTON, point);
     if (button.button == 3) static_cast<CWnd*>(self)->OnRButtonDown(flags | MK_RBUTTON, point);

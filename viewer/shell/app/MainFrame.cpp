@@ -140,6 +140,10 @@ int CMainFrame::FocusedPaneKind() const {
     return 0;
 }
 
+void CMainFrame::OnDropFiles(const std::vector<CString>& paths) {
+    if (m_pView) m_pView->ImportPaths(paths);
+}
+
 void CMainFrame::OnMaximizeRestore() {
     ui::Post([this] { OnRelayoutFrame(); }, this);
 }
@@ -407,7 +411,10 @@ void CMainFrame::EnterWindowFullScreen() {
     m_rcSaved = GetWindowRect();
     m_bFullScreen = 1;
     ShowMenuBar(false);
+    // The window manager's full screen; without a window manager the window covers the screen itself.
     SetFullScreen(true);
+    const SIZE screen = GetScreenSize();
+    MoveWindow(0, 0, screen.cx, screen.cy);
 }
 
 void CMainFrame::LeaveWindowFullScreen() {

@@ -51,6 +51,7 @@ protected:
     bool OnClose() override;
     void OnDestroy() override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    void OnDropFiles(const std::vector<CString>& paths) override;
     void OnMaximizeRestore() override;
     void OnSize(int width, int height) override;
 

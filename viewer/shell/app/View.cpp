@@ -1,7 +1,10 @@
 #include "View.h"
 
+#include <ctime>
+
 #include "App.h"
 #include "CommandIds.h"
+#include "FileDialog.h"
 #include "Keyboard.h"
 #include "MainFrame.h"
 #include "PageManager.h"
@@ -10,6 +13,7 @@
 
 namespace {
 constexpr unsigned kStrMainTitle = 190;
+constexpr unsigned kStrImportTitle = 103;  // "Import ebook"
 }  // namespace
 
 CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() = default;
@@ -134,14 +138,57 @@ BOOL CQuorVelMarkPCViewerView::PreTranslateMessage(MSG* msg) {
 }
 
 bool CQuorVelMarkPCViewerView::HandlesCommand(unsigned id) const {
+    if (id == ID_OPEN || id == ID_FILE_OPEN) return !m_ImportWorker.IsRunning();
     return id == ID_HIDE_INFO_WINDOW;
 }
 
 bool CQuorVelMarkPCViewerView::OnViewCommand(unsigned id) {
     CPageManager* pages = theApp.m_pPageManager;
+    if (id == ID_OPEN || id == ID_FILE_OPEN) {
+        StartImport();
+        return true;
+    }
     if (id != ID_HIDE_INFO_WINDOW || !pages) return false;
     CQuorInfoPage& pane = pages->m_InfoPage;
     pane.m_bExpanded = pane.m_bExpanded == 1 ? 0 : 1;
     if (pane.m_pOwnerView) pane.m_pOwnerView->SendMessage(WM_LIBRARY_PANE_FOLDED);
     return true;
+}
+
+void CQuorVelMarkPCViewerView::StartImport() {
+    if (m_ImportWorker.IsRunning() || !theApp.m_pMainWnd) return;
+    ImportPaths(ChooseFilesToOpen(theApp.m_pMainWnd->GetSafeHwnd(), LoadResString(kStrImportTitle),
+                                  u"EPUB (*.epub)", u"*.epub"));
+}
+
+// New books go into the bookcase selected in the library pane (the default one when none is); the
+// library screen shows them as they arrive and Option.xml is written once at the end.
+void CQuorVelMarkPCViewerView::ImportPaths(const std::vector<CString>& paths) {
+    CPageManager* pages = theApp.m_pPageManager;
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    const std::vector<CString> files = CollectEpubFiles(paths);
+    if (!pages || !library || files.empty() || m_ImportWorker.IsRunning()) return;
+    const int selected = pages->m_InfoPage.m_nSelectedFolder;
+    const auto addBook = [library, pages, selected](const CImportedBook& book) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        AddImportedBook(*library, book, selected < 0 ? 0 : selected, FormatAddDay(local, false));
+        pages->m_MyBooksPage.ReloadBookPages(0, 2, nullptr);
+    };
+    const auto end = [pages, selected](int) {
+        theApp.m_bImporting = 0;
+        if (theApp.m_pMainWnd && theApp.m_pAppPaths)
+            theApp.m_pMainWnd->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
+        if (selected >= 0)
+            pages->m_InfoPage.SelectBookcase(selected);
+        else
+            pages->m_InfoPage.RefreshLibrary();
+    };
+    theApp.m_bImporting = m_ImportWorker.Start(theApp.m_EpubViewerController, files, addBook, end) ? 1 : 0;
+}
+
+void CQuorVelMarkPCViewerView::StopImport() {
+    m_ImportWorker.Stop();
+    theApp.m_bImporting = 0;
 }

@@ -5,6 +5,7 @@
 
 #include "BookItem.h"
 #include "CString.h"
+#include "ImportWorker.h"
 #include "Wnd.h"
 
 class CQuorVelMarkPCViewerView : public CWnd {
@@ -20,11 +21,14 @@ public:
     bool OnViewCommand(unsigned id);
     bool HandlesCommand(unsigned id) const;
 
+    // The import of e-books: the files chosen in the file dialog, or dropped files and folders.
+    void StartImport();
+    void ImportPaths(const std::vector<CString>& paths);
     // Cancels the import and waits for its thread; every book it finished is in the library.
-    void StopImport() {}
-    void StartImport() {}
+    void StopImport();
 
     int m_bFullScreen = 0;
+    CImportWorker m_ImportWorker;
 
 protected:
     bool OnCreate() override;
