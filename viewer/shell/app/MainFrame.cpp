@@ -284,8 +284,9 @@ void CMainFrame::OnCommand(unsigned id) {
         case ID_EDIT_DELETE:
             OnDelete();
             break;
+        // Through the view, so that Escape leaves it as it leaves the reading toolbar's full screen.
         case ID_VIEW_FULL_SCREEN:
-            EnterFullScreen();
+            m_pView->SendMessage(WM_FULLSCREEN_READING);
             break;
         case ID_APP_ABOUT:
             theApp.OnAppAbout();
@@ -408,21 +409,15 @@ void CMainFrame::OnMemo() {
 }
 
 void CMainFrame::EnterWindowFullScreen() {
-    m_rcSaved = GetWindowRect();
     m_bFullScreen = 1;
     ShowMenuBar(false);
-    // The window manager's full screen; without a window manager the window covers the screen itself.
     SetFullScreen(true);
-    const SIZE screen = GetScreenSize();
-    MoveWindow(0, 0, screen.cx, screen.cy);
 }
 
 void CMainFrame::LeaveWindowFullScreen() {
     m_bFullScreen = 0;
     SetFullScreen(false);
     ShowMenuBar(true);
-    MoveWindow(m_rcSaved.left, m_rcSaved.top, m_rcSaved.right - m_rcSaved.left,
-               m_rcSaved.bottom - m_rcSaved.top);
 }
 
 void CMainFrame::EnterFullScreen() {

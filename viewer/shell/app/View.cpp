@@ -14,6 +14,15 @@
 namespace {
 constexpr unsigned kStrMainTitle = 190;
 constexpr unsigned kStrImportTitle = 103;  // "Import ebook"
+
+// The registration time of a book imported now.
+CString AddDayNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return FormatAddDay(local, false);
+}
+
 }  // namespace
 
 CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() = default;
@@ -56,6 +65,19 @@ void CQuorVelMarkPCViewerView::OpenCommandLineBook() {
             grid.ReadSelectedBook();
             return;
         }
+    CBookItem* entry = RegisterBook(file);
+    if (!entry) return;
+    grid.LoadBookItems(entry);
+    grid.m_arrSelected.push_back(int(library.m_arrBooks.size()) - 1);
+    grid.ReadSelectedBook();
+}
+
+// A book named on the command line joins the default bookcase at once, on this thread.
+CBookItem* CQuorVelMarkPCViewerView::RegisterBook(const CString& path) {
+    CImportedBook book;
+    if (!theApp.m_pBookItemManager || !ImportBookFile(theApp.m_EpubViewerController, path, book))
+        return nullptr;
+    return AddImportedBook(*theApp.m_pBookItemManager, book, 0, AddDayNow());
 }
 
 void CQuorVelMarkPCViewerView::RelayoutForClient(BOOL recalc) {
@@ -170,10 +192,7 @@ void CQuorVelMarkPCViewerView::ImportPaths(const std::vector<CString>& paths) {
     if (!pages || !library || files.empty() || m_ImportWorker.IsRunning()) return;
     const int selected = pages->m_InfoPage.m_nSelectedFolder;
     const auto addBook = [library, pages, selected](const CImportedBook& book) {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        AddImportedBook(*library, book, selected < 0 ? 0 : selected, FormatAddDay(local, false));
+        AddImportedBook(*library, book, selected < 0 ? 0 : selected, AddDayNow());
         pages->m_MyBooksPage.ReloadBookPages(0, 2, nullptr);
     };
     const auto end = [pages, selected](int) {

@@ -24,6 +24,8 @@ public:
     // The import of e-books: the files chosen in the file dialog, or dropped files and folders.
     void StartImport();
     void ImportPaths(const std::vector<CString>& paths);
+    // A new library entry for the file, in the default bookcase; null when the engine cannot import it.
+    CBookItem* RegisterBook(const CString& path);
     // Cancels the import and waits for its thread; every book it finished is in the library.
     void StopImport();
 

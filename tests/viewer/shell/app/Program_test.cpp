@@ -141,4 +141,74 @@ TEST_F(ProgramTest, WithoutTheResourceModuleShowsTheMessageAndEndsWithoutAWindow
     EXPECT_NE(*status, 0);
 }
 
+// With a book on the command line that the library holds, the book is selected in the cover grid: "Read
+// now" shows the reading screen, "View Full Screen" covers the screen, Escape comes back.
+TEST_F(ProgramTest, SwitchesToTheReadingScreenAndInAndOutOfFullScreen) {
+    const std::string sample = std::string(VELMARK_CORPUS_DIR) + "/trees.epub";
+    if (!std::filesystem::exists(sample)) GTEST_SKIP() << "no sample books";
+    // The library keeps the path as the import saw it, and the command line must name it alike.
+    const std::string book = std::filesystem::canonical(sample).string();
+    {
+        CProgramRun import(std::string(VELMARK_BIN_DIR) + "/epubimport", {book}, m_environment);
+        ASSERT_EQ(import.WaitForExit(kExitTimeout), std::optional<int>(0));
+    }
+    CProgramRun program(kProgram, {book}, m_environment);
+    MeasuredLayout library;
+    const unsigned long window = WaitForLibraryScreen(program, library);
+    ASSERT_NE(window, 0u);
+    const RECT rect = WindowRect(Display(), window);
+    const std::string id = std::to_string(window);
+    const int belowBar = library.toolbarTop + library.toolbarHeight;
+    const auto pixel = [&](int x, int y) {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        const COLORREF c = GetBitmapPixel(screen, x, y);
+        DeleteObject(screen);
+        return c;
+    };
+    const auto menu = [&](const char* title, std::vector<std::string> keys) {
+        // The menu bar's first title sits at its left end; the others follow it with the arrow keys.
+        Xdotool(Display(),
+                {"mousemove", "--window", id, "12", std::to_string((library.toolbarTop - rect.top) / 2)});
+        Xdotool(Display(), {"click", "1"});
+        for (const std::string& key : keys) Xdotool(Display(), {"key", key});
+        (void)title;
+    };
+
+    // The cover grid takes the focus; File: Open Ebook..., Create New Bookcase, Read now.
+    Xdotool(Display(), {"mousemove", "--window", id, "600", std::to_string(belowBar - rect.top + 200)});
+    Xdotool(Display(), {"click", "1"});
+    menu("File", {"Down", "Down", "Down", "Return"});
+    const COLORREF grid = library.books;
+    ASSERT_TRUE(WaitFor([&] { return pixel(rect.left + 600, belowBar + 200) != grid; }, kExitTimeout));
+    Save("program-reading.png");
+    // The folded side panel's strip at the left, the reading page beside it.
+    EXPECT_NE(pixel(rect.left + 4, belowBar + 200), pixel(rect.left + 8, belowBar + 200));
+    EXPECT_EQ(pixel(rect.left + 8, belowBar + 200), pixel(rect.left + 600, belowBar + 200));
+
+    // View: Open New Window, Read Theme, View Full Screen.
+    menu("View", {"Right", "Right", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const RECT full = WindowRect(Display(), window);
+            return full.right - full.left == 1280 && full.bottom - full.top == 1024;
+        },
+        kExitTimeout));
+    // The reading page now starts at the top: no menu bar, no main toolbar.
+    ASSERT_TRUE(
+        WaitFor([&] { return pixel(600, 5) == pixel(rect.left + 600, belowBar + 200); }, kExitTimeout));
+    Save("program-full-screen.png");
+
+    Xdotool(Display(), {"mousemove", "600", "400"});
+    Xdotool(Display(), {"key", "Escape"});
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const RECT back = WindowRect(Display(), window);
+            return back.right - back.left == rect.right - rect.left &&
+                   back.bottom - back.top == rect.bottom - rect.top;
+        },
+        kExitTimeout));
+    ASSERT_TRUE(RequestClose(Display(), window));
+    EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+}
+
 }  // namespace
