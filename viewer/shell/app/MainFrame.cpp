@@ -202,6 +202,7 @@ CommandState CMainFrame::OnUpdateCommand(unsigned id) {
         case ID_EDIT_DELETE:
         case ID_APP_ABOUT:
         case ID_APP_EXIT:
+        case ID_HELP_CONTENTS:
             break;
         case ID_ADD_BOOKMARK:
         case ID_MEMO:
@@ -290,6 +291,9 @@ void CMainFrame::OnCommand(unsigned id) {
             break;
         case ID_APP_ABOUT:
             theApp.OnAppAbout();
+            break;
+        case ID_HELP_CONTENTS:
+            theApp.OpenHelp();
             break;
         // The class library's exit: the same road as closing the window.
         case ID_APP_EXIT:

@@ -114,6 +114,21 @@ TEST_F(ProgramTest, StartsOnTheLibraryScreenAndSavesItsStateWhenClosed) {
     EXPECT_GE(rect.right - rect.left, 1024);
     EXPECT_GE(rect.bottom - rect.top, 768);
 
+    // Ctrl+H in a pane of the library screen: the about box, closed again with Enter.
+    const std::string id = std::to_string(window);
+    Xdotool(Display(), {"mousemove", "--window", id, "600", "400"});
+    Xdotool(Display(), {"click", "1"});
+    Xdotool(Display(), {"key", "ctrl+h"});
+    unsigned long about = 0;
+    ASSERT_TRUE(
+        WaitFor([&] { return (about = FindWindow(Display(), program.Pid(), "^Program Information$")) != 0; },
+                kExitTimeout));
+    Save("program-about.png");
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(about)});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program.Pid(), "^Program Information$") == 0; },
+                        kExitTimeout));
+
     ASSERT_TRUE(RequestClose(Display(), window));
     EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
     const std::string option = ReadFile(OptionFile());
