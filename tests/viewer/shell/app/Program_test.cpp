@@ -1,0 +1,229 @@
+// The program as a user meets it: started on a display of its own with an empty (or prepared) documents
+// folder, driven with keys and clicks, checked on the screen and in the files it leaves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Bitmap.h"
+#include "BitmapFile.h"
+#include "MessageLoop.h"
+#include "ProgramRun.h"
+#include "ScreenCapture.h"
+#include "TempFolder.h"
+
+namespace {
+
+constexpr unsigned kStartTimeout = 60000;  // the splash alone holds the start-up 4.6 s
+constexpr unsigned kExitTimeout = 30000;
+const std::string kProgram = std::string(VELMARK_BIN_DIR) + "/VelmarkViewer";
+const std::string kTitle = "^Quor VelmarkViewer$";
+
+int Luminance(COLORREF c) {
+    return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
+}
+
+// The library screen as measured on the screen: the main toolbar's band and the library pane beside the
+// books, from the window's client area.
+struct MeasuredLayout {
+    int toolbarTop = -1;  // below the menu bar
+    int toolbarHeight = 0;
+    int paneWidth = 0;
+    COLORREF books = 0;  // the colour in the middle of the books area
+};
+
+MeasuredLayout Measure(HBITMAP screen, const RECT& window) {
+    MeasuredLayout layout;
+    const int x = window.left + 600;
+    for (int y = window.top; y < window.bottom && layout.toolbarTop < 0; ++y)
+        if (Luminance(GetBitmapPixel(screen, x, y)) < 100) layout.toolbarTop = y;
+    if (layout.toolbarTop < 0) return layout;
+    const COLORREF bar = GetBitmapPixel(screen, x, layout.toolbarTop);
+    while (GetBitmapPixel(screen, x, layout.toolbarTop + layout.toolbarHeight) == bar) ++layout.toolbarHeight;
+    const int row = layout.toolbarTop + layout.toolbarHeight + 100;
+    const COLORREF pane = GetBitmapPixel(screen, window.left, row);
+    while (layout.paneWidth < 1000 && GetBitmapPixel(screen, window.left + layout.paneWidth, row) == pane)
+        ++layout.paneWidth;
+    layout.books = GetBitmapPixel(screen, (window.left + layout.paneWidth + window.right) / 2, row);
+    return layout;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The test reads the program's screen through a display of its own (CI runs the suite under Xvfb).
+        if (!InitDisplay()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(m_server.IsRunning());
+        m_home = m_folder.Path().ToUtf8();
+        m_environment = {{"DISPLAY", m_server.Display()},
+                         {"VELMARK_DOCUMENTS_DIR", m_home + "/Documents"},
+                         {"XDG_CONFIG_HOME", m_home + "/config"},
+                         {"HOME", m_home}};
+    }
+
+    std::string OptionFile() const { return m_home + "/Documents/Quor/VelmarkViewer/Book/Config/Option.xml"; }
+
+    // Waits for the main window and for the library screen painted in it.
+    unsigned long WaitForLibraryScreen(CProgramRun& program, MeasuredLayout& layout) {
+        unsigned long window = 0;
+        EXPECT_TRUE(WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), kTitle)) != 0; },
+                            kStartTimeout));
+        if (!window) return 0;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                HBITMAP screen = CaptureScreen(Display().c_str());
+                layout = Measure(screen, WindowRect(Display(), window));
+                DeleteObject(screen);
+                return layout.toolbarHeight == 60 && layout.paneWidth == 250;
+            },
+            kStartTimeout));
+        return window;
+    }
+
+    void Save(const std::string& name) {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        SaveBitmapPng(screen, CString::FromUtf8(std::string(VELMARK_BIN_DIR) + "/../Testing/" + name));
+        DeleteObject(screen);
+    }
+
+    const std::string& Display() const { return m_server.Display(); }
+
+    CXServer m_server{1280, 1024};
+    TempFolder m_folder;
+    std::string m_home;
+    std::map<std::string, std::string> m_environment;
+};
+
+TEST_F(ProgramTest, StartsOnTheLibraryScreenAndSavesItsStateWhenClosed) {
+    CProgramRun program(kProgram, {}, m_environment);
+    MeasuredLayout layout;
+    const unsigned long window = WaitForLibraryScreen(program, layout);
+    ASSERT_NE(window, 0u);
+    Save("program-library.png");
+    EXPECT_EQ(layout.toolbarHeight, 60);
+    EXPECT_EQ(layout.paneWidth, 250);
+    const RECT rect = WindowRect(Display(), window);
+    EXPECT_GE(rect.right - rect.left, 1024);
+    EXPECT_GE(rect.bottom - rect.top, 768);
+
+    // Ctrl+H in a pane of the library screen: the about box, closed again with Enter.
+    const std::string id = std::to_string(window);
+    Xdotool(Display(), {"mousemove", "--window", id, "600", "400"});
+    Xdotool(Display(), {"click", "1"});
+    Xdotool(Display(), {"key", "ctrl+h"});
+    unsigned long about = 0;
+    ASSERT_TRUE(
+        WaitFor([&] { return (about = FindWindow(Display(), program.Pid(), "^Program Information$")) != 0; },
+                kExitTimeout));
+    Save("program-about.png");
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(about)});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program.Pid(), "^Program Information$") == 0; },
+                        kExitTimeout));
+
+    ASSERT_TRUE(RequestClose(Display(), window));
+    EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+    const std::string option = ReadFile(OptionFile());
+    EXPECT_NE(option.find("<ViewType><![CDATA[2]]></ViewType>"), std::string::npos) << option;
+    EXPECT_NE(option.find("<folder_name><![CDATA[Default Bookcase]]></folder_name>"), std::string::npos);
+    const std::string bars =
+        ReadFile(m_home + "/config/Local AppWizard-Generated Applications/VelmarkViewer.conf");
+    EXPECT_NE(bars.find("[CommandBars]"), std::string::npos);
+}
+
+// Without its resource module the program has no texts, menus or dialogs: one message, no main window.
+TEST_F(ProgramTest, WithoutTheResourceModuleShowsTheMessageAndEndsWithoutAWindow) {
+    const std::string copy = m_home + "/VelmarkViewer";
+    std::filesystem::copy_file(kProgram, copy);
+    CProgramRun program(copy, {}, m_environment);
+    unsigned long notice = 0;
+    ASSERT_TRUE(WaitFor([&] { return (notice = FindWindow(Display(), program.Pid(), "^Notice$")) != 0; },
+                        kStartTimeout));
+    Save("program-no-module.png");
+    EXPECT_EQ(FindWindow(Display(), program.Pid(), kTitle), 0u);
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(notice)});
+    Xdotool(Display(), {"key", "Return"});
+    const std::optional<int> status = program.WaitForExit(kExitTimeout);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(*status, 0);
+}
+
+// With a book on the command line that the library holds, the book is selected in the cover grid: "Read
+// now" shows the reading screen, "View Full Screen" covers the screen, Escape comes back.
+TEST_F(ProgramTest, SwitchesToTheReadingScreenAndInAndOutOfFullScreen) {
+    const std::string sample = std::string(VELMARK_CORPUS_DIR) + "/trees.epub";
+    if (!std::filesystem::exists(sample)) GTEST_SKIP() << "no sample books";
+    // The library keeps the path as the import saw it, and the command line must name it alike.
+    const std::string book = std::filesystem::canonical(sample).string();
+    {
+        CProgramRun import(std::string(VELMARK_BIN_DIR) + "/epubimport", {book}, m_environment);
+        ASSERT_EQ(import.WaitForExit(kExitTimeout), std::optional<int>(0));
+    }
+    CProgramRun program(kProgram, {book}, m_environment);
+    MeasuredLayout library;
+    const unsigned long window = WaitForLibraryScreen(program, library);
+    ASSERT_NE(window, 0u);
+    const RECT rect = WindowRect(Display(), window);
+    const std::string id = std::to_string(window);
+    const int belowBar = library.toolbarTop + library.toolbarHeight;
+    const auto pixel = [&](int x, int y) {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        const COLORREF c = GetBitmapPixel(screen, x, y);
+        DeleteObject(screen);
+        return c;
+    };
+    const auto menu = [&](const char* title, std::vector<std::string> keys) {
+        // The menu bar's first title sits at its left end; the others follow it with the arrow keys.
+        Xdotool(Display(),
+                {"mousemove", "--window", id, "12", std::to_string((library.toolbarTop - rect.top) / 2)});
+        Xdotool(Display(), {"click", "1"});
+        for (const std::string& key : keys) Xdotool(Display(), {"key", key});
+        (void)title;
+    };
+
+    // The cover grid takes the focus; File: Open Ebook..., Create New Bookcase, Read now.
+    Xdotool(Display(), {"mousemove", "--window", id, "600", std::to_string(belowBar - rect.top + 200)});
+    Xdotool(Display(), {"click", "1"});
+    menu("File", {"Down", "Down", "Down", "Return"});
+    const COLORREF grid = library.books;
+    ASSERT_TRUE(WaitFor([&] { return pixel(rect.left + 600, belowBar + 200) != grid; }, kExitTimeout));
+    Save("program-reading.png");
+    // The folded side panel's strip at the left, the reading page beside it.
+    EXPECT_NE(pixel(rect.left + 4, belowBar + 200), pixel(rect.left + 8, belowBar + 200));
+    EXPECT_EQ(pixel(rect.left + 8, belowBar + 200), pixel(rect.left + 600, belowBar + 200));
+
+    // View: Open New Window, Read Theme, View Full Screen.
+    menu("View", {"Right", "Right", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const RECT full = WindowRect(Display(), window);
+            return full.right - full.left == 1280 && full.bottom - full.top == 1024;
+        },
+        kExitTimeout));
+    // The reading page now starts at the top: no menu bar, no main toolbar.
+    ASSERT_TRUE(
+        WaitFor([&] { return pixel(600, 5) == pixel(rect.left + 600, belowBar + 200); }, kExitTimeout));
+    Save("program-full-screen.png");
+
+    Xdotool(Display(), {"mousemove", "600", "400"});
+    Xdotool(Display(), {"key", "Escape"});
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const RECT back = WindowRect(Display(), window);
+            return back.right - back.left == rect.right - rect.left &&
+                   back.bottom - back.top == rect.bottom - rect.top;
+        },
+        kExitTimeout));
+    ASSERT_TRUE(RequestClose(Display(), window));
+    EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "View.h"
+
+#include <ctime>
+
+#include "App.h"
+#include "CommandIds.h"
+#include "FileDialog.h"
+#include "Keyboard.h"
+#include "MainFrame.h"
+#include "PageManager.h"
+#include "PrivateMessages.h"
+#include "ResourceModule.h"
+
+namespace {
+constexpr unsigned kStrMainTitle = 190;
+constexpr unsigned kStrImportTitle = 103;  // "Import ebook"
+
+// The registration time of a book imported now.
+CString AddDayNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return FormatAddDay(local, false);
+}
+
+}  // namespace
+
+CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() = default;
+
+CQuorVelMarkPCViewerView::~CQuorVelMarkPCViewerView() {
+    DestroyWindow();
+}
+
+bool CQuorVelMarkPCViewerView::OnCreate() {
+    // The first initialisation waits for the start-up to finish: it needs every object the start-up makes.
+    PostMessage(WM_VIEW_INITIALIZE);
+    return true;
+}
+
+BOOL CQuorVelMarkPCViewerView::InitialUpdate() {
+    CPageManager* pages = theApp.m_pPageManager;
+    CMainFrame* frame = theApp.m_pMainWnd;
+    if (!pages || !frame || !pages->CreatePages(this)) return 0;
+    frame->SetWindowText(LoadResString(kStrMainTitle));
+    pages->ShowPage(PAGE_KIND_LIBRARY);
+    RelayoutForClient(1);
+    frame->LoadOption();
+    if (frame->IsWindow()) frame->RestoreWindowPlacement();
+    frame->ValidateOptions();
+    pages->ResizePages();
+    pages->m_InfoPage.RefreshLibrary();
+    OpenCommandLineBook();
+    return 1;
+}
+
+// A book named on the command line opens at once; one not in the library yet is registered first.
+void CQuorVelMarkPCViewerView::OpenCommandLineBook() {
+    const CString& file = theApp.m_strCommandLineFile;
+    if (file.IsEmpty() || file.Find(u".epub") < 0 || !theApp.m_pBookItemManager) return;
+    CBookItemManager& library = *theApp.m_pBookItemManager;
+    CQuorBookIconPage& grid = theApp.m_pPageManager->m_MyBooksPage.m_BookIconPage;
+    for (int i = 0; i < int(library.m_arrBooks.size()); ++i)
+        if (library.m_arrBooks[i]->GetBookPath() == file) {
+            grid.m_arrSelected.push_back(i);
+            grid.ReadSelectedBook();
+            return;
+        }
+    CBookItem* entry = RegisterBook(file);
+    if (!entry) return;
+    grid.LoadBookItems(entry);
+    grid.m_arrSelected.push_back(int(library.m_arrBooks.size()) - 1);
+    grid.ReadSelectedBook();
+}
+
+// A book named on the command line joins the default bookcase at once, on this thread.
+CBookItem* CQuorVelMarkPCViewerView::RegisterBook(const CString& path) {
+    CImportedBook book;
+    if (!theApp.m_pBookItemManager || !ImportBookFile(theApp.m_EpubViewerController, path, book))
+        return nullptr;
+    return AddImportedBook(*theApp.m_pBookItemManager, book, 0, AddDayNow());
+}
+
+void CQuorVelMarkPCViewerView::RelayoutForClient(BOOL recalc) {
+    if (!theApp.m_pPageManager) return;
+    const RECT client = GetClientRect();
+    theApp.m_pPageManager->LayoutPages(client.right, client.bottom, recalc);
+}
+
+void CQuorVelMarkPCViewerView::OnSize(int width, int height) {
+    if (CMainFrame* frame = theApp.m_pMainWnd) {
+        frame->m_nViewWidth = width;
+        frame->m_nViewHeight = height;
+    }
+    if (theApp.m_pPageManager) theApp.m_pPageManager->LayoutPages(width, height, 1);
+}
+
+void CQuorVelMarkPCViewerView::ShowFixedReadingPages() {
+    theApp.m_pPageManager->ShowPage(PAGE_KIND_FIXED_READING);
+}
+
+LRESULT CQuorVelMarkPCViewerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    CPageManager* pages = theApp.m_pPageManager;
+    CMainFrame* frame = theApp.m_pMainWnd;
+    switch (message) {
+        case WM_VIEW_INITIALIZE:
+            InitialUpdate();
+            return 0;
+        case WM_SHOW_READING_PAGES:
+            if (pages) pages->ShowPage(PAGE_KIND_READING);
+            return 0;
+        case WM_FULLSCREEN_READING:
+            if (frame) frame->EnterFullScreen();
+            m_bFullScreen = 1;
+            return 0;
+        case WM_LIBRARY_PANE_FOLDED:
+            RelayoutForClient(1);
+            Invalidate();
+            return 0;
+        case WM_PAGE_SWITCHED:
+            RelayoutForClient(1);
+            return 0;
+        case WM_RELAYOUT_PAGES:
+            RelayoutForClient(BOOL(wParam));
+            return 0;
+        case WM_SHOW_FIXED_READING_PAGES:
+            if (pages) ShowFixedReadingPages();
+            return 0;
+        case WM_FULLSCREEN_FIXED_READING:
+            if (frame) frame->EnterFixedFullScreen();
+            m_bFullScreen = 1;
+            return 0;
+        default:
+            return CWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+// Shift and Ctrl as the book views see them, and Escape out of full screen, for every key of a page.
+BOOL CQuorVelMarkPCViewerView::PreTranslateMessage(MSG* msg) {
+    CPageManager* pages = theApp.m_pPageManager;
+    if (!pages) return 0;
+    CQuorBookIconPage& grid = pages->m_MyBooksPage.m_BookIconPage;
+    CQuorBookListPage& list = pages->m_MyBooksPage.m_BookListPage;
+    const WPARAM key = msg->wParam;
+    if (msg->message == WM_KEYDOWN) {
+        if (key == VK_SHIFT && !grid.m_bCtrlDown) grid.m_bShiftDown = list.m_bShiftDown = 1;
+        if (key == VK_CONTROL && !grid.m_bShiftDown) grid.m_bCtrlDown = list.m_bCtrlDown = 1;
+        if (key == VK_ESCAPE && m_bFullScreen == 1) {
+            CQuorShowBookPage& page = pages->m_ShowBookPage;
+            if (page.m_bFixedLayout && page.m_pCurrentBook)
+                theApp.m_pMainWnd->LeaveFixedFullScreen();
+            else
+                theApp.m_pMainWnd->LeaveFullScreen();
+            m_bFullScreen = 0;
+        }
+    } else if (msg->message == WM_KEYUP) {
+        if (key == VK_SHIFT) grid.m_bShiftDown = list.m_bShiftDown = 0;
+        if (key == VK_CONTROL) grid.m_bCtrlDown = list.m_bCtrlDown = 0;
+    }
+    return CWnd::PreTranslateMessage(msg);
+}
+
+bool CQuorVelMarkPCViewerView::HandlesCommand(unsigned id) const {
+    if (id == ID_OPEN || id == ID_FILE_OPEN) return !m_ImportWorker.IsRunning();
+    return id == ID_HIDE_INFO_WINDOW;
+}
+
+bool CQuorVelMarkPCViewerView::OnViewCommand(unsigned id) {
+    CPageManager* pages = theApp.m_pPageManager;
+    if (id == ID_OPEN || id == ID_FILE_OPEN) {
+        StartImport();
+        return true;
+    }
+    if (id != ID_HIDE_INFO_WINDOW || !pages) return false;
+    CQuorInfoPage& pane = pages->m_InfoPage;
+    pane.m_bExpanded = pane.m_bExpanded == 1 ? 0 : 1;
+    if (pane.m_pOwnerView) pane.m_pOwnerView->SendMessage(WM_LIBRARY_PANE_FOLDED);
+    return true;
+}
+
+void CQuorVelMarkPCViewerView::StartImport() {
+    if (m_ImportWorker.IsRunning() || !theApp.m_pMainWnd) return;
+    ImportPaths(ChooseFilesToOpen(theApp.m_pMainWnd->GetSafeHwnd(), LoadResString(kStrImportTitle),
+                                  u"EPUB (*.epub)", u"*.epub"));
+}
+
+// New books go into the bookcase selected in the library pane (the default one when none is); the
+// library screen shows them as they arrive and Option.xml is written once at the end.
+void CQuorVelMarkPCViewerView::ImportPaths(const std::vector<CString>& paths) {
+    CPageManager* pages = theApp.m_pPageManager;
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    const std::vector<CString> files = CollectEpubFiles(paths);
+    if (!pages || !library || files.empty() || m_ImportWorker.IsRunning()) return;
+    const int selected = pages->m_InfoPage.m_nSelectedFolder;
+    const auto addBook = [library, pages, selected](const CImportedBook& book) {
+        AddImportedBook(*library, book, selected < 0 ? 0 : selected, AddDayNow());
+        pages->m_MyBooksPage.ReloadBookPages(0, 2, nullptr);
+    };
+    const auto end = [pages, selected](int) {
+        theApp.m_bImporting = 0;
+        if (theApp.m_pMainWnd && theApp.m_pAppPaths)
+            theApp.m_pMainWnd->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
+        if (selected >= 0)
+            pages->m_InfoPage.SelectBookcase(selected);
+        else
+            pages->m_InfoPage.RefreshLibrary();
+    };
+    theApp.m_bImporting = m_ImportWorker.Start(theApp.m_EpubViewerController, files, addBook, end) ? 1 : 0;
+}
+
+void CQuorVelMarkPCViewerView::StopImport() {
+    m_ImportWorker.Stop();
+    theApp.m_bImporting = 0;
+}
