@@ -12,10 +12,14 @@ namespace {
 using Poco::JSON::Array;
 using Poco::JSON::Object;
 
-Object::Ptr NewObject() { return new Object(Poco::JSON_PRESERVE_KEY_ORDER); }
+Object::Ptr NewObject() {
+    return new Object(Poco::JSON_PRESERVE_KEY_ORDER);
+}
 
 // The idref as the book writes it, without the reader's "_<position>" suffix.
-std::string WrittenIdref(const CString& idref) { return idref.Left(idref.ReverseFind(u'_')).ToUtf8(); }
+std::string WrittenIdref(const CString& idref) {
+    return idref.Left(idref.ReverseFind(u'_')).ToUtf8();
+}
 
 Array::Ptr SpineOf(const CEpubPackage& package) {
     Array::Ptr spine = new Array;
@@ -71,8 +75,9 @@ int main(int argc, char** argv) {
     if (argc != 2) return Fail("usage: epubinfo BOOK.epub");
     const auto archive = OpenZipArchive(CString::FromUtf8(argv[1]));
     if (!archive) return Fail("cannot open " + std::string(argv[1]) + " as a ZIP archive");
-    const auto package = CEpubPackageReader().OpenPackage(*archive);
-    if (!package) return Fail(std::string(argv[1]) + " is not a readable EPUB package");
+    CString reason;
+    const auto package = CEpubPackageReader().OpenPackage(*archive, &reason);
+    if (!package) return Fail(std::string(argv[1]) + " is not a readable EPUB package: " + reason.ToUtf8());
     Describe(*package)->stringify(std::cout);
     std::cout << "\n";
     return 0;

@@ -12,7 +12,6 @@ CEpubViewerController::CEpubViewerController(const CString& productFolder)
     : m_pStore(std::make_unique<CEpubStore>(productFolder)),
       m_pPackageReader(std::make_unique<CEpubPackageReader>()) {}
 
-
 CString CEpubViewerController::GetBookFolderPath(const CString& bookId) {
     return m_pStore->GetBookFolderPath(bookId);
 }
@@ -57,10 +56,11 @@ bool CEpubViewerController::RecordBook(const CString& epubPath, const CString& b
     std::unique_ptr<CEpubPackage> package;
     std::unique_ptr<CEpubArchive> archive = m_pStore->RegisterBook(epubPath, bookId);
     if (!archive)
-        reason = u"the book cannot be recorded in epub.db";
-    else if (!(package = m_pPackageReader->OpenPackage(*archive)))
-        reason = u"no EPUB package (mimetype, container or package document)";
-    else if (!m_pStore->InsertBookRecord(*package, epubPath, bookId, bookId))
+        reason = OpenZipArchive(epubPath) ? u"the book cannot be recorded in epub.db"
+                                          : u"the ZIP central directory is damaged";
+    else if (!(package = m_pPackageReader->OpenPackage(*archive, &reason))) {
+        // the reader has given the reason
+    } else if (!m_pStore->InsertBookRecord(*package, epubPath, bookId, bookId))
         reason = u"the book cannot be recorded in epub.db";
     else if (!files::Rename(staging, folder))
         reason = u"cannot create " + folder;
