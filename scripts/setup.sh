@@ -10,6 +10,8 @@ PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 unzip
+  # the sanitizer build and the fuzz targets (clang brings libFuzzer and the sanitizer runtimes)
+  clang
   # fonts for books in many scripts and the Korean interface texts
   fonts-noto-core fonts-noto-cjk
 )
