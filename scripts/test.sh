@@ -23,7 +23,9 @@ run_tests() {
 (run_tests "$ROOT/build" "$@")
 
 # Every sanitizer report fails the run; the files name only what the system's libraries report.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# The accessibility bus is left out: its connection is kept open for the life of the process.
+export NO_AT_BRIDGE=1
+export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$SUPPRESSIONS/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$SUPPRESSIONS/ubsan.supp"
 cmake -S "$ROOT" -B "$ROOT/build-asan" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
