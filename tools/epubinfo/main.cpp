@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "BookImport.h"
 #include "EpubArchive.h"
 #include "EpubPackageReader.h"
 
@@ -77,7 +78,10 @@ int main(int argc, char** argv) {
     if (!archive) return Fail("cannot open " + std::string(argv[1]) + " as a ZIP archive");
     CString reason;
     const auto package = CEpubPackageReader().OpenPackage(*archive, &reason);
-    if (!package) return Fail(std::string(argv[1]) + " is not a readable EPUB package: " + reason.ToUtf8());
+    if (!package) {
+        return Fail(std::string(argv[1]) +
+                    " is not a readable EPUB package: " + EscapeControlCharacters(reason).ToUtf8());
+    }
     Describe(*package)->stringify(std::cout);
     std::cout << "\n";
     return 0;
