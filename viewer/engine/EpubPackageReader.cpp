@@ -1,5 +1,8 @@
 #include "EpubPackageReader.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "EpubArchive.h"
 #include "XmlWrappers.h"
 
@@ -139,6 +142,34 @@ CXmlNodeWrapper PackageElementOf(const CXmlDocumentWrapper& document, CString& p
     return root.SelectSingleNode(u"/" + prefix + u"package");
 }
 
+// The length of the longest tag, comment or processing instruction. CDATA sections count as text, which
+// the parser reads piece by piece.
+size_t LongestMarkup(std::u16string_view text) {
+    size_t longest = 0;
+    for (size_t at = text.find(u'<'); at != std::u16string_view::npos; at = text.find(u'<', at)) {
+        size_t end;
+        if (text.substr(at, 9) == u"<![CDATA[") {
+            end = text.find(u"]]>", at);
+            at = end == std::u16string_view::npos ? text.size() : end + 3;
+            continue;
+        }
+        if (text.substr(at, 4) == u"<!--") {
+            end = text.find(u"-->", at + 4);
+            end = end == std::u16string_view::npos ? text.size() : end + 3;
+        } else {
+            char16_t quote = 0;
+            for (end = at + 1; end < text.size() && (quote || text[end] != u'>'); ++end) {
+                if (quote ? text[end] == quote : text[end] == u'"' || text[end] == u'\'')
+                    quote = quote ? 0 : text[end];
+            }
+            end = std::min(end + 1, text.size());
+        }
+        longest = std::max(longest, end - at);
+        at = end;
+    }
+    return longest;
+}
+
 }  // namespace
 
 bool CEpubPackageReader::ReadDocument(const CEpubArchive& archive, const CString& name, const char16_t* what,
@@ -149,6 +180,10 @@ bool CEpubPackageReader::ReadDocument(const CEpubArchive& archive, const CString
                                   CString().Format("%d MB", int(kMaxPackageDocumentSize >> 20)));
     }
     text = archive.ReadZipEntryText(name);
+    if (LongestMarkup(text) > kMaxMarkupLength) {
+        return Refuse(reason, CString(what) + u" " + name + u" holds markup longer than " +
+                                  CString().Format("%d KB", int(kMaxMarkupLength >> 10)));
+    }
     return true;
 }
 

@@ -16,6 +16,9 @@ class CXmlNodeListWrapper;
 // The container, package, navigation and NCX documents of real books stay far below this; larger ones are
 // refused before they are parsed.
 constexpr int64_t kMaxPackageDocumentSize = int64_t(8) << 20;
+// The XML parser rescans a tag, comment or processing instruction from its start for every further 4 KB
+// of it, so that one long attribute takes time by the square of its length: longer ones are refused.
+constexpr size_t kMaxMarkupLength = 64 * 1024;
 
 class CEpubPackageReader {
 public:

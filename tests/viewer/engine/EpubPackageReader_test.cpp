@@ -127,6 +127,23 @@ TEST(EpubPackageReader, RefusesOversizedDocumentsWithAReason) {
          "the navigation document OEBPS/nav.xhtml is larger than 8 MB"},
         {"NCX", EpubWithPackage("OEBPS/content.opf", ncxOpf, {{"OEBPS/toc.ncx", padded(ncx, bound + 1)}}),
          "the NCX OEBPS/toc.ncx is larger than 8 MB"},
+        {"one attribute within the markup bound",
+         EpubWithPackage("OEBPS/content.opf",
+                         Opf("", "<item id=\"a\" x=\"" + std::string(60000, 'y') + "\"/>", "")),
+         nullptr},
+        {"one attribute beyond the markup bound",
+         EpubWithPackage("OEBPS/content.opf",
+                         Opf("", "<item id=\"a\" x=\"" + std::string(70000, 'y') + "\"/>", "")),
+         "the package document OEBPS/content.opf holds markup longer than 64 KB"},
+        {"a long comment in the navigation document",
+         EpubWithPackage("OEBPS/content.opf", navOpf,
+                         {{"OEBPS/nav.xhtml", "<html><!--" + std::string(70000, 'c') + "--><body/></html>"}}),
+         "the navigation document OEBPS/nav.xhtml holds markup longer than 64 KB"},
+        {"long text, in CDATA or not, and quotes in text",
+         EpubWithPackage("OEBPS/content.opf", Opf("<dc:title>\"" + std::string(70000, 't') + "<![CDATA[" +
+                                                      std::string(70000, 'c') + "]]></dc:title>",
+                                                  "", "")),
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
