@@ -13,6 +13,8 @@ PACKAGES=(
   # tests and benchmarks (GTest's CMake files name gmock's library; xvfb-run needs xauth; the benchmarks
   # compare with unzip and a Python script; xdotool drives the pointer and keys)
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3 unzip
+  # the sanitizer build and the fuzz targets (clang brings libFuzzer and the sanitizer runtimes)
+  clang
   # fonts for books in many scripts and the Korean interface texts
   fonts-noto-core fonts-noto-cjk
   # the mono font the view tests name, so their lines measure the same on every machine

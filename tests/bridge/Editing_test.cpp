@@ -15,8 +15,8 @@ TEST_F(EditingTest, ChangesUndoAndRedoAsStepsAndGroups) {
     EXPECT_EQ(lwfGetDesignMode(client), 1);
     EXPECT_EQ(lwfCanUndo(client), 0);
 
-    _DOMNODE_HANDLE* a = lwfGetElementById(client, u"a");
-    _DOMNODE_HANDLE* b = lwfGetElementById(client, u"b");
+    _DOMNODE_HANDLE* a = Keep(lwfGetElementById(client, u"a"));
+    _DOMNODE_HANDLE* b = Keep(lwfGetElementById(client, u"b"));
     ASSERT_EQ(lwfSetTextContent(a, u"new"), 1);
     ASSERT_EQ(lwfStartUndoGroup(client), 1);
     lwfSetAttribute(a, u"class", u"x");
@@ -56,18 +56,19 @@ TEST_F(EditingTest, TablesGrowMergeAndRefuseWhatCannotBeDone) {
             "Array.from(document.getElementById('t').rows).map(function (r) {"
             " return Array.from(r.cells).map(function (c) { return c.colSpan; }).join(''); }).join('|')"));
     };
-    lwfSelectCaret(client, lwfGetElementById(client, u"p"), SPT_START_OF_CONTENT, -1);
+    lwfSelectCaret(client, Keep(lwfGetElementById(client, u"p")), SPT_START_OF_CONTENT, -1);
     EXPECT_EQ(lwfRemoveWidthStyleOfTableCell(client, 0), 0);  // no cell selected
     EXPECT_EQ(lwfMergeCell(client), 0);
 
-    lwfSelectCaret(client, lwfGetFirstChildNode(lwfGetElementById(client, u"c00")), SPT_OFFSET, 0);
+    lwfSelectCaret(client, Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(client, u"c00")))), SPT_OFFSET,
+                   0);
     EXPECT_EQ(lwfIsTableCellSelected(client), 1);
     EXPECT_EQ(lwfMergeCell(client), 0);  // one cell cannot be merged
     EXPECT_EQ(lwfInsertRowToBottom(client, 1), 1);
     EXPECT_EQ(lwfInsertColToRight(client, 1), 1);
     EXPECT_EQ(shape(), "111|111|111");
-    lwfSelectRange(client, lwfGetFirstChildNode(lwfGetElementById(client, u"c00")), SPT_OFFSET, 0,
-                   lwfGetFirstChildNode(lwfGetElementById(client, u"c01")), SPT_OFFSET, 1);
+    lwfSelectRange(client, Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(client, u"c00")))), SPT_OFFSET, 0,
+                   Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(client, u"c01")))), SPT_OFFSET, 1);
     EXPECT_EQ(lwfCanMergeCell(client), 1);
     EXPECT_EQ(lwfMergeCell(client), 1);  // the new column lies between the two cells
     EXPECT_EQ(shape(), "3|111|111");
@@ -89,17 +90,17 @@ TEST_F(EditingTest, PlaceHoldersSelectAsOneUnitInEditingViewsOnly) {
     EXPECT_NE(Text(Script(reading, "String(document.getElementById('e'))")), "null");
 
     for (_CLIENT_HANDLE* client : {reading, editing}) {
-        _DOMNODE_HANDLE* inside = lwfGetFirstChildNode(lwfGetElementById(client, u"h"));
+        _DOMNODE_HANDLE* inside = Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(client, u"h"))));
         lwfSelectCaret(client, inside, SPT_OFFSET, 0);
         EXPECT_EQ(lwfGetQuorPlaceHolderSelectedType(client), QPH_CARET_AT_START);
         lwfSelectCaret(client, inside, SPT_OFFSET, 3);
         EXPECT_EQ(lwfGetQuorPlaceHolderSelectedType(client), QPH_CARET_AT_END);
         lwfSelectRange(client, inside, SPT_OFFSET, 1, inside, SPT_OFFSET, 2);
         EXPECT_EQ(lwfGetQuorPlaceHolderSelectedType(client), QPH_RANGE_INSIDE);
-        _DOMNODE_HANDLE* plain = lwfGetLastChildNode(lwfGetElementById(client, u"p"));
+        _DOMNODE_HANDLE* plain = Keep(lwfGetLastChildNode(Keep(lwfGetElementById(client, u"p"))));
         lwfSelectRange(client, inside, SPT_OFFSET, 1, plain, SPT_OFFSET, 1);
         EXPECT_EQ(lwfGetQuorPlaceHolderSelectedType(client), QPH_RANGE_ACROSS);
-        _DOMNODE_HANDLE* h2 = lwfCreateElement(client, u"h2");
+        _DOMNODE_HANDLE* h2 = Keep(lwfCreateElement(client, u"h2"));
         EXPECT_EQ(lwfInsertElementToCurrentPosition(client, &h2), 0);
         lwfSelectCaret(client, inside, SPT_OFFSET, 1);
     }

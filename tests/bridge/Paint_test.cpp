@@ -58,7 +58,7 @@ TEST_F(PaintTest, BitmapsOfAnAreaAndOfANode) {
                         "background:#00ff00'></div><div style='height:3000px'></div>")),
              sink, false, 0, 320, 240);
     ASSERT_NE(client, nullptr);
-    HBITMAP node = lwfGetBitmapOfNode(client, lwfGetElementById(client, u"g"), 0, 0);
+    HBITMAP node = lwfGetBitmapOfNode(client, Keep(lwfGetElementById(client, u"g")), 0, 0);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(GetBitmapSize(node), (SIZE{50, 20}));
     EXPECT_EQ(GetBitmapPixel(node, 25, 10), RGB(0, 255, 0));

@@ -13,7 +13,7 @@ TEST_F(SelectionTest, SelectedTextAndOneRectanglePerLine) {
     _CLIENT_HANDLE* client =
         Open(Write("a.xhtml", Page("<p id='p'>alpha <b>beta</b><br/>gamma<br/>delta</p>", kLineStyle)), sink);
     ASSERT_NE(client, nullptr);
-    _DOMNODE_HANDLE* p = lwfGetElementById(client, u"p");
+    _DOMNODE_HANDLE* p = Keep(lwfGetElementById(client, u"p"));
     ASSERT_EQ(lwfSelectAllContentOfNode(client, p), 1);
     EXPECT_EQ(lwfGetSelectedType(client), NST_RANGE);
     EXPECT_EQ(Text(lwfGetSelectedText(client)), "alpha beta\ngamma\ndelta");
@@ -28,7 +28,7 @@ TEST_F(SelectionTest, SelectedTextAndOneRectanglePerLine) {
     EXPECT_EQ(rects[0].right, 10 * (rects[1].right / 5));  // "alpha beta" is twice as long as "gamma"
     EXPECT_EQ(lwfGetAbsoluteSelectedRect(client), (RECT{0, rects[0].top, rects[0].right, rects[2].bottom}));
 
-    ASSERT_EQ(lwfSelectCaret(client, lwfGetFirstChildNode(p), SPT_OFFSET, 2), 1);
+    ASSERT_EQ(lwfSelectCaret(client, Keep(lwfGetFirstChildNode(p)), SPT_OFFSET, 2), 1);
     EXPECT_EQ(lwfGetSelectedType(client), NST_CARET);
     EXPECT_EQ(Text(lwfGetSelectedText(client)), "");
     EXPECT_EQ(lwfGetSelectedPositionOffset(client, 1), 2);
@@ -50,7 +50,7 @@ TEST_F(SelectionTest, LinesInColumnsGiveNoExtraBoxes) {
         Write("a.xhtml", Page("<div id='d'><p>l1<br/>l2</p><p>l3<br/>l4</p><p>l5<br/>l6</p></div>", style)),
         sink);
     ASSERT_NE(client, nullptr);
-    lwfSelectAllContentOfNode(client, lwfGetElementById(client, u"d"));
+    lwfSelectAllContentOfNode(client, Keep(lwfGetElementById(client, u"d")));
     ASSERT_EQ(lwfGetSelectedRectCount(client, 1), 6);
     RECT rects[6];
     lwfGetAbsoluteSelectedRects(client, rects, 6, 1);
@@ -79,7 +79,8 @@ TEST_F(SelectionTest, FindSelectsTheNthOccurrenceOfTheRenderedText) {
     EXPECT_EQ(Text(lwfGetSelectedText(client)), "Hello");
     EXPECT_EQ(lwfMarkStringAll(client, u"one", 0, 0, 0), 3);
     EXPECT_EQ(lwfMarkStringAll(client, u"one", 1, 0, 0), 1);
-    ASSERT_EQ(lwfSelectCaret(client, lwfGetFirstChildNode(lwfGetElementById(client, u"p")), SPT_OFFSET, 1),
+    ASSERT_EQ(lwfSelectCaret(client, Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(client, u"p")))),
+                             SPT_OFFSET, 1),
               1);
     ASSERT_EQ(lwfFindString(client, u"one", 1, 0, 0, 0, 1, 0), 1);  // the next one after the caret
     EXPECT_EQ(lwfGetSelectedPositionOffset(client, 1), 8);
@@ -123,8 +124,8 @@ TEST_F(SelectionTest, NodeMarksKeepTheirOrder) {
     RecordingSink sink;
     _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p id='a'>a</p><p id='b'>b</p>")), sink);
     ASSERT_NE(client, nullptr);
-    _DOMNODE_HANDLE* a = lwfGetElementById(client, u"a");
-    _DOMNODE_HANDLE* b = lwfGetElementById(client, u"b");
+    _DOMNODE_HANDLE* a = Keep(lwfGetElementById(client, u"a"));
+    _DOMNODE_HANDLE* b = Keep(lwfGetElementById(client, u"b"));
     EXPECT_EQ(lwfAddNodeMark(client, a), 1);
     EXPECT_EQ(lwfToggleNodeMark(client, b), 1);
     EXPECT_EQ(lwfGetNodeMarkCount(client), 2);
