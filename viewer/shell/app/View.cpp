@@ -6,6 +6,7 @@
 #include "CommandIds.h"
 #include "FileDialog.h"
 #include "Keyboard.h"
+#include "LibraryRepair.h"
 #include "MainFrame.h"
 #include "PageManager.h"
 #include "PrivateMessages.h"
@@ -45,6 +46,10 @@ BOOL CQuorVelMarkPCViewerView::InitialUpdate() {
     pages->ShowPage(PAGE_KIND_LIBRARY);
     RelayoutForClient(1);
     frame->LoadOption();
+    // Imports cut short by a kill leave books the library does not list, or half books: put that right
+    // before anything else touches the library.
+    if (ReconcileLibrary(theApp.m_EpubViewerController, *theApp.m_pBookItemManager, AddDayNow()).m_nRestored > 0)
+        frame->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
     if (frame->IsWindow()) frame->RestoreWindowPlacement();
     frame->ValidateOptions();
     pages->ResizePages();
@@ -184,7 +189,7 @@ void CQuorVelMarkPCViewerView::StartImport() {
 }
 
 // New books go into the bookcase selected in the library pane (the default one when none is); the
-// library screen shows them as they arrive and Option.xml is written once at the end.
+// library screen shows them as they arrive, and Option.xml is written after each, so that a kill loses none.
 void CQuorVelMarkPCViewerView::ImportPaths(const std::vector<CString>& paths) {
     CPageManager* pages = theApp.m_pPageManager;
     CBookItemManager* library = theApp.m_pBookItemManager;
@@ -193,6 +198,8 @@ void CQuorVelMarkPCViewerView::ImportPaths(const std::vector<CString>& paths) {
     const int selected = pages->m_InfoPage.m_nSelectedFolder;
     const auto addBook = [library, pages, selected](const CImportedBook& book) {
         AddImportedBook(*library, book, selected < 0 ? 0 : selected, AddDayNow());
+        if (theApp.m_pMainWnd && theApp.m_pAppPaths)
+            theApp.m_pMainWnd->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
         pages->m_MyBooksPage.ReloadBookPages(0, 2, nullptr);
     };
     const auto end = [pages, selected](int) {

@@ -139,6 +139,28 @@ TEST_F(ProgramTest, StartsOnTheLibraryScreenAndSavesItsStateWhenClosed) {
     EXPECT_NE(bars.find("[CommandBars]"), std::string::npos);
 }
 
+// A kill between an import's commit and its Option.xml leaves a book the library does not list: the
+// program takes it back at start and writes it down.
+TEST_F(ProgramTest, TakesBackABookThatAnInterruptedImportLeftOutOfTheLibrary) {
+    const std::string sample = std::string(VELMARK_CORPUS_DIR) + "/trees.epub";
+    if (!std::filesystem::exists(sample)) GTEST_SKIP() << "no sample books";
+    {
+        CProgramRun import(std::string(VELMARK_BIN_DIR) + "/epubimport", {sample}, m_environment);
+        ASSERT_EQ(import.WaitForExit(kExitTimeout), std::optional<int>(0));
+    }
+    ASSERT_NE(ReadFile(OptionFile()).find("trees.epub"), std::string::npos);
+    std::filesystem::remove(OptionFile());
+
+    CProgramRun program(kProgram, {}, m_environment);
+    MeasuredLayout layout;
+    const unsigned long window = WaitForLibraryScreen(program, layout);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(RequestClose(Display(), window));
+    EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+    const std::string option = ReadFile(OptionFile());
+    EXPECT_NE(option.find("trees.epub"), std::string::npos) << option;
+}
+
 // Without its resource module the program has no texts, menus or dialogs: one message, no main window.
 TEST_F(ProgramTest, WithoutTheResourceModuleShowsTheMessageAndEndsWithoutAWindow) {
     const std::string copy = m_home + "/VelmarkViewer";
