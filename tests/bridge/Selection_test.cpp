@@ -4,7 +4,9 @@ namespace {
 
 using SelectionTest = ViewTest;
 
-const char* const kLineStyle = "<style>body { margin: 0; font: 16px/20px monospace } p { margin: 0 }</style>";
+// A font the setup installs, named: "monospace" is whichever mono font happens to be installed.
+const char* const kLineStyle =
+    "<style>body { margin: 0; font: 16px/20px 'DejaVu Sans Mono', monospace } p { margin: 0 }</style>";
 
 TEST_F(SelectionTest, SelectedTextAndOneRectanglePerLine) {
     RecordingSink sink;
@@ -39,21 +41,26 @@ TEST_F(SelectionTest, SelectedTextAndOneRectanglePerLine) {
 
 TEST_F(SelectionTest, LinesInColumnsGiveNoExtraBoxes) {
     RecordingSink sink;
+    // Two lines per column by forced breaks: how many lines fit a column depends on the font's extent.
     const char* style =
-        "<style>html, body { margin: 0; height: 60px } body { font: 16px/20px monospace; column-width: 200px;"
-        " column-gap: 40px; column-fill: auto; width: 440px } p { margin: 0 }</style>";
-    _CLIENT_HANDLE* client =
-        Open(Write("a.xhtml", Page("<p id='p'>l1<br/>l2<br/>l3<br/>l4<br/>l5<br/>l6</p>", style)), sink);
+        "<style>html, body { margin: 0; height: 60px } body { font: 16px/20px 'DejaVu Sans Mono', monospace;"
+        " column-width: 200px; column-gap: 40px; column-fill: auto; width: 440px }"
+        " p { margin: 0; break-after: column }</style>";
+    _CLIENT_HANDLE* client = Open(
+        Write("a.xhtml", Page("<div id='d'><p>l1<br/>l2</p><p>l3<br/>l4</p><p>l5<br/>l6</p></div>", style)),
+        sink);
     ASSERT_NE(client, nullptr);
-    lwfSelectAllContentOfNode(client, lwfGetElementById(client, u"p"));
+    lwfSelectAllContentOfNode(client, lwfGetElementById(client, u"d"));
     ASSERT_EQ(lwfGetSelectedRectCount(client, 1), 6);
     RECT rects[6];
     lwfGetAbsoluteSelectedRects(client, rects, 6, 1);
     // Lines that share a top in different columns stay apart; nothing else is added.
-    EXPECT_NEAR(rects[2].top, rects[0].top, 1);
-    EXPECT_GE(rects[2].left, 240);
-    EXPECT_GE(rects[4].left, 480);
-    for (const RECT& r : rects) EXPECT_EQ(r.right - r.left, rects[0].right - rects[0].left);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(rects[i].top, rects[i % 2].top, 1) << i;
+        EXPECT_EQ(rects[i].left, 240 * (i / 2)) << i;
+        EXPECT_EQ(rects[i].right - rects[i].left, rects[0].right - rects[0].left) << i;
+    }
+    EXPECT_GT(rects[1].top, rects[0].top);
 }
 
 TEST_F(SelectionTest, FindSelectsTheNthOccurrenceOfTheRenderedText) {
