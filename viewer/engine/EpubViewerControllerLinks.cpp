@@ -1,6 +1,5 @@
 // Links, notes and the table of contents of the open book.
 #include "EpubViewerController.h"
-#include "MarkMath.h"
 
 // Read from the book's own archive without making it the store's current book: the open book's members
 // stay in place.

@@ -379,3 +379,12 @@ bool CFixedLayout::NavigateToItem(const CString& idref, const CString&, bool fro
     m_site.PostLoadCurrentItem();
     return true;
 }
+
+std::vector<CWebViewWnd*> CFixedLayout::ViewsOnShow() const {
+    std::vector<CWebViewWnd*> views;
+    for (int i = 0; i < (TwoPage() ? 2 : 1); ++i) {
+        const structPageItem* item = m_state.ShownItem(i);
+        if (item && item->m_pView) views.push_back(item->m_pView.get());
+    }
+    return views;
+}

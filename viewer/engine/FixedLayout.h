@@ -20,6 +20,11 @@ public:
     void LoadCurrentItem() override;
     void ResolveSearchHitPage(structSearchResult& hit) const override;
     bool NavigateToItem(const CString& idref, const CString& fragment, bool fromView) override;
+    void GoToHighlight(const CString& idref, const CString&) override {
+        NavigateToItem(idref, CString(), false);
+    }
+    CWebViewWnd* SelectionView(CWebViewWnd* lastClicked) const override { return lastClicked; }
+    std::vector<CWebViewWnd*> ViewsOnShow() const override;
 
 private:
     int ShowFirst() override;

@@ -263,3 +263,33 @@ bool CReflowableLayout::NavigateToItem(const CString& idref, const CString& frag
     }
     return false;
 }
+
+// Only the item that holds the highlight needs its rectangles. Pages one at a time have no spreads to find.
+void CReflowableLayout::GoToHighlight(const CString& idref, const CString& id) {
+    if (m_site.SpreadMode() != 2) return;
+    int base = 0;
+    for (const auto& item : m_state.m_arrShownItems) {
+        if (item->m_strIdref != idref) {
+            base += marks::PaddedCount(item->m_nColumnCount);
+            continue;
+        }
+        if (!item->m_pView) return;
+        item->m_pView->RefreshHighlightRects();
+        const structHighlightRect* piece = item->m_pView->FindHighlightRect(id);
+        if (!piece) return;
+        const int column = marks::ColumnOfEdge(piece->m_rect.left, pagemath::ColumnStep(m_state.m_geometry),
+                                               m_site.IsLeftToRight());
+        GoToPage(marks::SpreadPage(base, column), nullptr);
+        return;
+    }
+}
+
+CWebViewWnd* CReflowableLayout::SelectionView(CWebViewWnd*) const {
+    const structPageItem* item = m_state.ShownItem(m_state.m_nCurrentIndex);
+    return item ? item->m_pView.get() : nullptr;
+}
+
+std::vector<CWebViewWnd*> CReflowableLayout::ViewsOnShow() const {
+    CWebViewWnd* view = SelectionView(nullptr);
+    return view ? std::vector<CWebViewWnd*>{view} : std::vector<CWebViewWnd*>{};
+}

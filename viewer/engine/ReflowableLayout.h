@@ -20,6 +20,9 @@ public:
     void LoadCurrentItem() override {}
     void ResolveSearchHitPage(structSearchResult& hit) const override;
     bool NavigateToItem(const CString& idref, const CString& fragment, bool fromView) override;
+    void GoToHighlight(const CString& idref, const CString& id) override;
+    CWebViewWnd* SelectionView(CWebViewWnd*) const override;
+    std::vector<CWebViewWnd*> ViewsOnShow() const override;
 
 private:
     int ShowFirst() override;

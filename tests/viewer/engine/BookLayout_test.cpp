@@ -143,6 +143,10 @@ TEST_F(LayoutTest, ReflowableItemsAreCountedInSpineOrderWhateverOrderTheirPagesA
     EXPECT_EQ(m_state.m_nCurrentIndex, 2);
     EXPECT_EQ(layout.CurrentPageNumber(), 5);
     EXPECT_EQ(m_site.m_storedPercents, std::vector<float>{50.0f});
+    // Marks are made on the page on screen, whatever was clicked last.
+    CWebViewWnd* onScreen = m_state.m_arrShownItems[2]->m_pView.get();
+    EXPECT_EQ(layout.SelectionView(m_state.m_arrShownItems[0]->m_pView.get()), onScreen);
+    EXPECT_EQ(layout.ViewsOnShow(), std::vector<CWebViewWnd*>{onScreen});
 
     // A late report of a counted page changes nothing.
     report(1);
@@ -169,6 +173,11 @@ TEST_F(LayoutTest, FixedLayoutSpreadsOpenAtTheSavedSpreadAndTurnBySpreads) {
     EXPECT_EQ(layout.CurrentPageNumber(), 2);
     EXPECT_EQ(ShownIdrefs(m_state), (std::vector<CString>{P(2), P(3)}));
     EXPECT_EQ(m_site.m_loads, std::vector<CString>{P(2)});  // the right page follows the left one
+    // Both pages of the spread are on screen; a selection is on the page last clicked.
+    const std::vector<CWebViewWnd*> spread{m_state.m_arrShownItems[0]->m_pView.get(),
+                                           m_state.m_arrShownItems[1]->m_pView.get()};
+    EXPECT_EQ(layout.ViewsOnShow(), spread);
+    EXPECT_EQ(layout.SelectionView(spread[1]), spread[1]);
 
     // From a view's callback a turn only moves and posts; the posted step loads the spread.
     layout.NextPage(true);
@@ -237,4 +246,8 @@ TEST_F(LayoutTest, FixedLayoutLinksGoToTheSpreadOfTheirItem) {
 
     EXPECT_FALSE(layout.NavigateToItem(u"aside", CString(), false));  // not in the reading order
     EXPECT_EQ(m_state.m_nCurrentIndex, 2);
+
+    layout.GoToHighlight(P(5), u"h1");  // a highlight shows the spread of its page
+    EXPECT_EQ(m_state.m_nCurrentIndex, 4);
+    EXPECT_EQ(m_site.m_loads.back(), P(4));
 }

@@ -97,6 +97,13 @@ public:
     virtual void ResolveSearchHitPage(structSearchResult& hit) const = 0;
     // Shows the page of an item (at the element named by fragment); false when the layout has no such item.
     virtual bool NavigateToItem(const CString& idref, const CString& fragment, bool fromView) = 0;
+    // Shows the page where the highlight id of item idref begins.
+    virtual void GoToHighlight(const CString& idref, const CString& id) = 0;
+    // Where a selection is highlighted: the page on screen, or the page last clicked where pages stand side
+    // by side.
+    virtual CWebViewWnd* SelectionView(CWebViewWnd* lastClicked) const = 0;
+    // The views of the pages on screen.
+    virtual std::vector<CWebViewWnd*> ViewsOnShow() const = 0;
 
     pagemath::Geometry CalcGeometry() const;
     void DeleteItems();
