@@ -3,8 +3,6 @@
 #include "EpubViewerController.h"
 
 #include "EngineMessages.h"
-#include "FixedLayout.h"
-#include "ReflowableLayout.h"
 
 namespace {
 
@@ -34,11 +32,6 @@ void CEpubViewerController::Initialize(CWnd* pParent, CEpubViewerControllerEvent
     CalcGeometry();
 }
 
-std::unique_ptr<CBookLayout> CEpubViewerController::MakeLayout(bool fixedLayout) {
-    if (fixedLayout) return std::make_unique<CFixedLayout>(m_layoutState, Site());
-    return std::make_unique<CReflowableLayout>(m_layoutState, Site());
-}
-
 int CEpubViewerController::OpenBook(const CString& strBookUUID) {
     CloseBook();
     m_layoutState.m_nDisplayPending = 1;
@@ -61,7 +54,7 @@ int CEpubViewerController::OpenBook(const CString& strBookUUID) {
         if (!m_pPackage) return 0;
         const structBookMetadata layout =
             CBookCatalogue::Describe(*m_pPackage, m_pCatalogue->HasFixedDisplayOption(strBookUUID, *archive));
-        m_pLayout = MakeLayout(layout.m_bFixedLayout);
+        m_pLayout = layout.m_bFixedLayout ? m_pFixedLayout.get() : m_pReflowableLayout.get();
         m_nFixedByDisplayOptions = layout.m_bFixedByDisplayOptions ? 1 : 0;
         m_strPackageFolder = m_pStore->GetDatabase().GetBasePath(strBookUUID);
     }

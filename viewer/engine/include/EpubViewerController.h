@@ -248,7 +248,6 @@ private:
 
     // What the layout needs of the engine.
     CBookLayoutSite& Site() { return *this; }
-    std::unique_ptr<CBookLayout> MakeLayout(bool fixedLayout);
     structPageItem* MakePageItem(const CString& idref, int spineIndex) override;
     int LoadPageItem(const CString& idref, CWebViewWnd* view) override {
         return LoadPageItem(idref, view, 1);
@@ -278,10 +277,13 @@ private:
     // The book store and its lock.
     std::mutex m_storeLock;
     std::unique_ptr<CEpubStore> m_pStore;
-    // The layout of the open book: reflowable or fixed, chosen when a book opens. The walks below hold on
-    // to its lists.
+    // The layout of the open book: reflowable or fixed, chosen when a book opens. Both live as long as the
+    // controller, so that a book opened from inside a layout's report never ends the layout reporting. The
+    // walks below hold on to the state's lists.
     structLayoutState m_layoutState;
-    std::unique_ptr<CBookLayout> m_pLayout;
+    std::unique_ptr<CBookLayout> m_pReflowableLayout;
+    std::unique_ptr<CBookLayout> m_pFixedLayout;
+    CBookLayout* m_pLayout = nullptr;
     std::unique_ptr<CBookCatalogue> m_pCatalogue;
     std::unique_ptr<CBookMarks> m_pMarks;
     std::unique_ptr<CThumbnailWalk> m_pThumbnails;
