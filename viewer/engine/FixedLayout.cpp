@@ -40,6 +40,8 @@ bool CFixedLayout::FirstCentred() const {
     return first && IsItemCentered(first->m_strIdref);
 }
 
+// A page of the screen has loaded: it is placed and shown, and the left page of a spread brings the right
+// one.
 void CFixedLayout::ItemLoaded(CWebViewWnd* view) {
     if (TwoPage())
         CountTwoPage(view);

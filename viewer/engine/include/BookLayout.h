@@ -99,8 +99,7 @@ public:
     virtual bool NavigateToItem(const CString& idref, const CString& fragment, bool fromView) = 0;
     // Shows the page where the highlight id of item idref begins.
     virtual void GoToHighlight(const CString& idref, const CString& id) = 0;
-    // Where a selection is highlighted: the page on screen, or the page last clicked where pages stand side
-    // by side.
+    // Where a selection is highlighted: the item on screen, or in a fixed-layout book the page last clicked.
     virtual CWebViewWnd* SelectionView(CWebViewWnd* lastClicked) const = 0;
     // The views of the pages on screen.
     virtual std::vector<CWebViewWnd*> ViewsOnShow() const = 0;
