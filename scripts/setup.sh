@@ -5,6 +5,8 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake ninja-build g++ pkg-config
+  # the formatting check of the tree
+  clang-format
   # libraries the system links
   libsqlite3-dev zlib1g-dev libminizip-dev libpoco-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Checks the layering of the includes, sets everything up, builds into build/ and runs every test with CTest;
-# then builds the sanitizer build (clang with AddressSanitizer and UndefinedBehaviorSanitizer) into
+# Sets everything up, checks the layering of the includes and the formatting, builds into build/ and runs
+# every test with CTest; then builds the sanitizer build (clang with AddressSanitizer and UndefinedBehaviorSanitizer) into
 # build-asan/, runs every test there too, and runs each fuzz target for 30 seconds. Tests that need a display
 # run under Xvfb, one server per run. Arguments are passed to both CTest runs (e.g. -R Zip).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SUPPRESSIONS="$ROOT/scripts/sanitizers"
 
-"$ROOT/scripts/check-layers.sh"
 "$ROOT/scripts/setup.sh"
+"$ROOT/scripts/check-layers.sh"
+"$ROOT/scripts/check-format.sh"
 "$ROOT/scripts/build.sh"
 
 run_tests() {

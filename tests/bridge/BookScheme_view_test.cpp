@@ -260,7 +260,7 @@ protected:
     unsigned CentreColour(_CLIENT_HANDLE* client, HBITMAP bitmap, const std::string& id) {
         const std::string box = "document.getElementById('" + id + "').getBoundingClientRect()";
         return PixelRgb(bitmap, Number(client, "Math.round(" + box + ".left + " + box + ".width / 2)"),
-                     Number(client, "Math.round(" + box + ".top + " + box + ".height / 2)"));
+                        Number(client, "Math.round(" + box + ".top + " + box + ".height / 2)"));
     }
 
     TempFolder m_temp;
@@ -368,7 +368,8 @@ TEST_F(BookSchemeTest, AnAddressThatNamesNoBookFolderLoadsNothing) {
           BookUrl("book", "a.xhtml"), std::string("lwbook://zz/a.xhtml"), std::string("lwbook:///a.xhtml")}) {
         RecordingSink sink;
         ASSERT_EQ(lwfOpen(CString::FromUtf8(url), NewHost(300, 200, false), &sink, 0, CString()), 1);
-        EXPECT_TRUE(RunLoopUntil([&] { return sink.Heard("error " + std::to_string(LWE_LOAD_FAILED)); })) << url;
+        EXPECT_TRUE(RunLoopUntil([&] { return sink.Heard("error " + std::to_string(LWE_LOAD_FAILED)); }))
+            << url;
         EXPECT_TRUE(sink.opened.empty()) << url;
         gtk_widget_destroy(gtk_widget_get_toplevel(m_windows.back()));  // closes the view with its host
         m_windows.pop_back();

@@ -6,8 +6,8 @@
 #include "HighlightPainter.h"
 #include "InjectedScripts.h"
 #include "MarkMath.h"
-#include "ReadingMarks.h"
 #include "Pixels.h"
+#include "ReadingMarks.h"
 #include "ViewFixture.h"
 
 namespace {

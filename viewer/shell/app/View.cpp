@@ -48,7 +48,8 @@ BOOL CQuorVelMarkPCViewerView::InitialUpdate() {
     frame->LoadOption();
     // Imports cut short by a kill leave books the library does not list, or half books: put that right
     // before anything else touches the library.
-    if (ReconcileLibrary(theApp.m_EpubViewerController, *theApp.m_pBookItemManager, AddDayNow()).m_nRestored > 0)
+    if (ReconcileLibrary(theApp.m_EpubViewerController, *theApp.m_pBookItemManager, AddDayNow()).m_nRestored >
+        0)
         frame->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
     if (frame->IsWindow()) frame->RestoreWindowPlacement();
     frame->ValidateOptions();
