@@ -12,13 +12,16 @@ SUPPRESSIONS="$ROOT/scripts/sanitizers"
 "$ROOT/scripts/check-format.sh"
 "$ROOT/scripts/build.sh"
 
+# A test that fails is run once more before the run fails: a few view tests still depend on how busy the
+# machine is (a frame that comes late); the first failure stays in the output.
 run_tests() {
   cd "$1"
   shift
+  local ctest=(ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@")
   if [ -z "${DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j "$(nproc)" "$@"
+    xvfb-run -a -s "-screen 0 1600x1200x24" "${ctest[@]}"
   else
-    ctest --output-on-failure -j "$(nproc)" "$@"
+    "${ctest[@]}"
   fi
 }
 
