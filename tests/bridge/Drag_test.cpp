@@ -151,7 +151,7 @@ TEST_F(DragTest, SelectedTextDragsOnlyWhenTheHostLetsItStart) {
         _CLIENT_HANDLE* to = OpenAt(kTargetLeft, Write("b.xhtml", Page(kTarget)), target, 1);
         ASSERT_NE(from, nullptr);
         ASSERT_NE(to, nullptr);
-        ASSERT_EQ(lwfSelectAllContentOfNode(from, lwfGetElementById(from, u"p")), 1);
+        ASSERT_EQ(lwfSelectAllContentOfNode(from, Keep(lwfGetElementById(from, u"p"))), 1);
         ASSERT_TRUE(DragWithTheMouse(kPath));
         ASSERT_TRUE(RunLoopUntil([&] { return source.Heard("start"); }));
         if (answer == 0)

@@ -232,10 +232,10 @@ TEST_F(EditingTest, TheUsersDeletionIsAnnouncedWithTheNodesItRemovesBeforeTheyGo
     ASSERT_NE(client, nullptr);
     GtkWidget* view = lwfGetWebViewWindow(client);
     gtk_widget_grab_focus(view);
-    _DOMNODE_HANDLE* p = lwfGetElementById(client, u"p");
-    ASSERT_EQ(
-        lwfSelectRange(client, lwfGetFirstChildNode(p), SPT_OFFSET, 1, lwfGetLastChildNode(p), SPT_OFFSET, 0),
-        1);
+    _DOMNODE_HANDLE* p = Keep(lwfGetElementById(client, u"p"));
+    ASSERT_EQ(lwfSelectRange(client, Keep(lwfGetFirstChildNode(p)), SPT_OFFSET, 1,
+                             Keep(lwfGetLastChildNode(p)), SPT_OFFSET, 0),
+              1);
     sink.events.clear();
     for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
         GdkEvent* event = gdk_event_new(type);
