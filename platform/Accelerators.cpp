@@ -14,11 +14,16 @@ struct KeyName {
 
 // Keys other than letters, digits and F1-F24.
 constexpr KeyName kKeys[] = {
-    {0x08, GDK_KEY_BackSpace},   {0x09, GDK_KEY_Tab},     {0x0D, GDK_KEY_Return},    {0x1B, GDK_KEY_Escape},
-    {0x20, GDK_KEY_space},       {0x21, GDK_KEY_Page_Up}, {0x22, GDK_KEY_Page_Down}, {0x23, GDK_KEY_End},
-    {0x24, GDK_KEY_Home},        {0x25, GDK_KEY_Left},    {0x26, GDK_KEY_Up},        {0x27, GDK_KEY_Right},
-    {0x28, GDK_KEY_Down},        {0x2D, GDK_KEY_Insert},  {0x2E, GDK_KEY_Delete},    {0x6B, GDK_KEY_KP_Add},
-    {0x6D, GDK_KEY_KP_Subtract},
+    {0x08, GDK_KEY_BackSpace}, {0x09, GDK_KEY_Tab},         {0x0D, GDK_KEY_Return},
+    {0x1B, GDK_KEY_Escape},    {0x20, GDK_KEY_space},       {0x21, GDK_KEY_Page_Up},
+    {0x22, GDK_KEY_Page_Down}, {0x23, GDK_KEY_End},         {0x24, GDK_KEY_Home},
+    {0x25, GDK_KEY_Left},      {0x26, GDK_KEY_Up},          {0x27, GDK_KEY_Right},
+    {0x28, GDK_KEY_Down},      {0x2D, GDK_KEY_Insert},      {0x2E, GDK_KEY_Delete},
+    {0x6B, GDK_KEY_KP_Add},    {0x6D, GDK_KEY_KP_Subtract}, {0xBB, GDK_KEY_plus},
+    {0xBB, GDK_KEY_equal},     {0xBD, GDK_KEY_minus},       {0x10, GDK_KEY_Shift_L},
+    {0x10, GDK_KEY_Shift_R},   {0x11, GDK_KEY_Control_L},   {0x11, GDK_KEY_Control_R},
+    {0xA4, GDK_KEY_Alt_L},     {0xA5, GDK_KEY_Alt_R},       {0x09, GDK_KEY_ISO_Left_Tab},
+    {0x0D, GDK_KEY_KP_Enter},
 };
 
 }  // namespace
@@ -42,6 +47,21 @@ bool VirtualKeyToKeyval(unsigned vk, guint* keyval) {
             return true;
         }
     return false;
+}
+
+unsigned KeyvalToVirtualKey(guint keyval) {
+    const guint key = gdk_keyval_to_upper(keyval);
+    if ((key >= GDK_KEY_A && key <= GDK_KEY_Z) || (key >= GDK_KEY_0 && key <= GDK_KEY_9)) return key;
+    if (key >= GDK_KEY_F1 && key <= GDK_KEY_F24) return 0x70 + (key - GDK_KEY_F1);
+    // The shifted digits of a US keyboard still name their digit key.
+    static constexpr guint kShiftedDigits[] = {
+        GDK_KEY_parenright, GDK_KEY_exclam,      GDK_KEY_at,        GDK_KEY_numbersign, GDK_KEY_dollar,
+        GDK_KEY_percent,    GDK_KEY_asciicircum, GDK_KEY_ampersand, GDK_KEY_asterisk,   GDK_KEY_parenleft};
+    for (unsigned digit = 0; digit < 10; ++digit)
+        if (kShiftedDigits[digit] == key) return '0' + digit;
+    for (const KeyName& name : kKeys)
+        if (name.keyval == keyval) return name.virtualKey;
+    return 0;
 }
 
 std::unique_ptr<CAcceleratorTable> CAcceleratorTable::Load(unsigned id) {

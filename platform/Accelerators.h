@@ -12,6 +12,8 @@
 
 // The GDK key value of a virtual-key code; false for a key this platform has no value for.
 bool VirtualKeyToKeyval(unsigned virtualKey, guint* keyval);
+// The virtual-key code of a key press's key value; 0 for a key without one.
+unsigned KeyvalToVirtualKey(guint keyval);
 
 class CAcceleratorTable {
 public:

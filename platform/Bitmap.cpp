@@ -17,6 +17,14 @@ SIZE GetBitmapSize(HBITMAP bitmap) {
     return size;
 }
 
+void PaintBitmap(HDC dc, HBITMAP bitmap, int x, int y) {
+    if (!dc || !bitmap) return;
+    cairo_save(dc);
+    cairo_set_source_surface(dc, bitmap, x, y);
+    cairo_paint(dc);
+    cairo_restore(dc);
+}
+
 bool SaveBitmapPng(HBITMAP bitmap, const CString& path) {
     std::string native;
     if (!bitmap || !files::NativePath(path, native)) return false;

@@ -1,6 +1,7 @@
 #include "BitmapFile.h"
 
 #include <cairo.h>
+#include <gdk/gdk.h>
 
 #include <cstdint>
 
@@ -27,6 +28,19 @@ HBITMAP LoadBitmapFromPng(const CString& path) {
     if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) return image;
     cairo_surface_destroy(image);
     return nullptr;
+}
+
+HBITMAP LoadBitmapFromFile(const CString& path) {
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.ToUtf8().c_str(), nullptr);
+    if (!pixbuf) return nullptr;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gdk_pixbuf_get_width(pixbuf),
+                                                        gdk_pixbuf_get_height(pixbuf));
+    cairo_t* cr = cairo_create(image);
+    gdk_cairo_set_source_pixbuf(cr, pixbuf, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    g_object_unref(pixbuf);
+    return image;
 }
 
 COLORREF GetBitmapPixel(HBITMAP bitmap, int x, int y) {

@@ -10,5 +10,8 @@ HBITMAP CreateWhiteBitmap(int width, int height);
 void DrawBitmap(HBITMAP target, HBITMAP source, int x, int y);
 // Null when the file is no readable PNG; the caller releases the bitmap with DeleteObject.
 HBITMAP LoadBitmapFromPng(const CString& path);
+// Any image file the system's image loader reads (BMP, PNG, JPEG ...); null when it cannot be read. The
+// caller releases the bitmap with DeleteObject.
+HBITMAP LoadBitmapFromFile(const CString& path);
 // The colour of one pixel (0x00BBGGRR); 0 outside the bitmap.
 COLORREF GetBitmapPixel(HBITMAP bitmap, int x, int y);

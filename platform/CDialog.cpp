@@ -274,6 +274,14 @@ CString CDialog::GetDlgItemText(int id) const {
     return {};
 }
 
+bool CDialog::SetDlgItemBitmap(int id, unsigned bitmapId) {
+    GtkWidget* control = GetDlgItem(id);
+    GRef<GdkPixbuf> picture = LoadResBitmap(bitmapId);
+    if (!control || !GTK_IS_IMAGE(control) || !picture) return false;
+    gtk_image_set_from_pixbuf(GTK_IMAGE(control), picture.get());
+    return true;
+}
+
 void CDialog::ShowDlgItem(int id, bool show) {
     const auto it = m_controls.find(id);
     if (it != m_controls.end()) gtk_widget_set_visible(it->second.placed, show);

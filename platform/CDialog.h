@@ -40,6 +40,8 @@ public:
     void SetDlgItemText(int id, const CString& text);
     CString GetDlgItemText(int id) const;
     void ShowDlgItem(int id, bool show);
+    // A picture control shows the resource module's bitmap of that id; false when there is none.
+    bool SetDlgItemBitmap(int id, unsigned bitmapId);
     void ShowWindow(bool show);
 
     virtual bool OnInitDialog() { return true; }

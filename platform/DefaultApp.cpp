@@ -15,4 +15,12 @@ bool OpenUri(const CString& uri) {
     return launched;
 }
 
+bool OpenFile(const CString& path) {
+    gchar* uri = g_filename_to_uri(path.ToUtf8().c_str(), nullptr, nullptr);
+    if (!uri) return false;
+    const bool opened = OpenUri(CString::FromUtf8(uri));
+    g_free(uri);
+    return opened;
+}
+
 }  // namespace defaultapp

@@ -8,5 +8,7 @@ namespace defaultapp {
 
 // Hands an http, https, mailto or file URI to its default handler; false when no handler took it.
 bool OpenUri(const CString& uri);
+// Hands a local file (an absolute path) to the default program of its type.
+bool OpenFile(const CString& path);
 
 }  // namespace defaultapp

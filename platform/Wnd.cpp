@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr const char* kWndKey = "velmark-cwnd";
+
 // The container a child window is placed in: the parent itself when it is a GtkFixed.
 GtkFixed* ParentFixed(HWND parent) {
     return parent && GTK_IS_FIXED(parent) ? GTK_FIXED(parent) : nullptr;
@@ -60,6 +62,7 @@ bool CWnd::Create(HWND parent, const RECT& rect, UINT id, bool visible) {
 }
 
 void CWnd::Connect() {
+    g_object_set_data(G_OBJECT(m_hWnd), kWndKey, this);
     g_signal_connect(m_hWnd, "draw", G_CALLBACK(DrawCb), this);
     g_signal_connect(m_hWnd, "button-press-event", G_CALLBACK(ButtonCb), this);
     g_signal_connect(m_hWnd, "motion-notify-event", G_CALLBACK(MotionCb), this);
@@ -104,6 +107,7 @@ void CWnd::Release() {
     GtkWidget* widget = m_hWnd;
     m_hWnd = nullptr;
     g_signal_handlers_disconnect_by_data(widget, this);
+    g_object_set_data(G_OBJECT(widget), kWndKey, nullptr);
     gtk_widget_destroy(widget);
     g_object_unref(widget);
     if (m_hFrame) gtk_widget_destroy(std::exchange(m_hFrame, nullptr));
@@ -114,6 +118,7 @@ void CWnd::DestroyedCb(GtkWidget* widget, void* self) {
     auto* window = static_cast<CWnd*>(self);
     if (window->m_hWnd != widget) return;
     g_signal_handlers_disconnect_by_data(widget, self);
+    g_object_set_data(G_OBJECT(widget), kWndKey, nullptr);
     window->m_hWnd = nullptr;
     g_object_unref(widget);
 }
@@ -245,6 +250,9 @@ int CWnd::ButtonCb(GtkWidget*, GdkEvent* event, void* self) {
     if (button.type != GDK_BUTTON_PRESS) return FALSE;
     const POINT point{LONG(button.x), LONG(button.y)};
     const UINT flags = MouseFlags(button.state);
+    GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
+    if (widget && gtk_widget_get_can_focus(widget) && !gtk_widget_has_focus(widget))
+        gtk_widget_grab_focus(widget);
     if (button.button == 1) static_cast<CWnd*>(self)->OnLButtonDown(flags | MK_LBUTTON, point);
     if (button.button == 3) static_cast<CWnd*>(self)->OnRButtonDown(flags | MK_RBUTTON, point);
     return FALSE;
@@ -262,5 +270,49 @@ void CWnd::AllocateCb(GtkWidget*, void* allocation, void* self) {
     if (area->width == window->m_nWidth && area->height == window->m_nHeight) return;
     window->m_nWidth = area->width;
     window->m_nHeight = area->height;
-    window->OnSize(area->width, area->height);
+    // Sizes that OnSize gives child windows inside an allocation are dropped when it ends: it runs after.
+    ui::Post([window] { window->OnSize(window->m_nWidth, window->m_nHeight); }, window);
+}
+
+CWnd* CWnd::FromHandle(HWND window) {
+    return window ? static_cast<CWnd*>(g_object_get_data(G_OBJECT(window), kWndKey)) : nullptr;
+}
+
+CWnd* CWnd::GetParent() const {
+    for (GtkWidget* w = m_hWnd ? gtk_widget_get_parent(m_hWnd) : nullptr; w; w = gtk_widget_get_parent(w))
+        if (CWnd* window = FromHandle(w)) return window;
+    return nullptr;
+}
+
+// The active window's focus first; without a window manager no window may be active, and then the focus of
+// any of the program's windows counts.
+CWnd* CWnd::GetFocus() {
+    CWnd* found = nullptr;
+    GList* list = gtk_window_list_toplevels();
+    for (GList* it = list; it; it = it->next) {
+        GtkWindow* top = GTK_WINDOW(it->data);
+        CWnd* window = FromHandle(gtk_window_get_focus(top));
+        if (window && gtk_window_is_active(top)) {
+            found = window;
+            break;
+        }
+        if (window && !found && gtk_widget_get_visible(GTK_WIDGET(top))) found = window;
+    }
+    g_list_free(list);
+    return found;
+}
+
+void CWnd::SetFocusable(bool focusable) {
+    if (!m_hWnd) return;
+    gtk_widget_set_can_focus(m_hWnd, focusable);
+    if (focusable)
+        gtk_widget_add_events(m_hWnd, GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_FOCUS_CHANGE_MASK);
+}
+
+void CWnd::SetFocus() {
+    if (m_hWnd && gtk_widget_get_can_focus(m_hWnd)) gtk_widget_grab_focus(m_hWnd);
+}
+
+void CWnd::SetToolTipText(const CString& text) {
+    if (m_hWnd) gtk_widget_set_tooltip_text(m_hWnd, text.IsEmpty() ? nullptr : text.ToUtf8().c_str());
 }

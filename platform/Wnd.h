@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CString.h"
+#include "Message.h"
 #include "WinTypes.h"
 
 using LRESULT = std::intptr_t;
@@ -43,6 +44,17 @@ public:
     bool DestroyWindow();
 
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // The object of a window made by this class; null for any other widget.
+    static CWnd* FromHandle(HWND window);
+    // The nearest enclosing window made by this class; null for a top-level one.
+    CWnd* GetParent() const;
+    // The window that has the keyboard focus in the active top-level window; null when it is none of ours.
+    static CWnd* GetFocus();
+    // A focusable window takes the focus when it is clicked.
+    void SetFocusable(bool focusable);
+    void SetFocus();
+    // The tool tip shown over the window; empty shows none.
+    void SetToolTipText(const CString& text);
     bool IsWindow() const { return m_bCreated; }
     UINT GetDlgCtrlID() const { return m_nId; }
 
@@ -69,12 +81,17 @@ public:
     // Runs WindowProc at once (UI thread).
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
+    // Runs before the message is handled; true consumes it. Key messages go through the focused window and
+    // its parents, innermost first.
+    virtual BOOL PreTranslateMessage(MSG* msg) { return 0; }
+
 protected:
     // The window's own messages; the default returns 0.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // After the widget exists; false makes Create fail.
     virtual bool OnCreate() { return true; }
     virtual void OnDestroy() {}
+    // The window's new size; for a shown window at the turn of the main loop after it got the size.
     virtual void OnSize(int width, int height) {}
     // Client coordinates; flags as MK_ values.
     virtual void OnLButtonDown(UINT flags, POINT point) {}

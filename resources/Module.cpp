@@ -1,12 +1,13 @@
 // The module's one exported entry point: it hands the program every table of the module.
 #include "ResourceData.h"
+#include "Version.h"
 
 namespace {
 
 // The original wizard's placeholder texts stay as they were.
 constexpr resfmt::VersionInfo kVersion = {
-    {1, 0, 0, 8},
-    {1, 0, 0, 8},
+    {VELMARK_VERSION_MAJOR, VELMARK_VERSION_MINOR, VELMARK_VERSION_PATCH, VELMARK_VERSION_TWEAK},
+    {VELMARK_VERSION_MAJOR, VELMARK_VERSION_MINOR, VELMARK_VERSION_PATCH, VELMARK_VERSION_TWEAK},
     u"QuorVelMarkPCViewer.exe",
     u"QuorVelMarkPCViewer.exe",
     u"TODO: <Company name>",

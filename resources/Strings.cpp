@@ -46,6 +46,7 @@ const resfmt::StringEntry kStrings[] = {
     {32944, u"ID_HIGHLIGHT_DELETE"},
     {57344, u"Quor VelmarkViewer"},
     {57345, u"Ready"},
+    {61703, u"Failed to launch help."},  // the class library's prompt
 
     // Library, bookcases and book information.
     {102, u"Unable to delete current ebook."},

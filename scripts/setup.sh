@@ -10,7 +10,7 @@ PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   # tests and benchmarks (GTest's CMake files name gmock's library; xvfb-run needs xauth; the benchmarks
   # compare with unzip and a Python script)
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 unzip
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3 unzip
   # fonts for books in many scripts and the Korean interface texts
   fonts-noto-core fonts-noto-cjk
 )

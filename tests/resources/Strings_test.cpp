@@ -56,6 +56,7 @@ const ExpectedString kExpected[] = {
     {32944, R"(ID_HIGHLIGHT_DELETE)"},
     {57344, R"(Quor VelmarkViewer)"},
     {57345, R"(Ready)"},
+    {61703, R"(Failed to launch help.)"},
     {102, R"(Unable to delete current ebook.)"},
     {103, R"(Import ebook)"},
     {104, R"(Read)"},

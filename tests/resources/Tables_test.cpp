@@ -10,6 +10,7 @@
 #include "Accelerators.h"
 #include "ResourceImages.h"
 #include "ResourceTestSupport.h"
+#include "Version.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(ModuleShape, ExportsOnlyTheTablesAndCountsEachKind) {
     EXPECT_EQ(t.acceleratorCount, 1u);
     EXPECT_EQ(t.toolbarCount, 10u);
     EXPECT_EQ(t.dialogCount, 27u);
-    EXPECT_EQ(t.stringCount, 317u);
+    EXPECT_EQ(t.stringCount, 318u);  // with the class library's prompt for a help that cannot start
     EXPECT_EQ(t.bitmapCount,
               16u);  // the fifteen of the toolbars, tree and delete question, and the about picture
     EXPECT_EQ(t.iconCount, 2u);
@@ -31,11 +32,13 @@ TEST(ModuleShape, ExportsOnlyTheTablesAndCountsEachKind) {
     dlclose(handle);
 }
 
-TEST(ModuleShape, VersionRecordKeepsTheOriginalNames) {
+// The module carries the project's one version, not a number of its own.
+TEST(ModuleShape, VersionRecordIsTheProjectVersionAndKeepsTheOriginalNames) {
     const resfmt::VersionInfo& v = *restest::Module().Tables().version;
-    EXPECT_EQ(std::vector<uint16_t>(v.fileVersion, v.fileVersion + 4), (std::vector<uint16_t>{1, 0, 0, 8}));
-    EXPECT_EQ(std::vector<uint16_t>(v.productVersion, v.productVersion + 4),
-              (std::vector<uint16_t>{1, 0, 0, 8}));
+    const std::vector<uint16_t> project{VELMARK_VERSION_MAJOR, VELMARK_VERSION_MINOR, VELMARK_VERSION_PATCH,
+                                        VELMARK_VERSION_TWEAK};
+    EXPECT_EQ(std::vector<uint16_t>(v.fileVersion, v.fileVersion + 4), project);
+    EXPECT_EQ(std::vector<uint16_t>(v.productVersion, v.productVersion + 4), project);
     EXPECT_EQ(CString(v.internalName), CString(u"QuorVelMarkPCViewer.exe"));
     EXPECT_EQ(CString(v.originalFilename), CString(u"QuorVelMarkPCViewer.exe"));
 }

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "Art.h"
+#include "SkinImageNames.h"
 
 namespace skin {
 
-constexpr int kImageCount = 229;
-extern const char* const kNames[kImageCount];
+constexpr int kImageCount = kSkinImageCount;
+inline constexpr const auto& kNames = kSkinImageNames;
 
 struct Entry {
     int width = 0;

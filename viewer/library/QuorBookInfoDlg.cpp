@@ -1,0 +1,3 @@
+#include "QuorBookInfoDlg.h"
+
+CQuorBookInfoDlg::CQuorBookInfoDlg() : CDialog(241) {}

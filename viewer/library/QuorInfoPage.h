@@ -1,0 +1,38 @@
+// CQuorInfoPage: the library pane at the left of the library screen: the current book, "My Library" and
+// the bookcases. Folded, it is an 8-pixel strip.
+#pragma once
+
+#include "QuorBasePage.h"
+
+class CQuorInfoPage : public CQuorBasePage {
+public:
+    CQuorInfoPage();
+    ~CQuorInfoPage() override;
+
+    BOOL CreatePage(CWnd* parent, const RECT& rect);
+    // Stores the client size and places the scroll bar.
+    void RecalcLayout();
+    // The bookcase rows, the library screen and both book views with the whole library.
+    void RefreshLibrary();
+    // Flips the expanded flag; the owner view lays the pages out again.
+    void ToggleFold();
+    void SelectPrevBookcase();
+    void SelectNextBookcase();
+    void SelectBookcase(int folderIndex);
+    void OnDeleteBookcase();
+    void OnImportEbook();
+
+    void DrawContents(HDC graphics, int x, int y, int cx, int cy) override;
+    void DrawAltContents(HDC graphics, int x, int y, int cx, int cy) override;
+    void DrawExtraContents(HDC graphics, int x, int y, int cx, int cy) override;
+
+    int m_bExpanded = 1;  // 1: 250 pixels wide; otherwise folded to the strip
+    int m_nClientWidth = 0;
+    int m_nClientHeight = 0;
+    int m_nFocusedRow = 0;       // 7 lets Left and Right choose between the two "My Library" buttons
+    int m_nLeftRight = 0;        // 0 or 1, chosen by Left and Right
+    int m_nSelectedFolder = -1;  // the selected bookcase's folder index; negative for the whole library
+
+protected:
+    bool OnPaint(HDC dc) override;
+};

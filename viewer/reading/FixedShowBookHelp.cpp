@@ -1,0 +1,3 @@
+#include "FixedShowBookHelp.h"
+
+CFixedShowBookHelp::CFixedShowBookHelp() : CDialog(264) {}

@@ -1,0 +1,3 @@
+#include "MemoDlg.h"
+
+CMemoDlg::CMemoDlg() : CDialog(245) {}

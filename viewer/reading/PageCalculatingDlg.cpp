@@ -1,0 +1,3 @@
+#include "PageCalculatingDlg.h"
+
+CPageCalculatingDlg::CPageCalculatingDlg() : CDialog(265) {}

@@ -1,0 +1,63 @@
+// CQuorBasePage: the base window of every page of the library and reading screens. It gives a page its
+// tool tip, the back buffer it paints through, the view that receives its private messages, three texts
+// of its own and the program's text measurements. Pages paint only through their back buffer.
+#pragma once
+
+#include "BackBuffer.h"
+#include "CString.h"
+#include "Wnd.h"
+
+class CQuorBasePage : public CWnd {
+public:
+    CQuorBasePage();
+    ~CQuorBasePage() override;
+
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    // Shows the text (without its line breaks) as the tool tip of the window, or of the page for null.
+    void SetToolTipText(const CString& text, CWnd* window = nullptr);
+    void HideToolTip();
+    // The third text; the page is repainted.
+    void SetPageText(const CString& text);
+
+    // The text's box in the page font ("맑은 고딕" at 16 points), truncated to whole pixels.
+    SIZE MeasureText(const CString& text) const;
+    // The text's box in the given size in pixels, plus one pixel each way, truncated. The face is not
+    // used: every caller measures in the one sans-serif face.
+    SIZE MeasureWrappedText(const CString& text, const CString& face, int size, BOOL bold, BOOL underline,
+                            BOOL italic) const;
+
+    // The page's three paint operations, into graphics at the rectangle.
+    virtual void DrawContents(HDC graphics, int x, int y, int cx, int cy) = 0;
+    virtual void DrawAltContents(HDC graphics, int x, int y, int cx, int cy) = 0;
+    virtual void DrawExtraContents(HDC graphics, int x, int y, int cx, int cy) = 0;
+
+    CWnd* m_pOwnerView = nullptr;
+    CString m_strText1;
+    CString m_strText2;
+    CString m_strText3;
+    CBackBuffer m_BackBuffer;
+
+protected:
+    // What every page's CreatePage does first: the owner view is the parent, and the page a hidden child
+    // window of it at the rectangle. The page takes the keyboard focus when it is clicked.
+    BOOL CreatePageWindow(CWnd* parent, const RECT& rect);
+    // The back buffer at the client size, prepared for a paint; null while the page has no size.
+    HDC PrepareBackBuffer();
+    // A whole paint through the back buffer: the background, then DrawContents over the client area,
+    // then one copy to the window. Nothing is drawn before the owner view is set. A page's paint handler
+    // returns false after it, so that its child windows paint over it.
+    void PaintBuffered(HDC dc, COLORREF background);
+    // An empty paint: pages replace it with their own.
+    bool OnPaint(HDC dc) override { return true; }
+    void OnSize(int width, int height) override { m_BackBuffer.Drop(); }
+
+private:
+    CWnd* m_pToolTipWindow = nullptr;
+};
+
+// The shared body of a paint operation that a page does not use.
+void EmptyPageSlot(HDC graphics, int x, int y, int cx, int cy);
+
+// The page font's face.
+inline constexpr char16_t kPageFontFace[] = u"맑은 고딕";
