@@ -11,6 +11,7 @@
 #include "Dispatcher.h"
 #include "Handles.h"
 #include "PageScript.h"
+#include "ScriptString.h"
 #include "Utf.h"
 
 namespace engine {
@@ -257,7 +258,7 @@ JsArgs& JsArgs::operator<<(double value) {
 
 JsArgs& JsArgs::operator<<(const CString& value) {
     Comma();
-    m_text += JsString(value.Str());
+    m_text += ScriptStringLiteral(value.Str());
     return *this;
 }
 
@@ -269,23 +270,6 @@ JsArgs& JsArgs::Raw(const std::string& literal) {
     Comma();
     m_text += literal;
     return *this;
-}
-
-std::string JsString(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    for (char16_t unit : text) {
-        if (unit >= 0x20 && unit < 0x7F && unit != u'"' && unit != u'\\') {
-            out += char(unit);
-        } else {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", unsigned(unit));
-            out += buffer;
-        }
-    }
-    out += '"';
-    return out;
 }
 
 bool JsValue::IsNullish() const {

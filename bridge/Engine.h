@@ -47,9 +47,6 @@ private:
     std::string m_text;
 };
 
-// A JavaScript string literal holding exactly these UTF-16 units.
-std::string JsString(std::u16string_view text);
-
 // The result of a call; empty when the call failed or timed out.
 class JsValue {
 public:

@@ -38,22 +38,11 @@ void AddDeclaration(Document& doc, std::u16string_view text) {
 }
 
 std::shared_ptr<Document> ParseText(const CString& text, XmlDocument::WhiteSpace whiteSpace) {
-    Poco::XML::SAXParser parser;
-    parser.setEncoding("UTF-8");  // the text arrives as UTF-16, so the declared encoding no longer applies
-    parser.setFeature(Poco::XML::XMLReader::FEATURE_NAMESPACES, false);
-    parser.setFeature(Poco::XML::XMLReader::FEATURE_NAMESPACE_PREFIXES, false);
-    parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_GENERAL_ENTITIES, false);
-    parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_PARAMETER_ENTITIES, false);
-    XmlDepthGuard guard(&parser);
-    Poco::XML::WhitespaceFilter filter(&guard);
-    Poco::XML::XMLReader& reader = whiteSpace == XmlDocument::WhiteSpace::kDrop
-                                       ? static_cast<Poco::XML::XMLReader&>(filter)
-                                       : static_cast<Poco::XML::XMLReader&>(guard);
-    Poco::XML::DOMBuilder builder(reader);
     const std::string utf8 = text.ToUtf8();
-    std::shared_ptr<Document> doc(builder.parseMemoryNP(utf8.data(), utf8.size()),
-                                  [](Document* d) { d->release(); });
-    if (guard.Exceeded()) return nullptr;
+    // The text arrives as UTF-16, so the declared encoding no longer applies.
+    Document* parsed = ParseXmlHardened(utf8, whiteSpace == XmlDocument::WhiteSpace::kDrop, "UTF-8");
+    if (!parsed) return nullptr;
+    std::shared_ptr<Document> doc(parsed, [](Document* d) { d->release(); });
     AddDeclaration(*doc, text.Str());
     return doc;
 }
@@ -249,4 +238,22 @@ XmlNode XmlDocument::GetNode() const {
 
 XmlNode XmlDocument::GetDocumentElement() const {
     return m_doc ? XmlNode(m_doc, m_doc->documentElement()) : XmlNode();
+}
+
+Document* ParseXmlHardened(std::string_view bytes, bool dropWhiteSpace, const char* encoding) {
+    Poco::XML::SAXParser parser;
+    if (encoding) parser.setEncoding(encoding);
+    parser.setFeature(Poco::XML::XMLReader::FEATURE_NAMESPACES, false);
+    parser.setFeature(Poco::XML::XMLReader::FEATURE_NAMESPACE_PREFIXES, false);
+    parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_GENERAL_ENTITIES, false);
+    parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_PARAMETER_ENTITIES, false);
+    XmlDepthGuard guard(&parser);
+    Poco::XML::WhitespaceFilter filter(&guard);
+    Poco::XML::XMLReader& reader = dropWhiteSpace ? static_cast<Poco::XML::XMLReader&>(filter)
+                                                  : static_cast<Poco::XML::XMLReader&>(guard);
+    Poco::XML::DOMBuilder builder(reader);
+    Document* doc = builder.parseMemoryNP(bytes.data(), bytes.size());
+    if (!guard.Exceeded()) return doc;
+    if (doc) doc->release();
+    return nullptr;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "CString.h"
@@ -98,3 +99,10 @@ public:
 private:
     std::shared_ptr<Poco::XML::Document> m_doc;
 };
+
+// The one set-up of every XML parse of the program: names kept as written, no DTD or external entity
+// fetched, nesting bounded. The bytes are read in the encoding they declare unless encoding is given;
+// dropWhiteSpace drops text nodes of white space only. Null when the nesting is too deep; malformed XML
+// throws a Poco exception. The caller owns the document (release it, or hand it to a Poco AutoPtr).
+Poco::XML::Document* ParseXmlHardened(std::string_view bytes, bool dropWhiteSpace,
+                                      const char* encoding = nullptr);

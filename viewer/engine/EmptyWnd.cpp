@@ -1,6 +1,5 @@
 #include "EmptyWnd.h"
 
-#include "EpubViewerController.h"
 #include "ImageFile.h"
 #include "WebViewWnd.h"
 
@@ -16,18 +15,18 @@ void CEmptyWnd::SetImages(int style, const CString& image1, const CString& image
 }
 
 void CEmptyWnd::OnLButtonDown(UINT, POINT point) {
-    if (m_pOwnerView && m_pOwnerView->GetController())
-        m_pOwnerView->GetController()->OnViewClick(m_pOwnerView, point.x, point.y);
+    if (m_pOwnerView && m_pOwnerView->GetListener())
+        m_pOwnerView->GetListener()->OnViewClick(m_pOwnerView, point.x, point.y);
 }
 
 void CEmptyWnd::OnRButtonDown(UINT, POINT point) {
-    if (m_pOwnerView && m_pOwnerView->GetController())
-        m_pOwnerView->GetController()->NotifyViewRButtonDown(m_pOwnerView, point.x, point.y);
+    if (m_pOwnerView && m_pOwnerView->GetListener())
+        m_pOwnerView->GetListener()->OnViewRightButtonDown(m_pOwnerView, point.x, point.y);
 }
 
 void CEmptyWnd::OnMouseMove(UINT, POINT point) {
-    if (m_pOwnerView && m_pOwnerView->GetController())
-        m_pOwnerView->GetController()->NotifyViewMouseMove(m_pOwnerView, point.x, point.y);
+    if (m_pOwnerView && m_pOwnerView->GetListener())
+        m_pOwnerView->GetListener()->OnViewMouseMove(m_pOwnerView, point.x, point.y);
 }
 
 // Style 0 tiles the second image (60 x 50) down the middle of the first; any other style stretches the first.

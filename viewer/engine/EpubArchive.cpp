@@ -44,7 +44,10 @@ bool CEpubArchive::ReadZipEntryBytes(const CString& name, std::vector<unsigned c
 
 CString CEpubArchive::ReadZipEntryText(const CString& name) const {
     std::vector<unsigned char> bytes;
-    if (!ReadZipEntryBytes(name, bytes)) return CString();
+    return ReadZipEntryBytes(name, bytes) ? DecodeMemberText(bytes) : CString();
+}
+
+CString DecodeMemberText(const std::vector<unsigned char>& bytes) {
     std::string text(bytes.begin(), bytes.end());
     if (text.size() >= kShortestStrippedMember) {
         for (const std::string& mark : kByteOrderMarks) {

@@ -116,7 +116,6 @@ void CEpubDatabase::Close() {
 // The library is never shut down here: another connection of the process may still be open.
 bool CEpubDatabase::Open(const CString& path) {
     Close();
-    m_strPath = path;
     sqlite3* connection = nullptr;
     if (sqlite3_open(path.ToUtf8().c_str(), &connection) != SQLITE_OK) {
         sqlite3_close(connection);

@@ -3,12 +3,8 @@
 #include "EpubViewerController.h"
 
 #include "EngineMessages.h"
-#include "Files.h"
 
 namespace {
-
-const char16_t kDisplayOptionsMember[] = u"META-INF/com.apple.ibooks.display-options.xml";
-const char16_t kFixedLayoutOption[] = u"<option name=\"fixed-layout\">true</option>";
 
 // Spread values that keep two pages per screen; any other value (such as "none") shows one.
 bool IsTwoPageSpread(const CString& spread) {
@@ -36,22 +32,12 @@ void CEpubViewerController::Initialize(CWnd* pParent, CEpubViewerControllerEvent
     CalcGeometry();
 }
 
-bool CEpubViewerController::IsFixedRendition(const CString& layout) {
-    return !layout.IsEmpty() && layout != u"reflowable";
-}
-
-// The display-options file counts only when the unpacked book holds it and it asks for fixed layout exactly.
-bool CEpubViewerController::ReadDisplayOptions(const CString& bookId, const CEpubArchive& archive) {
-    const CString folder = m_pStore->GetBookFolderPath(bookId);
-    if (folder.IsEmpty() || !files::Exists(folder + u"/" + kDisplayOptionsMember)) return false;
-    return archive.ReadZipEntryText(kDisplayOptionsMember).Find(kFixedLayoutOption) >= 0;
-}
-
 int CEpubViewerController::OpenBook(const CString& strBookUUID) {
     CloseBook();
     m_nDisplayPending = 1;
     m_nLeftToRight = 1;
     m_strBookId = strBookUUID;
+    m_pMarks->SetBook(strBookUUID);
     {
         std::lock_guard<std::mutex> lock(m_storeLock);
         int size = 0;
@@ -64,10 +50,12 @@ int CEpubViewerController::OpenBook(const CString& strBookUUID) {
 
         std::unique_ptr<CEpubArchive> archive = m_pStore->LoadBookContents(strBookUUID);
         if (!archive) return 0;
-        m_pPackage = m_pPackageReader->OpenPackage(*archive);
+        m_pPackage = m_pCatalogue->GetPackageReader().OpenPackage(*archive);
         if (!m_pPackage) return 0;
-        m_nFixedLayout = IsFixedRendition(m_pPackage->GetRenditionLayout()) ? 1 : 0;
-        if (ReadDisplayOptions(strBookUUID, *archive)) m_nFixedLayout = m_nFixedByDisplayOptions = 1;
+        const structBookMetadata layout =
+            CBookCatalogue::Describe(*m_pPackage, m_pCatalogue->HasFixedDisplayOption(strBookUUID, *archive));
+        m_nFixedLayout = layout.m_bFixedLayout ? 1 : 0;
+        m_nFixedByDisplayOptions = layout.m_bFixedByDisplayOptions ? 1 : 0;
         m_strPackageFolder = m_pStore->GetDatabase().GetBasePath(strBookUUID);
     }
     if (m_nFixedLayout)
@@ -83,31 +71,13 @@ int CEpubViewerController::OpenBook(const CString& strBookUUID) {
 void CEpubViewerController::CloseBook() {
     m_pPackage.reset();
     m_strBookId.Empty();
+    m_pMarks->SetBook(CString());
     m_nCountingIndex = 0;
     m_nProgressDenominator = 0;
     m_nItemsCounted = 0;
     m_nSpreadMode = 2;
     ReleaseMarks();
     DeletePageItems();
-}
-
-BOOL CEpubViewerController::IsFixedLayoutBook(const CString& strBookUUID) {
-    std::lock_guard<std::mutex> lock(m_storeLock);
-    std::unique_ptr<CEpubArchive> archive = m_pStore->OpenBookArchive(strBookUUID);
-    std::unique_ptr<CEpubPackage> package = archive ? m_pPackageReader->OpenPackage(*archive) : nullptr;
-    if (!package) return 0;
-    if (ReadDisplayOptions(strBookUUID, *archive)) {
-        m_nFixedByDisplayOptions = 1;
-        return 1;
-    }
-    return IsFixedRendition(package->GetRenditionLayout()) ? 1 : 0;
-}
-
-BOOL CEpubViewerController::IsLeftToRightBook(const CString& strBookUUID) {
-    std::lock_guard<std::mutex> lock(m_storeLock);
-    std::unique_ptr<CEpubArchive> archive = m_pStore->OpenBookArchive(strBookUUID);
-    std::unique_ptr<CEpubPackage> package = archive ? m_pPackageReader->OpenPackage(*archive) : nullptr;
-    return package && package->IsLeftToRight() ? 1 : 0;
 }
 
 void CEpubViewerController::SetProgramFolder(const CString& strFolder) {
@@ -155,6 +125,12 @@ void CEpubViewerController::NotifyViewMouseMove(CWebViewWnd*, int x, int y) {
 
 void CEpubViewerController::NotifyViewMouseWheel(short delta) {
     if (m_pListener) m_pListener->OnViewMouseWheel(delta);
+}
+
+void CEpubViewerController::OnViewKey(int turn) {
+    if (turn < 0) PrevPage(1);
+    if (turn > 0) NextPage(1);
+    NotifyPageChanged();
 }
 
 void CEpubViewerController::NotifyPageChanged() {

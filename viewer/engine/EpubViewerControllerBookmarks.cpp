@@ -15,61 +15,39 @@ marks::Layout CEpubViewerController::MarksLayout() const {
 }
 
 CString CEpubViewerController::AddBookmark() {
-    if (!m_pPackage) return CString();
-    std::lock_guard<std::mutex> lock(m_storeLock);
-    return marks::AddBookmark(m_pStore->GetDatabase(), m_strBookId, MarksLayout());
+    return m_pPackage ? m_pMarks->AddBookmark(MarksLayout()) : CString();
 }
 
 void CEpubViewerController::DeleteBookmark(const CString& bookmarkId) {
-    if (bookmarkId.IsEmpty()) return;
-    std::lock_guard<std::mutex> lock(m_storeLock);
-    m_pStore->GetDatabase().DeleteBookmark(bookmarkId);
+    m_pMarks->DeleteBookmark(bookmarkId);
 }
 
 CString CEpubViewerController::FindBookmarkAtPage(int slot) {
-    if (!m_pPackage) return CString();
-    std::lock_guard<std::mutex> lock(m_storeLock);
-    return marks::FindBookmarkAtPage(m_pStore->GetDatabase(), m_strBookId, MarksLayout(), slot);
+    return m_pPackage ? m_pMarks->FindBookmarkAtPage(MarksLayout(), slot) : CString();
 }
 
 int CEpubViewerController::GetBookmarkPage(const CString& bookmarkId) {
-    std::lock_guard<std::mutex> lock(m_storeLock);
-    return marks::GetBookmarkPage(m_pStore->GetDatabase(), MarksLayout(), bookmarkId);
+    return m_pMarks->GetBookmarkPage(MarksLayout(), bookmarkId);
 }
 
 void CEpubViewerController::GoToBookmark(const CString& bookmarkId) {
-    std::optional<int> page;
-    {
-        std::lock_guard<std::mutex> lock(m_storeLock);
-        page = marks::BookmarkTarget(m_pStore->GetDatabase(), MarksLayout(), bookmarkId);
-    }
-    if (page) GoToPage(*page, nullptr);
+    if (const std::optional<int> page = m_pMarks->BookmarkTarget(MarksLayout(), bookmarkId))
+        GoToPage(*page, nullptr);
 }
 
 std::vector<structBookmarkItem>& CEpubViewerController::GetBookmarkList() {
-    m_bookmarkList.clear();
-    std::lock_guard<std::mutex> lock(m_storeLock);
-    m_pStore->GetDatabase().LoadBookmarks(m_strBookId, m_bookmarkList);
-    return m_bookmarkList;
+    return m_pMarks->GetBookmarkList();
 }
 
 void CEpubViewerController::NormalizeBookmarkPercents() {
-    GetBookmarkList();
-    std::lock_guard<std::mutex> lock(m_storeLock);
-    marks::NormalizeBookmarkPercents(m_pStore->GetDatabase(), m_strBookId, MarksLayout());
+    m_pMarks->NormalizeBookmarkPercents(MarksLayout());
 }
 
 // CloseBook's part: every list, walk and view of the marks goes with the book.
 void CEpubViewerController::ReleaseMarks() {
-    m_bookmarkList.clear();
-    m_highlightList.clear();
-    m_thumbnailList.clear();
-    m_searchChain.Cancel();
-    m_thumbnailChain.Cancel();
-    m_arrSearchResults.clear();
-    m_arrSearchItems.clear();
-    m_arrThumbnailItems.clear();
-    m_bThumbnailsStarted = false;
+    m_pMarks->Release();
+    m_pSearch->Cancel();
+    m_pThumbnails->Release();
     m_pLastClickedView = nullptr;
     m_nLastClickedId = 0;
     m_linearItems.clear();

@@ -47,38 +47,28 @@ bool CEpubViewerController::AddHighlight(const CString& color, int style, const 
         record.m_nNoMemo = 0;
         record.m_strMemo = *pMemo;
     }
-    {
-        std::lock_guard<std::mutex> lock(m_storeLock);
-        m_pStore->GetDatabase().InsertHighlight(m_strBookId, idref, record);
-    }
+    m_pMarks->InsertHighlight(idref, record);
     view->RepaintHighlights();
     return true;
 }
 
 void CEpubViewerController::AddHighlightFromSelection(const CString& color, int style) {
-    m_strDefaultColor = color;
+    m_pMarks->SetDefaultColor(color);
     AddHighlight(color, style, nullptr);
 }
 
 BOOL CEpubViewerController::AddMemoFromSelection(const CString& memo) {
-    return AddHighlight(m_strDefaultColor, 0, &memo) ? 1 : 0;
+    return AddHighlight(m_pMarks->GetDefaultColor(), 0, &memo) ? 1 : 0;
 }
 
 void CEpubViewerController::UpdateHighlight(const CString& id, const CString& color, const CString& memo,
                                             int style) {
-    if (!color.IsEmpty()) m_strDefaultColor = color;
-    {
-        std::lock_guard<std::mutex> lock(m_storeLock);
-        marks::UpdateHighlight(m_pStore->GetDatabase(), id, m_strDefaultColor, memo, style);
-    }
+    m_pMarks->UpdateHighlight(id, color, memo, style);
     RepaintView(SelectionView());
 }
 
 void CEpubViewerController::DeleteHighlight(const CString& id) {
-    {
-        std::lock_guard<std::mutex> lock(m_storeLock);
-        m_pStore->GetDatabase().DeleteHighlight(id);
-    }
+    m_pMarks->DeleteHighlight(id);
     CWebViewWnd* selection = SelectionView();
     RepaintView(selection);
     if (!m_nFixedLayout) return;
@@ -89,28 +79,21 @@ void CEpubViewerController::DeleteHighlight(const CString& id) {
 }
 
 std::vector<structHighlightItem>& CEpubViewerController::GetHighlightList() {
-    m_highlightList.clear();
-    std::lock_guard<std::mutex> lock(m_storeLock);
-    m_pStore->GetDatabase().LoadHighlights(m_strBookId, m_highlightList);
-    return m_highlightList;
+    return m_pMarks->GetHighlightList();
 }
 
 CString CEpubViewerController::GetHighlightMemo(const CString& id) {
-    return marks::MemoOf(GetHighlightList(), id);
+    return m_pMarks->GetHighlightMemo(id);
 }
 
 std::vector<structHighlightItem> CEpubViewerController::LoadItemHighlights(const CString& idref) {
-    std::vector<structHighlightItem> list;
-    if (m_strBookId.IsEmpty() || idref.IsEmpty()) return list;
-    std::lock_guard<std::mutex> lock(m_storeLock);
-    m_pStore->GetDatabase().LoadItemHighlights(m_strBookId, idref, list, true);
-    return list;
+    return m_pMarks->LoadItemHighlights(idref);
 }
 
 // Uses the highlight list as last loaded. Only the item that holds the highlight needs its rectangles.
 void CEpubViewerController::GoToHighlight(const CString& id) {
     CString idref;
-    for (const structHighlightItem& item : m_highlightList) {
+    for (const structHighlightItem& item : m_pMarks->GetLastHighlightList()) {
         if (item.m_strId == id) {
             idref = item.m_strIdref;
             break;

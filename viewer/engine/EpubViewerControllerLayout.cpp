@@ -115,8 +115,8 @@ void CEpubViewerController::ShowFixedLayoutItems() {
 
 void CEpubViewerController::CalculateItemPages(CWebViewWnd* view) {
     // Search and thumbnail views have walks of their own.
-    if (view->m_bSearchView) return SearchStep(view);
-    if (view->m_bThumbnailView) return ThumbnailStep(view);
+    if (view->m_bSearchView) return m_pSearch->ViewLoaded(view);
+    if (view->m_bThumbnailView) return m_pThumbnails->ViewLoaded(view);
     m_nLoading = 0;
     if (!m_nFixedLayout)
         CountReflowableItem(view);

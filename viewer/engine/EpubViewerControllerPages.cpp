@@ -1,21 +1,14 @@
 // Page items and their page files: the text of each spine item, rewritten for its view, written where the
 // view opens it.
-#include <cerrno>
-
 #include "EpubViewerController.h"
 #include "FileError.h"
+#include "FileReplace.h"
 #include "Files.h"
 #include "ImageFile.h"
 
 namespace {
 
 const char kBom[] = "\xEF\xBB\xBF";
-
-CString DecodeUtf8(const unsigned char* bytes, size_t size) {
-    std::string_view text(reinterpret_cast<const char*>(bytes), size);
-    if (text.substr(0, 3) == kBom) text.remove_prefix(3);
-    return CString::FromUtf8(text);
-}
 
 }  // namespace
 
@@ -28,7 +21,7 @@ structPageItem* CEpubViewerController::MakePageItem(const CString& idref, int sp
     item->m_strIdref = idref;
     item->m_nSpineIndex = spineIndex;
     item->m_pView = std::make_unique<CWebViewWnd>();
-    item->m_pView->SetController(this);
+    item->m_pView->SetListener(this);
     item->m_pView->m_strIdref = idref;  // its highlights are known from the first load on
     // Hidden, but at the size of the reading area, so that the page lays out as it will be shown.
     item->m_pView->Create(m_pParent, m_rcView, m_nNextControlId++, false);
@@ -80,7 +73,7 @@ CString CEpubViewerController::ReadItemText(const CString& href) {
     // A metadata read of another book may have made that book current meanwhile.
     if (m_pStore->GetCurrentBookId().CompareNoCase(m_strBookId) != 0) m_pStore->LoadBookContents(m_strBookId);
     if (const structContentItem* item = m_pStore->FindContentItem(member))
-        return DecodeUtf8(item->m_bytes.data(), item->m_bytes.size());
+        return DecodeMemberText(item->m_bytes);
     std::unique_ptr<CEpubArchive> archive = m_pStore->OpenBookArchive(m_strBookId);
     return archive ? archive->ReadZipEntryText(member) : CString();
 }
@@ -136,17 +129,8 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
 BOOL CEpubViewerController::WriteTextFileUtf8(const CString& path, const CString& text, BOOL bBom) {
     std::string bytes = text.ToUtf8();
     if (bBom && !bytes.empty() && bytes.compare(0, 3, kBom) != 0) bytes.insert(0, kBom);
-    // Written beside the file and renamed over it, so that a view loading the file never reads half of it.
-    const CString partial = path + u".partial";
     int error = 0;
-    if (!files::WriteWholeFile(partial, bytes, &error)) {
-        files::ReportError(path, error);
-        return 0;
-    }
-    if (!files::Rename(partial, path)) {
-        files::RemoveFile(partial);
-        files::ReportError(path, EIO);
-        return 0;
-    }
-    return 1;
+    if (files::ReplaceFile(path, bytes, CString(), &error)) return 1;
+    files::ReportError(path, error);
+    return 0;
 }

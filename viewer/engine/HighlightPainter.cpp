@@ -1,11 +1,12 @@
 #include "HighlightPainter.h"
 
 #include "InjectedScripts.h"
+#include "ScriptString.h"
 
 namespace {
 
 CString Quoted(const CString& text) {
-    return u"\"" + scripts::EscapeJsString(text, u'"') + u"\"";
+    return CString::FromUtf8(ScriptStringLiteral(text.Str()));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "InjectedScripts.h"
 
+#include "PageEvents.h"
+#include "ScriptString.h"
+
 namespace scripts::data {
 extern const char kCfiLibrary[];
 extern const char kNoteHiding[];
@@ -10,6 +13,20 @@ extern const char kFillerPage[];
 }  // namespace scripts::data
 
 namespace scripts {
+
+namespace {
+
+CString Quoted(const char* text) {
+    return CString::FromUtf8(ScriptStringLiteral(CString::FromUtf8(text).Str()));
+}
+
+// The event names as a script object, the last argument of every script that sends events.
+CString EventNames() {
+    return u"{stop: " + Quoted(pageevents::kStop) + u", play: " + Quoted(pageevents::kPlay) + u", mute: " +
+           Quoted(pageevents::kMute) + u"}";
+}
+
+}  // namespace
 
 CString BuildNoteHidingScript() {
     return CString::FromUtf8(data::kNoteHiding) + u"()";
@@ -23,8 +40,8 @@ CString BuildBackgroundFixScript(int width, int height) {
 
 CString BuildNormaliseScript(bool reflowable, int firstMediaId) {
     CString call;
-    call.Format("(%d, %d)", reflowable ? 1 : 0, firstMediaId);
-    return CString::FromUtf8(data::kNormalise) + call;
+    call.Format("(%d, %d, ", reflowable ? 1 : 0, firstMediaId);
+    return CString::FromUtf8(data::kNormalise) + call + EventNames() + u")";
 }
 
 CString BuildFillerPageScript(int width, int height) {
@@ -34,7 +51,8 @@ CString BuildFillerPageScript(int width, int height) {
 }
 
 CString BuildTriggerScript(const CString& id) {
-    return CString::FromUtf8(data::kTrigger) + u"(\"" + EscapeJsString(id, u'"') + u"\")";
+    return CString::FromUtf8(data::kTrigger) + u"(" + CString::FromUtf8(ScriptStringLiteral(id.Str())) +
+           u", " + EventNames() + u")";
 }
 
 // The library file holds one top-level function per line that starts with "function "; whatever stands
@@ -55,25 +73,6 @@ static std::vector<CString> SplitLibrary(const CString& text) {
 const std::vector<CString>& GetCfiLibraryScripts() {
     static const std::vector<CString> library = SplitLibrary(CString::FromUtf8(data::kCfiLibrary));
     return library;
-}
-
-CString EscapeJsString(const CString& text, char16_t quote) {
-    CString escaped;
-    for (char16_t ch : text.Str()) {
-        if (ch == u'\\' || ch == quote) {
-            escaped += u'\\';
-            escaped += ch;
-        } else if (ch == u'\n') {
-            escaped += u"\\n";
-        } else if (ch == u'\r') {
-            escaped += u"\\r";
-        } else if (ch == u'\u2028' || ch == u'\u2029') {
-            escaped += ch == u'\u2028' ? u"\\u2028" : u"\\u2029";
-        } else {
-            escaped += ch;
-        }
-    }
-    return escaped;
 }
 
 }  // namespace scripts

@@ -24,8 +24,4 @@ CString BuildFillerPageScript(int width, int height);
 // The position-path library: one text per function, in the order in which they are run into a page.
 const std::vector<CString>& GetCfiLibraryScripts();
 
-// Escapes text for a JavaScript string literal enclosed in quote (' or "): backslash, the quote and line
-// breaks get a backslash, so the text can never end the literal.
-CString EscapeJsString(const CString& text, char16_t quote);
-
 }  // namespace scripts

@@ -1,20 +1,17 @@
 #include "NotePopupPage.h"
 
 #include <Poco/DOM/AutoPtr.h>
-#include <Poco/DOM/DOMBuilder.h>
 #include <Poco/DOM/DOMWriter.h>
 #include <Poco/DOM/Document.h>
 #include <Poco/DOM/Element.h>
-#include <Poco/Exception.h>
-#include <Poco/SAX/InputSource.h>
-#include <Poco/SAX/SAXParser.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "FileReplace.h"
+#include "Files.h"
 #include "PageText.h"
-#include "XmlDepthGuard.h"
+#include "XmlDom.h"
 
 namespace {
 
@@ -54,18 +51,6 @@ bool IsBesideSource(const std::filesystem::path& source, const std::filesystem::
            output.parent_path().lexically_normal() == source.parent_path().lexically_normal();
 }
 
-Poco::AutoPtr<Poco::XML::Document> ParseSource(std::istream& input) {
-    Poco::XML::SAXParser parser;
-    parser.setFeature(Poco::XML::XMLReader::FEATURE_NAMESPACES, false);
-    parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_GENERAL_ENTITIES, false);
-    parser.setFeature(Poco::XML::XMLReader::FEATURE_EXTERNAL_PARAMETER_ENTITIES, false);
-    XmlDepthGuard guard(&parser);
-    Poco::XML::DOMBuilder builder(guard);
-    Poco::XML::InputSource source(input);
-    Poco::AutoPtr<Poco::XML::Document> doc(builder.parse(&source));
-    return guard.Exceeded() ? nullptr : doc;
-}
-
 std::string BuildPage(const Poco::XML::Element& element, const std::string& id) {
     // The id comes from the book: escaped, it cannot add markup to the page.
     std::ostringstream page;
@@ -103,19 +88,15 @@ bool BuildNotePopupPage(const CString& sourcePath, const CString& elementId, con
     try {
         const std::filesystem::path source(sourcePath.ToUtf8()), output(outputPath.ToUtf8());
         if (elementId.IsEmpty() || !IsBesideSource(source, output)) return false;
-        std::ifstream input(source, std::ios::binary);
-        if (!input) return false;
-        Poco::AutoPtr<Poco::XML::Document> doc = ParseSource(input);
+        std::string bytes;
+        if (!files::ReadWholeFile(sourcePath, bytes)) return false;
+        const Poco::AutoPtr<Poco::XML::Document> doc(ParseXmlHardened(bytes, false));
         if (!doc) return false;
         const std::string id = elementId.ToUtf8();
         Poco::XML::Element* element = doc->getElementById(id, "id");
         if (!element) return false;
         MakeVisible(*element);
-        const std::string page = BuildPage(*element, id);
-        std::ofstream file(output, std::ios::binary | std::ios::trunc);
-        file << page;
-        file.close();
-        return bool(file);
+        return files::ReplaceFile(outputPath, BuildPage(*element, id));
     } catch (...) {
         return false;
     }

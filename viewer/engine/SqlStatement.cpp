@@ -94,7 +94,3 @@ int CSqlStatement::ColumnInt(int column) const {
 double CSqlStatement::ColumnDouble(int column) const {
     return sqlite3_column_double(m_pStatement, column);
 }
-
-bool CSqlStatement::ColumnIsNull(int column) const {
-    return sqlite3_column_type(m_pStatement, column) == SQLITE_NULL;
-}

@@ -36,7 +36,6 @@ public:
     CString ColumnText(int column) const;
     int ColumnInt(int column) const;
     double ColumnDouble(int column) const;
-    bool ColumnIsNull(int column) const;
 
 private:
     void CheckBind(int result);

@@ -4,7 +4,6 @@
 
 #include "Dispatcher.h"
 #include "EngineMessages.h"
-#include "EpubViewerController.h"
 #include "InjectedScripts.h"
 #include "Keyboard.h"
 #include "PageMath.h"
@@ -14,6 +13,7 @@ namespace {
 
 const UINT kGutterId = 1234;
 const unsigned kLoadTimer = 1;
+// A load that neither completes nor fails within this time is given up.
 unsigned g_loadTimeout = 15000;
 
 // A node of the page, released when it goes.
@@ -38,13 +38,13 @@ private:
 
 CWebViewWnd::CWebViewWnd() = default;
 
+void CWebViewWnd::SetLoadTimeout(unsigned milliseconds) {
+    g_loadTimeout = milliseconds;
+}
+
 CWebViewWnd::~CWebViewWnd() {
     *m_alive = false;
     DestroyWindow();
-}
-
-void CWebViewWnd::SetLoadTimeout(unsigned milliseconds) {
-    g_loadTimeout = milliseconds;
 }
 
 bool CWebViewWnd::OnCreate() {
@@ -91,7 +91,6 @@ void CWebViewWnd::OpenDocument(const CString& url, const CString& programFolder,
         folder.Replace(u'\\', u'/');
         player = u"file://" + folder + u"player.swf";
     }
-    m_strDocumentUrl = url;
     m_bLoading = true;
     m_nMeasuredScrollWidth = -1;
     // A page that never loads must not hold up the engine's count for ever.
@@ -109,7 +108,7 @@ void CWebViewWnd::GiveUpLoading() {
     ui::KillTimer(this, kLoadTimer);
     if (!m_bLoading) return;
     m_bLoading = false;
-    if (m_pController) m_pController->CalculateItemPages(this);
+    if (m_pListener) m_pListener->OnViewLoaded(this);
 }
 
 void CWebViewWnd::lweOnError(LoomworkErrorCode code, WPARAM, LPARAM) {
@@ -131,9 +130,9 @@ void CWebViewWnd::lweOnOpened(_CLIENT_HANDLE* client) {
     const bool count = m_bLoading;
     m_bLoading = false;
     const std::shared_ptr<bool> alive = m_alive;
-    if (count && m_pController) m_pController->CalculateItemPages(this);
+    if (count && m_pListener) m_pListener->OnViewLoaded(this);
     if (!*alive) return;  // the count dropped this view
-    m_bRightToLeft = m_pController && !m_pController->IsLeftToRight() ? 1 : 0;
+    m_bRightToLeft = m_pListener && !m_pListener->IsViewLeftToRight() ? 1 : 0;
     if (!m_bThumbnailView) RefreshHighlightRects();
     PostMessage(WM_REFRESH_HIGHLIGHTS);
     if (!m_bFixedLayout) return;
@@ -152,9 +151,9 @@ void CWebViewWnd::ApplyPrepared(const CString& prepared, std::vector<CString>& v
         if (result->optValue<bool>("vertical", false)) m_bVerticalWriting = 1;
         m_nMediaIdCounter = result->optValue<int>("nextMediaId", m_nMediaIdCounter);
         m_nMeasuredScrollWidth = result->optValue<int>("scrollWidth", -1);
-        if (const Poco::JSON::Array::Ptr ids = result->getArray("mediaIds"); ids && m_pController) {
+        if (const Poco::JSON::Array::Ptr ids = result->getArray("mediaIds"); ids && m_pListener) {
             for (size_t i = 0; i < ids->size(); ++i)
-                m_pController->AddMediaObjectId(CString::FromUtf8(ids->getElement<std::string>(unsigned(i))));
+                m_pListener->OnViewMediaObject(CString::FromUtf8(ids->getElement<std::string>(unsigned(i))));
         }
         if (const Poco::JSON::Array::Ptr contents = result->getArray("viewports")) {
             for (size_t i = 0; i < contents->size(); ++i)
@@ -253,7 +252,7 @@ int CWebViewWnd::lweOnLeftMouseDown(_DOMNODE_HANDLE* node, int x, int y) {
         SetSizeAllCursor(true);
     }
     if (const structHighlightRect* marker = HighlightAt(x, y, true)) {
-        if (m_pController) m_pController->NotifyMemoClick(this, marker->m_strId, x, y);
+        if (m_pListener) m_pListener->OnViewMemoClick(this, marker->m_strId, x, y);
         return 1;
     }
     return FollowClick(node, x, y);
@@ -262,7 +261,7 @@ int CWebViewWnd::lweOnLeftMouseDown(_DOMNODE_HANDLE* node, int x, int y) {
 int CWebViewWnd::lweOnLeftMouseDoubleDown(_DOMNODE_HANDLE*, int x, int y) {
     if (!m_bFixedLayout || GetKeyState(VK_CONTROL) >= 0) return 0;
     const POINT point = ScreenToClient(POINT{x, y});
-    if (m_pController) m_pController->NotifyViewLButtonDblClk(this, point.x, point.y);
+    if (m_pListener) m_pListener->OnViewDoubleClick(this, point.x, point.y);
     return 1;
 }
 
@@ -275,14 +274,14 @@ int CWebViewWnd::lweOnLeftMouseUp(_DOMNODE_HANDLE*, int, int) {
 int CWebViewWnd::lweOnRightMouseDown(_DOMNODE_HANDLE*, int x, int y) {
     const CString selected = GetSelectedText();
     if (!selected.IsEmpty() && IsVisibleSelection()) {
-        if (m_pController) m_pController->NotifyHighlightClick(this, CString(), x, y);
+        if (m_pListener) m_pListener->OnViewHighlightClick(this, CString(), x, y);
         return 1;
     }
     if (const structHighlightRect* piece = HighlightAt(x, y, false)) {
-        if (m_pController) m_pController->NotifyHighlightClick(this, piece->m_strId, x, y);
+        if (m_pListener) m_pListener->OnViewHighlightClick(this, piece->m_strId, x, y);
         return 1;
     }
-    if (selected.IsEmpty() && m_pController) m_pController->NotifyViewRButtonDown(this, x, y);
+    if (selected.IsEmpty() && m_pListener) m_pListener->OnViewRightButtonDown(this, x, y);
     return 1;
 }
 
@@ -296,13 +295,13 @@ int CWebViewWnd::lweOnMouseMove(_DOMNODE_HANDLE*, int x, int y) {
     const POINT point = ScreenToClient(POINT{x, y});
     const RECT client = GetClientRect();
     if (point.x < 0 || point.y < 0 || point.x >= client.right || point.y >= client.bottom) return 1;
-    if (m_pController) m_pController->NotifyViewMouseMove(this, point.x, point.y);
+    if (m_pListener) m_pListener->OnViewMouseMove(this, point.x, point.y);
     return 0;
 }
 
 int CWebViewWnd::lweOnMouseWheel(WPARAM keys, LPARAM, int) {
     if (LOWORD(keys) == MK_CONTROL) {
-        if (m_pController) m_pController->NotifyViewMouseWheel(short(HIWORD(keys)));
+        if (m_pListener) m_pListener->OnViewMouseWheel(short(HIWORD(keys)));
         return 1;
     }
     // Reflowable pages turn, they never scroll.
@@ -310,15 +309,12 @@ int CWebViewWnd::lweOnMouseWheel(WPARAM keys, LPARAM, int) {
 }
 
 int CWebViewWnd::lweOnKeyDown(WPARAM keyCode, LPARAM) {
-    if (!m_pController) return 0;
-    const bool leftToRight = m_pController->IsLeftToRight();
+    if (!m_pListener) return 0;
     const bool back = keyCode == VK_PRIOR || keyCode == VK_LEFT;
     const bool forward = keyCode == VK_NEXT || keyCode == VK_RIGHT;
-    // The key handler runs inside a view's callback: a fixed-layout turn is posted, not done here.
-    CEpubViewerController* controller = m_pController;
-    if ((back && leftToRight) || (forward && !leftToRight)) controller->PrevPage(1);
-    if ((forward && leftToRight) || (back && !leftToRight)) controller->NextPage(1);
-    controller->NotifyPageChanged();
+    // A back key turns back in a left-to-right book and on in a right-to-left one.
+    const int turn = back || forward ? (forward == m_pListener->IsViewLeftToRight() ? 1 : -1) : 0;
+    m_pListener->OnViewKey(turn);
     return 0;
 }
 

@@ -1,13 +1,12 @@
 // The highlight overlay and the link clicks of a page view.
 #include "ClickedLink.h"
 #include "EngineMessages.h"
-#include "EpubViewerController.h"
 #include "InjectedScripts.h"
 #include "WebViewWnd.h"
 
 void CWebViewWnd::RefreshHighlightRects() {
-    if (!m_pClient || !m_pController) return;
-    m_highlights.Refresh(m_pClient, m_pController->LoadItemHighlights(m_strIdref), !m_bRightToLeft);
+    if (!m_pClient || !m_pListener) return;
+    m_highlights.Refresh(m_pClient, m_pListener->ViewHighlights(m_strIdref), !m_bRightToLeft);
 }
 
 void CWebViewWnd::RepaintHighlights() {
@@ -38,11 +37,11 @@ const structHighlightRect* CWebViewWnd::HighlightAt(int x, int y, bool markersOn
 int CWebViewWnd::FollowClick(_DOMNODE_HANDLE* node, int x, int y) {
     const structClickedLink link = FindClickedLink(node);
     for (const CString& id : link.m_arrPassedIds) ExecuteScript(scripts::BuildTriggerScript(id));
-    if (!m_pController) return 0;
+    if (!m_pListener) return 0;
     if (!link.m_bFound) {
         const POINT point = ScreenToClient(POINT{x, y});
-        m_pController->OnViewClick(this, point.x, point.y);
+        m_pListener->OnViewClick(this, point.x, point.y);
         return 0;
     }
-    return m_pController->FollowLink(this, link, x, y);
+    return m_pListener->OnViewLinkClick(this, link, x, y);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "JsContext.h"
+#include "PageEvents.h"
+#include "ScriptString.h"
 
 namespace {
 
@@ -181,6 +183,21 @@ TEST(PageScripts, TriggersActOnTheClickedObserverOnly) {
     EXPECT_EQ(js.Run("$('pic').style.visibility + ',' + $('vid').muted"), "hidden,true");
 }
 
+TEST(PageScripts, ObjectsThatTakeEventsGetTheNamedOnes) {
+    JsContext js;
+    js.Run(
+        "Doc(E('html', {}, [E('body', {}, ["
+        "  E('epub:trigger', {'ev:observer': 'btn', 'ev:event': 'click', action: 'play', ref: 'obj'}),"
+        "  E('epub:trigger', {'ev:observer': 'btn', 'ev:event': 'click', action: 'pause', ref: 'obj'}),"
+        "  E('epub:trigger', {'ev:observer': 'btn', 'ev:event': 'click', action: 'mute', ref: 'obj'}),"
+        "  E('object', {id: 'obj'})])]));"
+        "var sent = []; $('obj').sendEvent = function (e, v) { sent.push(v === undefined ? e : e + '=' + v); "
+        "};");
+    EXPECT_EQ(js.Run(scripts::BuildTriggerScript(u"btn")), "3");
+    EXPECT_EQ(js.Run("sent.join()"), std::string(pageevents::kStop) + "," + pageevents::kPlay + "," +
+                                         pageevents::kPlay + "=false," + pageevents::kMute);
+}
+
 TEST(PageScripts, BackgroundMovesIntoAViewportLayer) {
     JsContext js;
     js.Run("Doc(E('html', {}, [E('body', {id: 'b'})]));");
@@ -194,13 +211,10 @@ TEST(PageScripts, BackgroundMovesIntoAViewportLayer) {
 }
 
 TEST(PageScripts, EscapedTextStaysOneStringLiteral) {
-    const CString texts[] = {u"plain",         u"it's \"quoted\"", u"back\\slash\\",
-                             u"line\nbreak\r", u"\u2028sep",       u"'); alert('x"};
+    const CString texts[] = {u"plain",     u"it's \"quoted\"", u"back\\slash\\",     u"line\nbreak\r",
+                             u"\u2028sep", u"'); alert('x",    u"tab\t\u0001\u007f", u"\U0001F600 two units"};
     JsContext js;
     for (const CString& text : texts) {
-        for (char16_t quote : {u'"', u'\''}) {
-            const CString literal = CString(quote) + scripts::EscapeJsString(text, quote) + quote;
-            EXPECT_EQ(js.Run(literal), text.ToUtf8());
-        }
+        EXPECT_EQ(js.Run(ScriptStringLiteral(text.Str())), text.ToUtf8());
     }
 }

@@ -1,8 +1,8 @@
 // Prepares a page that has just loaded, in one call: reflowable pages lose the margins of html and body and
 // their media that would start on their own; MathML inside an epub:switch replaces the switch; a reflowable
 // page is then measured. The result tells the engine the writing mode, the media ids it stopped, the
-// viewport contents and the scroll width (-1 when not measured).
-(function (reflowable, firstMediaId) {
+// viewport contents and the scroll width (-1 when not measured). events: the names of the media events.
+(function (reflowable, firstMediaId, events) {
     var result = { vertical: false, mediaIds: [], viewports: [], scrollWidth: -1 };
     var html = document.documentElement;
     var body = document.body;
@@ -47,7 +47,7 @@
                     objects[o].setAttribute("id", id);
                 }
                 result.mediaIds.push(id);
-                if (typeof objects[o].sendEvent == "function") objects[o].sendEvent("STOP");
+                if (typeof objects[o].sendEvent == "function") objects[o].sendEvent(events.stop);
             }
         }
     }

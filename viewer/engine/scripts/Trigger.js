@@ -1,8 +1,8 @@
 // Carries out the EPUB trigger elements that observe a click on the element with the given id. Media
 // elements of the page are native audio and video, so the actions map onto their own controls; an element
 // that still offers sendEvent gets the events themselves. Returns the number of triggers carried out, -1
-// when the page has none.
-(function (id) {
+// when the page has none. events: the names of the media events.
+(function (id, events) {
     var OPS = "http://www.idpf.org/2007/ops";
     var body = document.body;
     var triggers = body ? body.getElementsByTagNameNS(OPS, "trigger") : [];
@@ -21,15 +21,15 @@
                 target.sendEvent(event, value);
             return;
         }
-        if (event == "STOP" && typeof target.pause == "function") {
+        if (event == events.stop && typeof target.pause == "function") {
             target.pause();
             target.currentTime = 0;
-        } else if (event == "PLAY" && typeof target.play == "function") {
+        } else if (event == events.play && typeof target.play == "function") {
             if (value === false)
                 target.pause();
             else
                 target.play();
-        } else if (event == "MUTE" && "muted" in target) {
+        } else if (event == events.mute && "muted" in target) {
             target.muted = value === undefined ? !target.muted : value;
         }
     }
@@ -42,21 +42,21 @@
         var action = attribute(trigger, "action");
         if (action == "PLAY") {
             if (target) {
-                send(target, "STOP");
-                send(target, "PLAY");
+                send(target, events.stop);
+                send(target, events.play);
             }
         } else if (action == "RESUME") {
             if (target)
-                send(target, "PLAY", true);
+                send(target, events.play, true);
         } else if (action == "PAUSE") {
             if (target)
-                send(target, "PLAY", false);
+                send(target, events.play, false);
         } else if (action == "MUTE") {
             if (target)
-                send(target, "MUTE", target.sendEvent ? undefined : true);
+                send(target, events.mute, target.sendEvent ? undefined : true);
         } else if (action == "UNMUTE") {
             if (target)
-                send(target, "MUTE", target.sendEvent ? undefined : false);
+                send(target, events.mute, target.sendEvent ? undefined : false);
         } else if (action == "SHOW") {
             if (target)
                 target.style.visibility = "";

@@ -210,7 +210,7 @@ TEST_F(ReflowableBook, APageThatNeverLoadsCountsAsOneColumnAndTheCountGoesOn) {
     const std::vector<pid_t> stopped = WebProcessesOfThisProgram();
     ASSERT_FALSE(stopped.empty());
     for (pid_t pid : stopped) kill(pid, SIGSTOP);
-    CWebViewWnd::SetLoadTimeout(4000);
+    CWebViewWnd::SetLoadTimeout(1000);
     const bool counted = Open(book);
     CWebViewWnd::SetLoadTimeout(15000);
     for (pid_t pid : stopped) kill(pid, SIGCONT);
@@ -367,4 +367,21 @@ TEST_F(FixedLayoutBook, OnePageBooksTurnAndReopenAtTheirPage) {
     ASSERT_TRUE(Open(book));
     EXPECT_EQ(m_engine->GetCurrentPageNumber(), 2);
     EXPECT_EQ(ColorAt(500, 350), Color(kBlue));
+}
+
+TEST_F(FixedLayoutBook, TheDisplayOptionOfOneBookNeverSpreadsTheNext) {
+    EpubMembers asked = ColouredPages({kRed, kGreen}, "none");
+    asked.push_back({"META-INF/com.apple.ibooks.display-options.xml",
+                     "<display_options><platform name=\"*\"><option name=\"fixed-layout\">true</option>"
+                     "</platform></display_options>"});
+    const CString spread = Import(asked);
+    const CString single = Import(ColouredPages({kRed, kGreen}, "none"));
+    EXPECT_EQ(m_engine->IsFixedLayoutBook(spread), 1);  // a query: nothing of it stays
+    ASSERT_TRUE(Open(spread));
+    EXPECT_EQ(m_engine->m_nSpreadMode, 2);
+    // The next book opens without a new Initialize, as a reading page reopens books.
+    m_engine->CloseBook();
+    ASSERT_NE(m_engine->OpenBook(single), 0);
+    ASSERT_TRUE(WaitUntilLaidOut());
+    EXPECT_EQ(m_engine->m_nSpreadMode, 1);
 }

@@ -176,7 +176,7 @@ TEST_F(MarksTest, LinksTurnToTheirPageAndNotesOpenInThePopup) {
     // The pop-up's address is one of the book's own: a view opened on it shows the note.
     ASSERT_EQ(g_popups[0].rfind("lwbook://", 0), 0u) << g_popups[0];
     CWebViewWnd popup;
-    popup.SetController(m_engine.get());
+    popup.SetListener(m_engine.get());
     popup.m_bSearchView = 1;  // its load reports to no walk
     popup.m_nSearchIndex = -1;
     ASSERT_TRUE(popup.Create(static_cast<CWnd*>(nullptr), RECT{0, 0, 300, 200}, 1, false));
@@ -261,7 +261,7 @@ TEST_F(MarksTest, AClickedViewThatPageTurnsDeletedIsNeverUsed) {
     EXPECT_FALSE(m_engine->AddMemoFromSelection(u"memo"));
     // A live view that is not on show, with a selection, is not taken either.
     CWebViewWnd other;
-    other.SetController(m_engine.get());
+    other.SetListener(m_engine.get());
     other.m_bSearchView = 1;  // its load reports to no walk
     other.m_nSearchIndex = -1;
     ASSERT_TRUE(other.Create(static_cast<CWnd*>(nullptr), RECT{0, 0, 500, 700}, 1, false));

@@ -28,3 +28,7 @@ private:
 
 // Null when the file cannot be opened, is no ZIP archive or has no entries.
 std::unique_ptr<CEpubArchive> OpenZipArchive(const CString& path);
+
+// The text of a member's bytes, the one way every member is read: UTF-8 after a byte-order mark, up to
+// the first NUL.
+CString DecodeMemberText(const std::vector<unsigned char>& bytes);

@@ -1,6 +1,7 @@
 // A book view for the engine outside the reading pages: a window of a given size holding the page the
 // engine lays its views out in, the listener that follows the count, and the fitting of fixed-layout pages
-// and spreads to the window as the fixed-layout reading page does it. For the tool and its measurements.
+// and spreads to the window as the fixed-layout reading page does it (`FitFixedLayout`). For the tool, the
+// page-count benchmark and the tests of the engine on real views.
 #pragma once
 
 #include "EpubViewerController.h"

@@ -26,7 +26,6 @@ public:
     CString GetItemAttribute(const CString& name) const;
     CString GetItemAttributeText(const CString& name) const;
     int GetSpinePosition() const { return m_nSpinePosition; }
-    const std::vector<CEpubAttribute>& GetAttributes() const { return m_attributes; }
 
 private:
     const CEpubAttribute* FindAttribute(const CString& name) const;

@@ -1,7 +1,7 @@
 // CWebViewWnd: the window in which the engine shows one spine item, hosting one web view of the bridge.
 // It opens the item's page file, normalises every loaded document (margins, media, writing direction,
-// viewport), starts the page count, runs the engine's operations on the loaded page and forwards mouse and
-// key input to the controller. UI thread only.
+// viewport), starts the page count, runs the engine's operations on the loaded page and reports its load and
+// its mouse and key input to its listener. UI thread only.
 #pragma once
 
 #include <memory>
@@ -11,26 +11,23 @@
 #include "EmptyWnd.h"
 #include "HighlightPainter.h"
 #include "Loomwork.h"
+#include "PageViewListener.h"
 #include "Wnd.h"
-
-class CEpubViewerController;
 
 class CWebViewWnd : public CWnd, public CLoomworkEvent {
 public:
     CWebViewWnd();
     ~CWebViewWnd() override;
 
-    void SetController(CEpubViewerController* controller) { m_pController = controller; }
-    CEpubViewerController* GetController() const { return m_pController; }
+    void SetListener(CPageViewListener* listener) { m_pListener = listener; }
+    CPageViewListener* GetListener() const { return m_pListener; }
     // Closes the loaded page, if any, and starts loading url; the page is ready at lweOnOpened.
     void OpenDocument(const CString& url, const CString& programFolder, BOOL usePlayer);
     bool IsLoaded() const { return m_pClient != nullptr; }
-    // The URL last opened; links of the page resolve against it.
-    CString GetDocumentUrl() const { return m_strDocumentUrl; }
     // No page could be made for this view: the engine hears of it as of a load given up, right after the
     // current call.
     void ReportLoadFailure();
-    // A load that neither completes nor fails within this time is given up (milliseconds).
+    // How long a load may take before it is given up (15 s); tests shorten it.
     static void SetLoadTimeout(unsigned milliseconds);
 
     CString ExecuteScript(const CString& script);
@@ -104,9 +101,8 @@ private:
     void GiveUpLoading();
 
     _CLIENT_HANDLE* m_pClient = nullptr;
-    CEpubViewerController* m_pController = nullptr;
+    CPageViewListener* m_pListener = nullptr;
     std::unique_ptr<CEmptyWnd> m_pGutter;
-    CString m_strDocumentUrl;
     int m_bGutterVisible = 0;
     int m_nMediaIdCounter = 0;
     int m_nGutterStyle = 1;

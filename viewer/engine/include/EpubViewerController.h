@@ -11,7 +11,9 @@
 #include <optional>
 #include <vector>
 
+#include "BookCatalogue.h"
 #include "BookLinks.h"
+#include "BookMarks.h"
 #include "CString.h"
 #include "ClickedLink.h"
 #include "DefaultApp.h"
@@ -23,13 +25,16 @@
 #include "PageItem.h"
 #include "PageMath.h"
 #include "PageText.h"
+#include "PageViewListener.h"
 #include "ReadingMarks.h"
 #include "Rect.h"
 #include "SearchResult.h"
+#include "SearchWalk.h"
+#include "ThumbnailWalk.h"
 #include "TocItems.h"
 #include "Wnd.h"
 
-class CEpubViewerController : public CWnd {
+class CEpubViewerController : public CWnd, public CPageViewListener, private CHiddenPageLoader {
 public:
     CEpubViewerController();
     // A store in any product folder, for tools and tests.
@@ -63,6 +68,8 @@ public:
     void GetTocItems(const CString& bookId, TocNavList& items);
 
     CEpubStore& GetStore() { return *m_pStore; }
+    // Import, deletion and metadata; an import through it hands the book's metadata back.
+    CBookCatalogue& GetCatalogue() { return *m_pCatalogue; }
     std::mutex& GetStoreLock() { return m_storeLock; }
 
     // ---- Opening a book ----
@@ -120,7 +127,7 @@ public:
     static BOOL WriteTextFileUtf8(const CString& path, const CString& text, BOOL bBom);
 
     // ---- Input of the page views, passed on to the listener ----
-    void OnViewClick(CWebViewWnd* view, int x, int y);
+    void OnViewClick(CWebViewWnd* view, int x, int y) override;
     void NotifyViewLButtonDblClk(CWebViewWnd* view, int x, int y);
     void NotifyViewRButtonDown(CWebViewWnd* view, int x, int y);
     void NotifyViewMouseMove(CWebViewWnd* view, int x, int y);
@@ -178,7 +185,7 @@ public:
     HBITMAP GetThumbnailBitmap(int index);
     void AddThumbnailPath(const CString& path);
     std::vector<structThumbnailItem>& GetThumbnailList();
-    int GetThumbnailItemCount() const { return int(m_arrThumbnailItems.size()); }
+    int GetThumbnailItemCount() const { return m_pThumbnails->GetItemCount(); }
 
     // A contents entry, relative to the navigation document.
     BOOL OpenLink(const CString& target);
@@ -198,14 +205,42 @@ protected:
     LRESULT OnLoadCurrentItem(WPARAM, LPARAM);
 
 private:
-    template <class Read>
-    auto ReadPackage(const CString& bookId, Read read) -> decltype(read(std::declval<const CEpubPackage&>()));
-    bool RecordBook(const CString& epubPath, const CString& bookId, CString& reason);
+    // What the page views report.
+    void OnViewLoaded(CWebViewWnd* view) override { CalculateItemPages(view); }
+    void OnViewMediaObject(const CString& id) override { AddMediaObjectId(id); }
+    bool IsViewLeftToRight() const override { return IsLeftToRight(); }
+    std::vector<structHighlightItem> ViewHighlights(const CString& idref) override {
+        return LoadItemHighlights(idref);
+    }
+    int OnViewLinkClick(CWebViewWnd* view, const structClickedLink& link, int x, int y) override {
+        return FollowLink(view, link, x, y);
+    }
+    void OnViewDoubleClick(CWebViewWnd* view, int x, int y) override { NotifyViewLButtonDblClk(view, x, y); }
+    void OnViewRightButtonDown(CWebViewWnd* view, int x, int y) override {
+        NotifyViewRButtonDown(view, x, y);
+    }
+    void OnViewMouseMove(CWebViewWnd* view, int x, int y) override { NotifyViewMouseMove(view, x, y); }
+    void OnViewMouseWheel(short delta) override { NotifyViewMouseWheel(delta); }
+    void OnViewHighlightClick(CWebViewWnd* view, const CString& id, int x, int y) override {
+        NotifyHighlightClick(view, id, x, y);
+    }
+    void OnViewMemoClick(CWebViewWnd* view, const CString& id, int x, int y) override {
+        NotifyMemoClick(view, id, x, y);
+    }
+    void OnViewKey(int turn) override;
+
+    // What the walks of hidden page loads need and report.
+    CHiddenPageLoader& Loader() { return *this; }
+    void ReportThumbnails(int count) {
+        if (m_pListener) m_pListener->OnThumbnailsReady(count);
+    }
+    void ReportSearchProgress(int percent) {
+        if (m_pListener) m_pListener->OnSearchProgress(percent);
+    }
 
     static RECT ToRect(const CRect& rect) { return RECT{rect.left, rect.top, rect.right, rect.bottom}; }
 
     // Opening and layout.
-    bool ReadDisplayOptions(const CString& bookId, const CEpubArchive& archive);
     void ResetLayout();
     int SavedSlot();
     void ShowFixedLayoutItems();
@@ -213,7 +248,6 @@ private:
     void ContinueSpread(CWebViewWnd* view);
     void ReportShownItems();
     void PlaceFixedViews();
-    static bool IsFixedRendition(const CString& layout);
     void CountReflowableItem(CWebViewWnd* view);
     bool CountLoadedItem();
     void LoadAhead();
@@ -224,7 +258,7 @@ private:
     void FinishPageCount();
     void ShowPageViews();
     void HandlePendingHit(structPageItem* item);
-    void ReadItemViewport(structPageItem* item);
+    void ReadItemViewport(structPageItem* item) override;
     void PostThumbnailsWhenPending();
     void LoadSpread();
     std::vector<int> ColumnCounts() const;
@@ -246,7 +280,10 @@ private:
     // The book store and its lock.
     std::mutex m_storeLock;
     std::unique_ptr<CEpubStore> m_pStore;
-    std::unique_ptr<CEpubPackageReader> m_pPackageReader;
+    std::unique_ptr<CBookCatalogue> m_pCatalogue;
+    std::unique_ptr<CBookMarks> m_pMarks;
+    std::unique_ptr<CThumbnailWalk> m_pThumbnails;
+    std::unique_ptr<CSearchWalk> m_pSearch;
 
     // The open book.
     CString m_strBookId;
@@ -292,16 +329,10 @@ private:
     bool AddHighlight(const CString& color, int style, const CString* pMemo);
     void RepaintView(CWebViewWnd* view);
     void ReleaseMarks();
-    std::unique_ptr<structPageItem> MakeHiddenItem(const CString& idref);
-    bool LoadSearchItem(int run, int index);
-    void CollectHits(structPageItem* item);
-    void SearchStep(CWebViewWnd* view);
+    std::unique_ptr<structPageItem> MakeHiddenItem(const CString& idref) override;
+    structPageItem* FindLoadedItem(const CString& idref) override;
+    bool LoadHiddenItem(structPageItem& item) override;
     void FinishSearch(int run);
-    void MakeThumbnails();
-    bool LoadThumbnailItem(int run, int index);
-    void ThumbnailStep(CWebViewWnd* view);
-    void FinishThumbnails(int run);
-    void AppendBlankThumbnails(const std::vector<int>& slots);
     CString BookRoot();
     CString DocumentPathOf(const CString& idref);
     const links::ItemsByPath& LinearItems();
@@ -310,29 +341,10 @@ private:
     void ShowBookFile(const CString& document, const CString& target, const CString& title);
     void ShowFile(const CString& path, const CString& title, const CString& fragment);
 
-    std::vector<structBookmarkItem> m_bookmarkList;
-    std::vector<structHighlightItem> m_highlightList;
-    std::vector<structThumbnailItem> m_thumbnailList;
-    std::vector<std::unique_ptr<structPageItem>> m_arrThumbnailItems;
-    std::vector<std::unique_ptr<structPageItem>> m_arrSearchItems;
-    std::vector<std::unique_ptr<structSearchResult>> m_arrSearchResults;
-    CString m_strSearchKeyword;
     // The page view of the last highlight or memo click, known by its window id too: a view that page turns
     // or CloseBook deleted is never used.
     CWebViewWnd* m_pLastClickedView = nullptr;
     UINT m_nLastClickedId = 0;
-    CString m_strDefaultColor = u"RGB(255,255,15)";
-    bool m_bThumbnailsStarted = false;  // one walk per opening
-    int m_nLastThumbnailSlot = -1;
-    CLoadChain m_searchChain{{[this](int run, int index) { return LoadSearchItem(run, index); },
-                              [this](int, int index) {
-                                  if (m_pListener)
-                                      m_pListener->OnSearchProgress(index * 100 /
-                                                                    int(m_arrLinearIdrefs.size()));
-                              },
-                              [this](int run) { FinishSearch(run); }}};
-    CLoadChain m_thumbnailChain{{[this](int run, int index) { return LoadThumbnailItem(run, index); },
-                                 [](int, int) {}, [this](int run) { FinishThumbnails(run); }}};
     links::ItemsByPath m_linearItems;
     CString m_strLinearItemsBookId;
 };

@@ -23,7 +23,6 @@ public:
         return overlay::FindHighlightPiece(m_pieces, id);
     }
     const HighlightRectList& GetPieces() const { return m_pieces; }
-    void Clear() { m_pieces.clear(); }
 
 private:
     HighlightRectList m_pieces;

@@ -1,10 +1,9 @@
 #include "PageLayoutHost.h"
 
-#include <algorithm>
-
 #include "Bitmap.h"
 #include "BitmapFile.h"
 #include "Dispatcher.h"
+#include "FixedLayoutFit.h"
 #include "MessageLoop.h"
 
 namespace {
@@ -64,25 +63,13 @@ void CPageLayoutHost::FitFixedLayout() {
         w = m_nWidth;
         h = m_nHeight;
     }
-    const bool spread = m_engine.m_nSpreadMode == 2;
-    const bool centred = m_engine.IsPageItemCentered(0);
-    const int fitWidth = spread && !centred ? 2 * w : w;
-    const float zoom = 100.0f * std::min(float(m_nWidth) / float(fitWidth), float(m_nHeight) / float(h));
-    const int width = int(float(w) * zoom / 100.0f), height = int(float(h) * zoom / 100.0f);
-    CRect first{0, 0, width, height}, second{};
-    int viewWidth = width;
-    if (spread && !centred) {
-        viewWidth = 2 * width;
-        const int middle = width % 2 ? width - 1 : width;
-        first = CRect{0, 0, middle, height};
-        second = CRect{middle, 0, 2 * width + 1, height};
-        if (!m_engine.IsLeftToRight()) std::swap(first, second);
-    } else if (!spread) {
-        second = CRect{width, 0, width + 1, height};
-    }
-    m_bookPage.MoveWindow((m_nWidth - viewWidth) / 2, (m_nHeight - height) / 2, viewWidth, height);
-    m_engine.SetViewRects(first, second, 1, 2);
-    m_engine.SetZoom(zoom, -((w - width) / 2), -((h - height) / 2));
+    const structFixedLayoutFit fit =
+        ::FitFixedLayout(m_nWidth, m_nHeight, w, h, m_engine.m_nSpreadMode == 2,
+                         m_engine.IsPageItemCentered(0), m_engine.IsLeftToRight());
+    const CRect& page = fit.m_rcBookPage;
+    m_bookPage.MoveWindow(page.left, page.top, page.Width(), page.Height());
+    m_engine.SetViewRects(fit.m_rcFirst, fit.m_rcSecond, 1, 2);
+    m_engine.SetZoom(fit.m_fZoom, fit.m_nShiftX, fit.m_nShiftY);
     m_bFitted = true;
 }
 

@@ -22,8 +22,6 @@ public:
     // (Re)opens the file, creating it and its nine tables when missing; false when any of that fails.
     bool Open(const CString& path);
     void Close();
-    bool IsOpen() const { return m_pConnection != nullptr; }
-    CString GetPath() const { return m_strPath; }
 
     // Nestable transactions (savepoints) for writes that must land together.
     bool BeginTransaction();
@@ -91,5 +89,4 @@ private:
     CString m_strContentPathCache;
     int m_nContentTypeCache = 0;
     sqlite3* m_pConnection = nullptr;
-    CString m_strPath;
 };
