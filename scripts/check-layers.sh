@@ -2,14 +2,17 @@
 # Fails when code includes a header its layer may not see: a lower layer including a higher one, a private
 # header used outside its library, or a test, tool or benchmark reaching into another one's files.
 #
-# Layers, bottom up: platform; the bridge (others see only bridge/include) and resources; the engine; the
-# library and reading pages; the shell. Tests, tools and benchmarks see the public headers, their own
-# folder and tests/support; the tests of a library's parts may also see its private headers.
+# Layers, bottom up: platform; the bridge (others see only bridge/include) and resources (its command ids
+# and skin image names); the engine; the shell's core (the application object's declaration, the page base,
+# the library model, settings, paths); the library and reading pages, which see each other; the program
+# (viewer/shell/app: start-up, main frame, view, page manager) on top. Tests, tools and benchmarks see the
+# public headers, their own folder and tests/support; the tests of a library's parts may also see its
+# private headers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
-PUBLIC="platform bridge/include viewer/engine viewer/library viewer/reading viewer/shell"
+PUBLIC="platform bridge/include resources viewer/engine viewer/shell viewer/library viewer/reading viewer/shell/app"
 
 # The folders each unit may include from, besides its own.
 allowed() {
@@ -20,8 +23,10 @@ allowed() {
     bridge) echo "bridge/include platform" ;;
     bridge/include) echo "platform" ;;
     viewer/engine) echo "bridge/include platform" ;;
-    viewer/library | viewer/reading) echo "viewer/engine bridge/include platform" ;;
-    viewer/shell) echo "viewer/library viewer/reading viewer/engine bridge/include platform" ;;
+    viewer/shell) echo "viewer/engine bridge/include resources platform" ;;
+    viewer/library) echo "viewer/reading viewer/shell viewer/engine bridge/include resources platform" ;;
+    viewer/reading) echo "viewer/library viewer/shell viewer/engine bridge/include resources platform" ;;
+    viewer/shell/app) echo "viewer/library viewer/reading viewer/shell viewer/engine bridge/include resources platform" ;;
     tests/support) echo "$PUBLIC" ;;
     tests/platform) echo "$PUBLIC tests/support platform/private" ;;
     tests/bridge) echo "$PUBLIC tests/support bridge" ;;
@@ -42,6 +47,7 @@ unit_of() {
     bridge/*) UNIT=bridge ;;
     resources/*) UNIT=resources ;;
     tests/support/*) UNIT=tests/support ;;
+    viewer/shell/app/*) UNIT=viewer/shell/app ;;
     tests/viewer/*/*) UNIT="${part[0]}/${part[1]}/${part[2]}" ;;
     viewer/*/* | tests/*/* | tools/*/* | benchmarks/*/*) UNIT="${part[0]}/${part[1]}" ;;
     *) UNIT="" ;;
@@ -49,9 +55,9 @@ unit_of() {
 }
 
 # Headers the layering does not cover yet, each with the reason.
-#   tools/epubpages/PageLayoutHost.h: the fixed-layout fitting, shared with tests and a benchmark until it
-#   moves into the engine.
-EXCEPTIONS="tools/epubpages/PageLayoutHost.h"
+#   viewer/shell/app/PageManager.h: the page manager holds every page; pages reach their siblings through
+#   it until it holds them behind a declaration of the shell's core.
+EXCEPTIONS="viewer/shell/app/PageManager.h"
 
 mapfile -t headers < <(find platform bridge resources viewer tools tests benchmarks -name '*.h' 2>/dev/null | sort)
 declare -A where

@@ -5,6 +5,7 @@
 
 #include "AboutDlg.h"
 #include "DefaultApp.h"
+#include "JsonManager.h"
 #include "KnownFolders.h"
 #include "Loomwork.h"
 #include "MainFrame.h"

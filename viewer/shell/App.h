@@ -8,11 +8,11 @@
 #include "BookItemManager.h"
 #include "CString.h"
 #include "EpubViewerController.h"
-#include "JsonManager.h"
 #include "OptionStore.h"
 #include "ReadingOption.h"
 #include "SkinImageCache.h"
 
+class CJsonManager;
 class CMainFrame;
 class CPageManager;
 
