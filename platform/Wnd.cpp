@@ -44,7 +44,8 @@ bool CWnd::Create(HWND parent, const RECT& rect, UINT id, bool visible) {
         GtkWidget* widget = gtk_fixed_new();
         // A window of its own: the child clips what it holds and receives its own mouse input.
         gtk_widget_set_has_window(widget, TRUE);
-        gtk_widget_add_events(widget, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK);
+        gtk_widget_add_events(widget, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
+                                              GDK_SCROLL_MASK);
         g_object_ref_sink(widget);
         m_hWnd = widget;
         Connect();
@@ -65,7 +66,9 @@ void CWnd::Connect() {
     g_object_set_data(G_OBJECT(m_hWnd), kWndKey, this);
     g_signal_connect(m_hWnd, "draw", G_CALLBACK(DrawCb), this);
     g_signal_connect(m_hWnd, "button-press-event", G_CALLBACK(ButtonCb), this);
+    g_signal_connect(m_hWnd, "button-release-event", G_CALLBACK(ButtonCb), this);
     g_signal_connect(m_hWnd, "motion-notify-event", G_CALLBACK(MotionCb), this);
+    g_signal_connect(m_hWnd, "scroll-event", G_CALLBACK(ScrollCb), this);
     g_signal_connect(m_hWnd, "size-allocate", G_CALLBACK(AllocateCb), this);
     g_signal_connect(m_hWnd, "destroy", G_CALLBACK(DestroyedCb), this);
 }
@@ -247,14 +250,32 @@ int CWnd::DrawCb(GtkWidget*, cairo_t* cr, void* self) {
 
 int CWnd::ButtonCb(GtkWidget*, GdkEvent* event, void* self) {
     const GdkEventButton& button = event->button;
-    if (button.type != GDK_BUTTON_PRESS) return FALSE;
     const POINT point{LONG(button.x), LONG(button.y)};
     const UINT flags = MouseFlags(button.state);
+    if (button.type == GDK_BUTTON_RELEASE) {
+        if (button.button == 1) static_cast<CWnd*>(self)->OnLButtonUp(flags, point);
+        return FALSE;
+    }
+    if (button.type == GDK_2BUTTON_PRESS && button.button == 1)
+        static_cast<CWnd*>(self)->OnLButtonDblClk(flags | MK_LBUTTON, point);
+    if (button.type != GDK_BUTTON_PRESS) return FALSE;
     GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
     if (widget && gtk_widget_get_can_focus(widget) && !gtk_widget_has_focus(widget))
         gtk_widget_grab_focus(widget);
     if (button.button == 1) static_cast<CWnd*>(self)->OnLButtonDown(flags | MK_LBUTTON, point);
     if (button.button == 3) static_cast<CWnd*>(self)->OnRButtonDown(flags | MK_RBUTTON, point);
+    return FALSE;
+}
+
+int CWnd::ScrollCb(GtkWidget*, GdkEvent* event, void* self) {
+    const GdkEventScroll& scroll = event->scroll;
+    short delta = 0;
+    if (scroll.direction == GDK_SCROLL_UP) delta = 120;
+    if (scroll.direction == GDK_SCROLL_DOWN) delta = -120;
+    if (scroll.direction == GDK_SCROLL_SMOOTH) delta = short(-scroll.delta_y * 120);
+    if (delta == 0) return FALSE;
+    static_cast<CWnd*>(self)->OnMouseWheel(MouseFlags(scroll.state), delta,
+                                           POINT{LONG(scroll.x), LONG(scroll.y)});
     return FALSE;
 }
 

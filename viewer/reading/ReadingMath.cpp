@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace readingmath {
 
@@ -53,6 +54,10 @@ SavedPosition PositionToSave(int cur, int total) {
 CString ToolTipOfText(const CString& text) {
     if (text.GetLength() < 201) return text;
     return text.Left(150) + u"...";
+}
+
+int PageOfText(const CString& text) {
+    return int(std::strtol(text.ToUtf8().c_str(), nullptr, 10));
 }
 
 std::vector<int> TocParents(const std::vector<const CTocNavItem*>& readingOrder) {

@@ -42,6 +42,9 @@ SavedPosition PositionToSave(int cur, int total);
 // A memo's or highlight's text as a tool tip: whole when short, else cut to 150 characters and "...".
 CString ToolTipOfText(const CString& text);
 
+// The number a page text starts with, as the counter and the library entry write it; 0 for none.
+int PageOfText(const CString& text);
+
 // The contents tree: for each entry of the reading order, the position of its parent in that order, or -1
 // for an entry under the book's root. The parent is the nearest earlier entry one level up, so repeated
 // labels never duplicate a subtree.
