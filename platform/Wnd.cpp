@@ -44,8 +44,8 @@ bool CWnd::Create(HWND parent, const RECT& rect, UINT id, bool visible) {
         GtkWidget* widget = gtk_fixed_new();
         // A window of its own: the child clips what it holds and receives its own mouse input.
         gtk_widget_set_has_window(widget, TRUE);
-        gtk_widget_add_events(widget, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
-                                              GDK_SCROLL_MASK);
+        gtk_widget_add_events(widget, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                          GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK);
         g_object_ref_sink(widget);
         m_hWnd = widget;
         Connect();
