@@ -183,6 +183,21 @@ void CWnd::BringToTop() {
     if (m_hWnd && gtk_widget_get_realized(m_hWnd)) gdk_window_raise(gtk_widget_get_window(m_hWnd));
 }
 
+void CWnd::DrawAboveSiblings() {
+    GtkWidget* parent = m_hWnd ? gtk_widget_get_parent(m_hWnd) : nullptr;
+    if (!parent || !GTK_IS_FIXED(parent)) return;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(parent));
+    const bool last = g_list_last(children) && g_list_last(children)->data == m_hWnd;
+    g_list_free(children);
+    if (last) return;
+    int x = 0, y = 0;
+    gtk_container_child_get(GTK_CONTAINER(parent), m_hWnd, "x", &x, "y", &y, nullptr);
+    g_object_ref(m_hWnd);
+    gtk_container_remove(GTK_CONTAINER(parent), m_hWnd);
+    gtk_fixed_put(GTK_FIXED(parent), m_hWnd, x, y);
+    g_object_unref(m_hWnd);
+}
+
 void CWnd::Invalidate() {
     if (m_hWnd) gtk_widget_queue_draw(m_hWnd);
 }

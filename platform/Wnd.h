@@ -70,6 +70,9 @@ public:
     POINT ScreenToClient(POINT point) const;
     // Puts the window above its siblings.
     void BringToTop();
+    // Draws the window over the siblings it overlaps: it is put into its parent again, last. Its widgets
+    // are made anew, so a window holding web views must not use it.
+    void DrawAboveSiblings();
     void Invalidate();
     // The window's top-left corner in the client coordinates of ancestor.
     POINT GetOffsetIn(const CWnd& ancestor) const;

@@ -100,13 +100,14 @@ void CQuorShowSpecPage::PrevTab() {
 void CQuorShowSpecPage::ToggleFold() {
     m_bOpen = m_bOpen ? 0 : 1;
     m_TocTree.ShowWindow(SW_HIDE);
-    if (m_pOwnerView) m_pOwnerView->SendMessage(WM_PAGE_SWITCHED);
-    Invalidate();
+    OnTabChanged();
 }
 
 void CQuorShowSpecPage::OnTabChanged() {
     Invalidate();
     if (m_pOwnerView) m_pOwnerView->SendMessage(WM_PAGE_SWITCHED);
+    // The open panel lies over the book page's left edge.
+    DrawAboveSiblings();
 }
 
 void CQuorShowSpecPage::OpenOnTab(int tab) {
