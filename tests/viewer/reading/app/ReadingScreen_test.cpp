@@ -121,8 +121,18 @@ protected:
         return false;
     }
 
+    // The book shows another picture, and has finished painting it.
     bool WaitForBookChange(const Pixels& before) {
-        return WaitFor([&] { return Grab(m_page.Book()) != before; }, kTurnTimeout);
+        if (!WaitFor([&] { return Grab(m_page.Book()) != before; }, kTurnTimeout)) return false;
+        Pixels last;
+        return WaitFor(
+            [&] {
+                Pixels now = Grab(m_page.Book());
+                const bool steady = now == last;
+                last = std::move(now);
+                return steady;
+            },
+            kTurnTimeout);
     }
 
     void Key(const std::string& key) { Xdotool(Display(), {"key", key}); }
@@ -217,6 +227,24 @@ TEST_F(ReadingScreenTest, TurnsByKeysAndClicksAndReopensAtItsPageWithItsBookmark
     EXPECT_TRUE(HasInk(RECT{m_page.left + m_page.width - 90, m_page.top + 10, m_page.left + m_page.width - 50,
                             m_page.top + 60}))
         << "with its bookmark";
+    Close(program, window);
+}
+
+// A right-to-left book reads on towards the left: at its first page Left turns forward, and Right comes
+// back.
+TEST_F(ReadingScreenTest, RightToLeftBookTurnsForwardWithTheLeftKey) {
+    const std::string book = CorpusBook("regime-anticancer-arabic.epub");
+    Import(book);
+    CProgramRun program(kProgram, {book}, m_environment);
+    const unsigned long window = StartReading(program);
+    ASSERT_NE(window, 0u);
+    const Pixels first = Grab(m_page.Book());
+    Click(m_page.At(m_page.width / 2, 40));
+    Key("Left");
+    ASSERT_TRUE(WaitForBookChange(first)) << "Left reads on from the first page";
+    Save("reading-right-to-left.png");
+    Key("Right");
+    EXPECT_TRUE(WaitFor([&] { return Grab(m_page.Book()) == first; }, kTurnTimeout)) << "Right goes back";
     Close(program, window);
 }
 
