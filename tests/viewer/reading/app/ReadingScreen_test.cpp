@@ -248,4 +248,38 @@ TEST_F(ReadingScreenTest, RightToLeftBookTurnsForwardWithTheLeftKey) {
     Close(program, window);
 }
 
+// The contents tree and the slider move the reading position; the toolbar's contents button opens the
+// panel over the page and folds it again.
+TEST_F(ReadingScreenTest, ContentsTreeAndSliderMoveTheReadingPosition) {
+    const std::string book = CorpusBook("moby-dick.epub");
+    Import(book);
+    CProgramRun program(kProgram, {book}, m_environment);
+    const unsigned long window = StartReading(program);
+    ASSERT_NE(window, 0u);
+    const POINT contentsButton{m_page.left - 8 + 102, m_page.top + m_page.height + 26};
+    const RECT panel{m_page.left + 20, m_page.top + 100, m_page.left + 200, m_page.top + 300};
+    const Pixels closed = Grab(panel);
+    Click(contentsButton);
+    ASSERT_TRUE(WaitFor([&] { return Grab(panel) != closed; }, kTurnTimeout)) << "the panel opens";
+    Save("reading-contents.png");
+
+    // An entry of the front matter, a few rows under the book's title.
+    const Pixels before = Grab(m_page.Book());
+    Click(POINT{m_page.left + 100, m_page.top + 21 + 5 * 20 + 10});
+    ASSERT_TRUE(WaitForBookChange(before)) << "the entry leads to its page";
+    Save("reading-chapter.png");
+
+    const Pixels open = Grab(panel);
+    Click(contentsButton);
+    ASSERT_TRUE(WaitFor([&] { return Grab(panel) != open; }, kTurnTimeout)) << "the panel folds";
+
+    // The middle of the slider's track: half way through the book.
+    const Pixels chapter = Grab(m_page.Book());
+    const int trackMiddle = m_page.left - 8 + (m_page.width + 8) / 2;
+    Click(POINT{trackMiddle, m_page.top + m_page.height + 25});
+    ASSERT_TRUE(WaitForBookChange(chapter)) << "the slider moves the book";
+    Save("reading-slider.png");
+    Close(program, window);
+}
+
 }  // namespace
