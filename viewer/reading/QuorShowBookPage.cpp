@@ -5,6 +5,7 @@
 #include "App.h"
 #include "PageEndDlg.h"
 #include "PageManager.h"
+#include "PrivateMessages.h"
 #include "ReadingMath.h"
 #include "ReadingPaint.h"
 #include "ResourceModule.h"
@@ -226,6 +227,7 @@ void CQuorShowBookPage::FailOpening() {
     pages.m_ToolBarPage.m_nScreenButton = 0;
     pages.m_ToolBarPage.OnMyLibrary();
     pages.ShowPage(PAGE_KIND_LIBRARY);
+    if (m_pOwnerView) m_pOwnerView->SendMessage(WM_PAGE_SWITCHED);
     Invalidate();
 }
 

@@ -2,6 +2,7 @@
 // while it is counted, turns by keys and clicks, keeps a bookmark, and opens again at the same page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -280,6 +281,42 @@ TEST_F(ReadingScreenTest, ContentsTreeAndSliderMoveTheReadingPosition) {
     ASSERT_TRUE(WaitForBookChange(chapter)) << "the slider moves the book";
     Save("reading-slider.png");
     Close(program, window);
+}
+
+// A library entry whose book the store no longer knows cannot open: the user is told, the library screen
+// comes back, and the entry's page total reads -1; nothing stays half open.
+TEST_F(ReadingScreenTest, ABookThatCannotOpenReturnsToTheLibrary) {
+    const std::string book = CorpusBook("moby-dick.epub");
+    Import(book);
+    std::filesystem::remove(m_home + "/Documents/Quor/VelmarkViewer/epub.db");
+    CProgramRun program(kProgram, {book}, m_environment);
+    unsigned long window = 0;
+    ASSERT_TRUE(
+        WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), "^Quor VelmarkViewer")) != 0; },
+                kStartTimeout));
+    ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
+    // The message box is a second window of the program; Return answers it.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const std::string windows = Xdotool(Display(), {"search", "--onlyvisible", "--pid",
+                                                            std::to_string(program.Pid()), "--name", "."});
+            return std::count(windows.begin(), windows.end(), '\n') >= 2;
+        },
+        kStartTimeout));
+    Save("reading-cannot-open.png");
+    Key("Return");
+    // The library pane is back at the left, 250 pixels wide, with its own colour.
+    const RECT pane{m_page.left + 20, m_page.top + 100, m_page.left + 200, m_page.top + 300};
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const Pixels pixels = Grab(pane);
+            return !pixels.empty() && Luminance(pixels.front()) < 250 &&
+                   std::all_of(pixels.begin(), pixels.end(), [&](COLORREF c) { return c == pixels.front(); });
+        },
+        kTurnTimeout));
+    Save("reading-back-to-library.png");
+    Close(program, window);
+    EXPECT_NE(ReadFile(OptionFile()).find("<totalpage><![CDATA[-1]]>"), std::string::npos);
 }
 
 }  // namespace
