@@ -115,6 +115,8 @@ void CQuorShowBookPage::OnSize(int width, int height) {
         toolbar.m_nCalcPercent = 0;
     }
     CQuorBasePage::OnSize(width, height);
+    // A box made before the page had its size is centred again.
+    if (m_PageCountBox.IsWindow()) m_PageCountBox.CreateOver(this);
     RelayoutBookView();
 }
 
