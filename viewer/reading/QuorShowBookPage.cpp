@@ -86,7 +86,7 @@ BOOL CQuorShowBookPage::CreatePage(CWnd* parent, const RECT& rect) {
     return 1;
 }
 
-void CQuorShowBookPage::RelayoutBookView() {
+RECT CQuorShowBookPage::PlaceHost() {
     const RECT client = GetClientRect();
     int w = client.right;
     const int h = client.bottom;
@@ -95,6 +95,11 @@ void CQuorShowBookPage::RelayoutBookView() {
     // The view's size as placed now: a shown window reports its new size only after the next layout.
     const RECT view{0, 0, std::max(0, w - 200), std::max(0, h - 129)};
     if (m_host.IsWindow()) m_host.MoveWindow(100, 79, view.right, view.bottom);
+    return view;
+}
+
+void CQuorShowBookPage::RelayoutBookView() {
+    const RECT view = PlaceHost();
     if (!m_bBookOpen) return;
     // Every relayout recounts: the moves that wait for a page count are refused again until it ends.
     m_bBusy = 1;
@@ -183,9 +188,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
         return 0;
     }
     engine.SetProgramFolder(paths->GetProgramFolder());
-    const RECT client = GetClientRect();
-    const RECT view{0, 0, std::max(0, int(client.right + client.right % 2 - 200)),
-                    std::max(0, int(client.bottom - 129))};
+    const RECT view = PlaceHost();
     m_bLeftToRight = engine.IsLeftToRightBook(book->GetBookUUID());
     engine.m_nSpreadMode = 2;
     engine.Initialize(&m_host, &m_host, CRect{view.left, view.top, view.right, view.bottom});
@@ -204,7 +207,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
     toolbar.m_nTotalPage = 0;
     m_strLeftHead = book->GetCreator();
     m_strRightHead = book->GetTitle();
-    RelayoutBookView();
+    // The engine lays the book out at the host's size given to Initialize: no second count.
     return 1;
 }
 

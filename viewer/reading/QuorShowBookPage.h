@@ -83,6 +83,8 @@ protected:
 
 private:
     enum Hover { kHoverNone = 8 };
+    // Places the host for the page's size; the engine's view rectangle for it.
+    RECT PlaceHost();
     void Turn(bool rightHandSide);
     void ShowPageEndNotice(unsigned stringId);
     // Back to no book, after an opening failed: the user hears why and is taken to the library.
