@@ -76,7 +76,8 @@ bool CMemoDlg::OnPaint(HDC dc) {
     DrawTextInBox(buffer, FormatToday(), LabelFont(12, true),
                   TextBox{{16, 6, 96, 22}, TextAlign::kLeft, true}, RGB(218, 194, 46));
     m_BackBuffer.CopyTo(dc);
-    return true;
+    // The edit paints over the picture.
+    return false;
 }
 
 void CMemoDlg::OnMouseMove(UINT, POINT point) {

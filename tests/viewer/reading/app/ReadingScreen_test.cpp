@@ -114,6 +114,16 @@ protected:
         return pixels;
     }
 
+    // A one-pixel column, every pixel.
+    Pixels GrabColumn(const RECT& r) {
+        Pixels pixels;
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        if (!screen) return pixels;
+        for (int y = r.top; y < r.bottom; ++y) pixels.push_back(GetBitmapPixel(screen, r.left, y));
+        DeleteObject(screen);
+        return pixels;
+    }
+
     // Something is drawn in the box: a pixel that stands out from the box's first one.
     bool HasInk(const RECT& r) {
         const Pixels pixels = Grab(r);
@@ -317,6 +327,50 @@ TEST_F(ReadingScreenTest, ABookThatCannotOpenReturnsToTheLibrary) {
     Save("reading-back-to-library.png");
     Close(program, window);
     EXPECT_NE(ReadFile(OptionFile()).find("<totalpage><![CDATA[-1]]>"), std::string::npos);
+}
+
+// The memo popup of the Edit menu's Memo: typed into and saved without a selection, it is refused with
+// "Please select an area." and goes away; the program goes on reading.
+TEST_F(ReadingScreenTest, MemoPopupSavedWithoutASelectionIsRefusedAndCloses) {
+    const std::string book = CorpusBook("moby-dick.epub");
+    Import(book);
+    CProgramRun program(kProgram, {book}, m_environment);
+    const unsigned long window = StartReading(program);
+    ASSERT_NE(window, 0u);
+    // The popup opens three quarters across the page, above its middle; 243 by 239 pixels. Its top is found
+    // on the screen: the first row of a column through it that changed when it opened.
+    const int column = m_page.left + 3 * (m_page.width / 4) - 100 + 120;
+    const RECT band{column, m_page.top, column + 1, m_page.top + m_page.height};
+    const Pixels page = GrabColumn(band);
+    const RECT frame = WindowRect(Display(), window);
+    Click(POINT{frame.left + 55, frame.top + 13});  // the menu bar's "Edit"
+    Click(POINT{frame.left + 88, frame.top + 67});  // its "Memo"
+    ASSERT_TRUE(WaitFor([&] { return GrabColumn(band) != page; }, kTurnTimeout)) << "the popup opens";
+    const Pixels opened = GrabColumn(band);
+    int top = 0;
+    while (opened[top] == page[top]) ++top;
+    const RECT popup{column - 120, m_page.top + top, column - 120 + 243, m_page.top + top + 239};
+    Xdotool(Display(), {"type", "--delay", "20", "Call me Ishmael"});
+    Save("reading-memo.png");
+    Click(POINT{popup.left + 243 - 57 + 8, popup.top + 6 + 8});  // its save button
+    const bool refused = WaitFor(
+        [&] {
+            const std::string windows = Xdotool(Display(), {"search", "--onlyvisible", "--pid",
+                                                            std::to_string(program.Pid()), "--name", "."});
+            return std::count(windows.begin(), windows.end(), '\n') >= 2;
+        },
+        kTurnTimeout);
+    Save("reading-memo-refused.png");
+    ASSERT_TRUE(refused) << "the refusal is shown";
+    Key("Return");
+    EXPECT_TRUE(WaitFor([&] { return GrabColumn(band) == page; }, kTurnTimeout)) << "the popup has gone";
+    Save("reading-memo-closed.png");
+    // Still reading: a key turns the page.
+    const Pixels before = Grab(m_page.Book());
+    Click(m_page.At(m_page.width / 2, 40));
+    Key("Right");
+    EXPECT_TRUE(WaitForBookChange(before));
+    Close(program, window);
 }
 
 }  // namespace
