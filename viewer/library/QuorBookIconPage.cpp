@@ -1,5 +1,8 @@
 #include "QuorBookIconPage.h"
 
+#include "App.h"
+#include "BookReading.h"
+
 CQuorBookIconPage::CQuorBookIconPage() = default;
 
 CQuorBookIconPage::~CQuorBookIconPage() {
@@ -53,7 +56,10 @@ void CQuorBookIconPage::CutBooks() {}
 
 void CQuorBookIconPage::PasteBooks() {}
 
-void CQuorBookIconPage::ReadSelectedBook() {}
+void CQuorBookIconPage::ReadSelectedBook() {
+    if (!m_arrSelected.empty() && theApp.m_pBookItemManager)
+        OpenBookForReading(theApp.m_pBookItemManager->GetBookAt(m_arrSelected.front()));
+}
 
 bool CQuorBookIconPage::OnPaint(HDC dc) {
     PaintBuffered(dc, RGB(0xFF, 0xFF, 0xFF));

@@ -405,11 +405,7 @@ void CMainFrame::OnViewGrid() {
 
 void CMainFrame::OnMemo() {
     CPageManager* pages = Pages();
-    if (!pages || Screen() != PAGE_KIND_READING || pages->m_ShowBookPage.m_pMemoDlg) return;
-    CMemoDlg* memo = &pages->m_MemoDlg;
-    if (!memo->Create(GetGtkWindow())) return;
-    pages->m_ShowBookPage.m_pMemoDlg = memo;
-    memo->ShowWindow(true);
+    if (pages && Screen() == PAGE_KIND_READING) pages->m_ShowBookPage.OnMemo();
 }
 
 void CMainFrame::EnterWindowFullScreen() {

@@ -1,0 +1,19 @@
+// Drawing a line of text into a box of a picture, as the pages draw their labels: one line, cut with an
+// ellipsis when it does not fit, aligned in the box.
+#pragma once
+
+#include "CString.h"
+#include "TextMeasure.h"
+#include "WinTypes.h"
+
+enum class TextAlign { kLeft, kCenter, kRight };
+
+struct TextBox {
+    RECT rect{};
+    TextAlign align = TextAlign::kLeft;
+    bool centerVertically = false;  // else the text sits at the top of the box
+    bool ellipsis = true;           // else it is cut at the box's edge
+};
+
+// Nothing for an empty box or text. Line breaks in the text are drawn as spaces.
+void DrawTextInBox(HDC dc, const CString& text, const TextFont& font, const TextBox& box, COLORREF color);
