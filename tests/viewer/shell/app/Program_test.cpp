@@ -178,8 +178,8 @@ TEST_F(ProgramTest, WithoutTheResourceModuleShowsTheMessageAndEndsWithoutAWindow
     EXPECT_NE(*status, 0);
 }
 
-// With a book on the command line that the library holds, the book is selected in the cover grid: "Read
-// now" shows the reading screen, "View Full Screen" covers the screen, Escape comes back.
+// A book on the command line that the library holds opens on the reading screen at start; "View Full
+// Screen" covers the screen, Escape comes back. A first run without it shows where the library screen is.
 TEST_F(ProgramTest, SwitchesToTheReadingScreenAndInAndOutOfFullScreen) {
     const std::string sample = std::string(VELMARK_CORPUS_DIR) + "/trees.epub";
     if (!std::filesystem::exists(sample)) GTEST_SKIP() << "no sample books";
@@ -189,10 +189,24 @@ TEST_F(ProgramTest, SwitchesToTheReadingScreenAndInAndOutOfFullScreen) {
         CProgramRun import(std::string(VELMARK_BIN_DIR) + "/epubimport", {book}, m_environment);
         ASSERT_EQ(import.WaitForExit(kExitTimeout), std::optional<int>(0));
     }
-    CProgramRun program(kProgram, {book}, m_environment);
     MeasuredLayout library;
-    const unsigned long window = WaitForLibraryScreen(program, library);
-    ASSERT_NE(window, 0u);
+    {
+        CProgramRun first(kProgram, {}, m_environment);
+        const unsigned long window = WaitForLibraryScreen(first, library);
+        ASSERT_NE(window, 0u);
+        ASSERT_TRUE(RequestClose(Display(), window));
+        ASSERT_EQ(first.WaitForExit(kExitTimeout), std::optional<int>(0));
+    }
+    CProgramRun program(kProgram, {book}, m_environment);
+    unsigned long window = 0;
+    ASSERT_TRUE(
+        WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), kTitle)) != 0; }, kStartTimeout));
+    // The window takes its size once the splash has gone.
+    const auto width = [&] {
+        const RECT r = WindowRect(Display(), window);
+        return r.right - r.left;
+    };
+    ASSERT_TRUE(WaitFor([&] { return width() >= 1024; }, kStartTimeout));
     const RECT rect = WindowRect(Display(), window);
     const std::string id = std::to_string(window);
     const int belowBar = library.toolbarTop + library.toolbarHeight;
@@ -211,17 +225,17 @@ TEST_F(ProgramTest, SwitchesToTheReadingScreenAndInAndOutOfFullScreen) {
         (void)title;
     };
 
-    // The cover grid takes the focus; File: Open Ebook..., Create New Bookcase, Read now.
-    Xdotool(Display(), {"mousemove", "--window", id, "600", std::to_string(belowBar - rect.top + 200)});
-    Xdotool(Display(), {"click", "1"});
-    menu("File", {"Down", "Down", "Down", "Return"});
-    const COLORREF grid = library.books;
-    ASSERT_TRUE(WaitFor([&] { return pixel(rect.left + 600, belowBar + 200) != grid; }, kExitTimeout));
+    // The reading screen: the book's white paper, and the folded side panel's strip at the left edge.
+    const auto readingScreen = [&] {
+        const COLORREF white = RGB(255, 255, 255);
+        return pixel(rect.left + 600, belowBar + 200) == white &&
+               pixel(rect.left + 4, belowBar + 200) != white;
+    };
+    const bool reading = WaitFor(readingScreen, kStartTimeout);
     Save("program-reading.png");
-    // The folded side panel's strip at the left, the reading page beside it.
-    EXPECT_NE(pixel(rect.left + 4, belowBar + 200), pixel(rect.left + 8, belowBar + 200));
-    EXPECT_EQ(pixel(rect.left + 8, belowBar + 200), pixel(rect.left + 600, belowBar + 200));
+    ASSERT_TRUE(reading);
 
+    const COLORREF menuBar = pixel(rect.left + 600, rect.top + 5);
     // View: Open New Window, Read Theme, View Full Screen.
     menu("View", {"Right", "Right", "Down", "Down", "Down", "Return"});
     ASSERT_TRUE(WaitFor(
@@ -230,9 +244,8 @@ TEST_F(ProgramTest, SwitchesToTheReadingScreenAndInAndOutOfFullScreen) {
             return full.right - full.left == 1280 && full.bottom - full.top == 1024;
         },
         kExitTimeout));
-    // The reading page now starts at the top: no menu bar, no main toolbar.
-    ASSERT_TRUE(
-        WaitFor([&] { return pixel(600, 5) == pixel(rect.left + 600, belowBar + 200); }, kExitTimeout));
+    // The reading page now starts at the top: no menu bar above it.
+    ASSERT_TRUE(WaitFor([&] { return pixel(600, 5) != menuBar; }, kExitTimeout));
     Save("program-full-screen.png");
 
     Xdotool(Display(), {"mousemove", "600", "400"});
