@@ -248,9 +248,12 @@ int CWnd::DrawCb(GtkWidget*, cairo_t* cr, void* self) {
 int CWnd::ButtonCb(GtkWidget*, GdkEvent* event, void* self) {
     const GdkEventButton& button = event->button;
     if (button.type != GDK_BUTTON_PRESS) return FALSE;
+    GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
+    // A press that a child window did not take reaches its parents too, in the child's coordinates: only
+    // the window it happened in handles it (and takes the focus).
+    if (!widget || button.window != gtk_widget_get_window(widget)) return FALSE;
     const POINT point{LONG(button.x), LONG(button.y)};
     const UINT flags = MouseFlags(button.state);
-    GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
     if (widget && gtk_widget_get_can_focus(widget) && !gtk_widget_has_focus(widget))
         gtk_widget_grab_focus(widget);
     if (button.button == 1) static_cast<CWnd*>(self)->OnLButtonDown(flags | MK_LBUTTON, point);
@@ -260,6 +263,8 @@ int CWnd::ButtonCb(GtkWidget*, GdkEvent* event, void* self) {
 
 int CWnd::MotionCb(GtkWidget*, GdkEvent* event, void* self) {
     const GdkEventMotion& motion = event->motion;
+    GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
+    if (!widget || motion.window != gtk_widget_get_window(widget)) return FALSE;
     static_cast<CWnd*>(self)->OnMouseMove(MouseFlags(motion.state), POINT{LONG(motion.x), LONG(motion.y)});
     return FALSE;
 }

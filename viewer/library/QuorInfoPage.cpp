@@ -227,8 +227,10 @@ bool CQuorInfoPage::OnPaint(HDC dc) {
 void CQuorInfoPage::DrawContents(HDC dc, int, int, int cx, int cy) {
     m_nClientWidth = cx;
     m_nClientHeight = cy;
+    // The edge strip: its outline on the pane's last 8 pixels, a white column and the grey fill inside.
     FillSolidRect(dc, RECT{cx - 6, 0, cx, cy}, RGB(0xF0, 0xF1, 0xF3));
-    DrawRectOutline(dc, RECT{cx - 8, -1, cx - 1, cy + 1}, 1, 0xFF8C969C);
+    FillSolidRect(dc, RECT{cx - 8, 0, cx - 7, cy}, RGB(0x8C, 0x96, 0x9C));
+    FillSolidRect(dc, RECT{cx - 1, 0, cx, cy}, RGB(0x8C, 0x96, 0x9C));
     m_rcFoldHandle = RECT{cx - 8, cy / 2 - 24, cx, cy / 2 + 25};
     DrawSkinAt(dc, m_bExpanded ? "InfoPaneFold" : "InfoPaneExpand", cx - 8, cy / 2 - 24, 8, 49);
     if (!m_bExpanded) return;
