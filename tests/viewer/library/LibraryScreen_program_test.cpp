@@ -53,32 +53,34 @@ protected:
         ASSERT_EQ(tool.WaitForExit(kStartTimeout), std::optional<int>(0));
     }
 
-    // The window's client rectangle once the library screen's dark toolbar band is on the screen.
-    RECT WaitForLibrary(CProgramRun& program, int& toolbarTop) {
-        unsigned long window = 0;
-        EXPECT_TRUE(WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), kTitle)) != 0; },
-                            kStartTimeout));
-        m_window = window;
-        RECT rect{};
-        toolbarTop = -1;
-        EXPECT_TRUE(WaitFor(
+    // Whether the grid's first cover is painted (rather than the white page of an empty bookcase), read
+    // near its top, above where the title's tool tip shows under the pointer.
+    bool FirstCoverShown() {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        const bool shown = GetBitmapPixel(screen, m_rect.left + kPaneWidth + 40,
+                                          m_toolbarTop + kToolbar + kHeader + 40) != RGB(255, 255, 255);
+        DeleteObject(screen);
+        return shown;
+    }
+
+    // The main window, once the library screen's dark toolbar band and the first cover are on the screen.
+    bool WaitForLibrary(CProgramRun& program) {
+        if (!WaitFor([&] { return (m_window = FindWindow(Display(), program.Pid(), kTitle)) != 0; },
+                     kStartTimeout))
+            return false;
+        return WaitFor(
             [&] {
-                rect = WindowRect(Display(), window);
+                m_rect = WindowRect(Display(), m_window);
                 HBITMAP screen = CaptureScreen(Display().c_str());
-                for (int y = rect.top; y < rect.bottom && toolbarTop < 0; ++y) {
-                    const COLORREF c = GetBitmapPixel(screen, rect.left + 600, y);
-                    if (GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 110) toolbarTop = y;
+                m_toolbarTop = -1;
+                for (int y = m_rect.top; y < m_rect.bottom && m_toolbarTop < 0; ++y) {
+                    const COLORREF c = GetBitmapPixel(screen, m_rect.left + 600, y);
+                    if (GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 110) m_toolbarTop = y;
                 }
-                // The grid's first cover has been painted (not the white page).
-                const bool cover = toolbarTop >= 0 && GetBitmapPixel(screen, rect.left + kPaneWidth + 80,
-                                                                     toolbarTop + kToolbar + kHeader + 100) !=
-                                                          RGB(255, 255, 255);
                 DeleteObject(screen);
-                if (!cover) toolbarTop = -1;
-                return cover;
+                return m_toolbarTop >= 0 && FirstCoverShown();
             },
-            kStartTimeout));
-        return rect;
+            kStartTimeout);
     }
 
     // Keys go to the focused pane of the main window.
@@ -105,16 +107,17 @@ protected:
     std::string m_home;
     std::map<std::string, std::string> m_environment;
     unsigned long m_window = 0;
+    RECT m_rect{};
+    int m_toolbarTop = -1;
 };
 
 TEST_F(LibraryScreenTest, BookcaseCreatedAndBookPastedIntoItSurviveTheRestart) {
     ImportWithTool({"moby-dick.epub", "trees.epub", "wasteland.epub"});
     CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
-    int toolbarTop = -1;
-    const RECT rect = WaitForLibrary(program, toolbarTop);
-    ASSERT_GE(toolbarTop, 0);
+    ASSERT_TRUE(WaitForLibrary(program));
     Save("library-grid.png");
-    const int paneTop = toolbarTop + kToolbar;
+    const RECT rect = m_rect;
+    const int paneTop = m_toolbarTop + kToolbar;
 
     // The pane's create-bookcase button, bottom right of the pane; its dialog takes the name.
     Click(rect.left + kPaneWidth - 30, rect.bottom - 16);
@@ -126,16 +129,40 @@ TEST_F(LibraryScreenTest, BookcaseCreatedAndBookPastedIntoItSurviveTheRestart) {
     Xdotool(Display(), {"key", "Return"});
     ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program.Pid(), "Bookcase") == 0; }, kExitTimeout));
 
-    // The first cover, cut; the new bookcase's row (third row of the pane), then paste in its empty grid.
+    // The first cover, cut; the new bookcase's row (third row of the pane) shows an empty grid; a click
+    // in it and the paste bring the cover back there.
     const int gridTop = paneTop + kHeader;
+    const int poetryRow = paneTop + 29 + 26 + 24 + 12;
+    // The pane hits only rows it has painted: wait for the new row's book icon.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF icon = GetBitmapPixel(screen, rect.left + 44, poetryRow);
+            DeleteObject(screen);
+            return icon != RGB(255, 255, 255);
+        },
+        kExitTimeout));
     Click(rect.left + kPaneWidth + 80, gridTop + 100);
+    // The selection frame round the first cover (30 pixels into the grid) before the cut.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF frame = GetBitmapPixel(screen, rect.left + kPaneWidth + 28, gridTop + 80);
+            DeleteObject(screen);
+            return GetRValue(frame) > 200 && GetBValue(frame) < 120;
+        },
+        kExitTimeout));
     Key("ctrl+x");
-    Click(rect.left + 100, paneTop + 29 + 26 + 24 + 12);
+    Click(rect.left + 100, poetryRow);
+    const bool emptied = WaitFor([&] { return !FirstCoverShown(); }, kExitTimeout);
+    Save("library-bookcase.png");
+    ASSERT_TRUE(emptied);
     Click(rect.left + kPaneWidth + 400, gridTop + 400);
     Key("ctrl+v");
+    EXPECT_TRUE(WaitFor([&] { return FirstCoverShown(); }, kExitTimeout));
     Save("library-pasted.png");
 
-    ASSERT_TRUE(RequestClose(Display(), m_window));
+    ASSERT_TRUE(WaitFor([&] { return RequestClose(Display(), m_window); }, kExitTimeout));
     EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
     const std::string option = ReadFile(OptionFile());
     EXPECT_NE(option.find("<folder_name><![CDATA[Poetry]]></folder_name>"), std::string::npos) << option;
