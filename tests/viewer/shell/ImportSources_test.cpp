@@ -36,7 +36,7 @@ TEST(ImportSources, FolderWalkTakesEpubFilesAndSurvivesLinkLoops) {
     ASSERT_EQ(::symlink((root + "/shelf/sub/deeper").c_str(), (root + "/shelf/again").c_str()), 0);
     const std::vector<CString> found = EpubFilesInFolder(CString::FromUtf8(root + "/shelf"));
     EXPECT_EQ(Names(found, root),
-              (std::vector<std::string>{"shelf/again/c.epub", "shelf/a.epub", "shelf/sub/b.epub"}));
+              (std::vector<std::string>{"shelf/a.epub", "shelf/again/c.epub", "shelf/sub/b.epub"}));
 }
 
 TEST(ImportSources, DropTakesBooksAndFoldersThatHoldBooks) {
