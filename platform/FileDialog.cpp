@@ -12,6 +12,8 @@ bool RunOpenFilesDialog(HWND owner, const CString& title, const CString& filterN
     GtkFileChooser* files = GTK_FILE_CHOOSER(chooser);
     gtk_file_chooser_set_select_multiple(files, TRUE);
     gtk_file_chooser_set_local_only(files, TRUE);
+    // Start in the home folder rather than the recent files, where a typed path is not taken.
+    gtk_file_chooser_set_current_folder(files, g_get_home_dir());
     GtkFileFilter* filter = gtk_file_filter_new();
     gtk_file_filter_set_name(filter, filterName.ToUtf8().c_str());
     gtk_file_filter_add_pattern(filter, pattern.ToUtf8().c_str());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -94,6 +95,31 @@ protected:
         Xdotool(Display(), {"click", "1"});
     }
 
+    // The program's small windows (message and progress boxes) while its main window is up: windows with
+    // the program's title, much smaller than the main window. The splash has the title too but comes
+    // before the main window.
+    std::vector<unsigned long> SmallWindows(CProgramRun& program) {
+        std::istringstream found(Xdotool(Display(), {"search", "--onlyvisible", "--pid",
+                                                     std::to_string(program.Pid()), "--name", kTitle}));
+        std::vector<unsigned long> small;
+        bool main = false;
+        for (unsigned long id = 0; found >> id;) {
+            const RECT r = WindowRect(Display(), id);
+            if (r.right - r.left >= 1000)
+                main = true;
+            else if (r.right - r.left > 0)
+                small.push_back(id);
+        }
+        return main ? small : std::vector<unsigned long>{};
+    }
+
+    // Closes the main window and waits for the program to end; Option.xml as it left it.
+    std::string CloseAndReadOptions(CProgramRun& program) {
+        EXPECT_TRUE(WaitFor([&] { return RequestClose(Display(), m_window); }, kExitTimeout));
+        EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+        return ReadFile(OptionFile());
+    }
+
     void Save(const std::string& name) {
         HBITMAP screen = CaptureScreen(Display().c_str());
         SaveBitmapPng(screen, CString::FromUtf8(kBin + "/../Testing/" + name));
@@ -167,6 +193,65 @@ TEST_F(LibraryScreenTest, BookcaseCreatedAndBookPastedIntoItSurviveTheRestart) {
     const std::string option = ReadFile(OptionFile());
     EXPECT_NE(option.find("<folder_name><![CDATA[Poetry]]></folder_name>"), std::string::npos) << option;
     EXPECT_NE(option.find("<parentName><![CDATA[Poetry]]></parentName>"), std::string::npos) << option;
+}
+
+// A book named on the command line goes through the import and opens; a file that is no book gives the
+// message and no entry.
+TEST_F(LibraryScreenTest, CommandLineImportsTheNewBookAndRefusesAFileThatIsNoBook) {
+    {
+        CProgramRun program(kBin + "/VelmarkViewer", {std::string(VELMARK_CORPUS_DIR) + "/moby-dick.epub"},
+                            m_environment);
+        ASSERT_TRUE(WaitFor([&] { return (m_window = FindWindow(Display(), program.Pid(), kTitle)) != 0; },
+                            kStartTimeout));
+        // Open in the reading screen: the book is the current one, written as such.
+        ASSERT_TRUE(WaitFor([&] { return ReadFile(OptionFile()).find("Moby-Dick") != std::string::npos; },
+                            kStartTimeout));
+        const std::string option = CloseAndReadOptions(program);
+        EXPECT_NE(option.find("<Title><![CDATA[Moby-Dick]]></Title>"), std::string::npos) << option;
+    }
+    const std::string fake = m_home + "/notes.epub";
+    std::ofstream(fake) << "not a zip";
+    CProgramRun program(kBin + "/VelmarkViewer", {fake}, m_environment);
+    // The message over the progress box; answered, the import ends and the progress box goes.
+    std::vector<unsigned long> boxes;
+    ASSERT_TRUE(WaitFor([&] { return (boxes = SmallWindows(program)).size() == 2; }, kStartTimeout));
+    Save("library-not-a-book.png");
+    for (unsigned long box : boxes) {
+        Xdotool(Display(), {"windowfocus", "--sync", std::to_string(box)});
+        Xdotool(Display(), {"key", "Return"});
+    }
+    ASSERT_TRUE(WaitFor([&] { return SmallWindows(program).empty(); }, kExitTimeout));
+    m_window = FindWindow(Display(), program.Pid(), kTitle);
+    const std::string option = CloseAndReadOptions(program);
+    EXPECT_EQ(option.find("notes.epub"), std::string::npos) << option;
+    EXPECT_NE(option.find("Moby-Dick"), std::string::npos);
+}
+
+// The pane's import button: GTK's file chooser, a book typed into it, the book in the grid and the file.
+TEST_F(LibraryScreenTest, FileDialogImportsTheChosenBook) {
+    ImportWithTool({"trees.epub"});
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(program));
+    Click(m_rect.left + 20, m_rect.bottom - 16);
+    unsigned long chooser = 0;
+    ASSERT_TRUE(WaitFor([&] { return (chooser = FindWindow(Display(), program.Pid(), "Import ebook")) != 0; },
+                        kStartTimeout));
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(chooser)});
+    Xdotool(Display(), {"key", "ctrl+l"});
+    const std::string book =
+        std::filesystem::canonical(std::string(VELMARK_CORPUS_DIR) + "/wasteland.epub").string();
+    Xdotool(Display(), {"type", "--delay", "10", book});
+    Save("library-file-dialog.png");
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(
+        WaitFor([&] { return FindWindow(Display(), program.Pid(), "Import ebook") == 0; }, kExitTimeout));
+    // The batch ends with Option.xml written.
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(OptionFile()).find("The Waste Land") != std::string::npos; },
+                        kStartTimeout));
+    Save("library-imported.png");
+    const std::string option = CloseAndReadOptions(program);
+    EXPECT_NE(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
+    EXPECT_NE(option.find("<Title><![CDATA[The Waste Land]]></Title>"), std::string::npos) << option;
 }
 
 }  // namespace

@@ -533,3 +533,8 @@ void CMainFrame::ValidateOptions() {
     store.ValidateOptions();
     if (CPageManager* pages = Pages()) pages->m_ShowBookPage.ApplyReadOptions();
 }
+
+// Files dropped from other programs: the view imports their books.
+void CMainFrame::OnDropFiles(const std::vector<CString>& paths) {
+    if (m_pView) m_pView->ImportDroppedFiles(paths);
+}

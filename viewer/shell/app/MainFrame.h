@@ -49,6 +49,7 @@ public:
 protected:
     bool OnCreate() override;
     bool OnClose() override;
+    void OnDropFiles(const std::vector<CString>& paths) override;
     void OnDestroy() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     void OnMaximizeRestore() override;

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "CommandIds.h"
+#include "ImportSources.h"
 #include "Keyboard.h"
 #include "MainFrame.h"
 #include "PageManager.h"
@@ -52,6 +53,12 @@ void CQuorVelMarkPCViewerView::OpenCommandLineBook() {
             grid.ReadSelectedBook();
             return;
         }
+    // A new book goes through the one import like every other, and opens once it is in the library.
+    m_ImportWorker.Import({file}, true);
+}
+
+void CQuorVelMarkPCViewerView::ImportDroppedFiles(const std::vector<CString>& paths) {
+    m_ImportWorker.Import(EpubFilesOfDrop(paths));
 }
 
 void CQuorVelMarkPCViewerView::RelayoutForClient(BOOL recalc) {

@@ -3,8 +3,11 @@
 // full screen), keeps the book views' Shift and Ctrl flags and lets Escape leave full screen.
 #pragma once
 
+#include <vector>
+
 #include "BookItem.h"
 #include "CString.h"
+#include "ImportWorker.h"
 #include "Wnd.h"
 
 class CQuorVelMarkPCViewerView : public CWnd {
@@ -21,10 +24,14 @@ public:
     bool HandlesCommand(unsigned id) const;
 
     // Cancels the import and waits for its thread; every book it finished is in the library.
-    void StopImport() {}
-    void StartImport() {}
+    void StopImport() { m_ImportWorker.Stop(); }
+    // The file dialog, then the chosen books on the import worker.
+    void StartImport() { m_ImportWorker.ChooseAndImport(); }
+    // Dropped files and folders: their books on the import worker.
+    void ImportDroppedFiles(const std::vector<CString>& paths);
 
     int m_bFullScreen = 0;
+    CImportWorker m_ImportWorker;
 
 protected:
     bool OnCreate() override;
