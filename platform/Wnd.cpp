@@ -44,7 +44,8 @@ bool CWnd::Create(HWND parent, const RECT& rect, UINT id, bool visible) {
         GtkWidget* widget = gtk_fixed_new();
         // A window of its own: the child clips what it holds and receives its own mouse input.
         gtk_widget_set_has_window(widget, TRUE);
-        gtk_widget_add_events(widget, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK);
+        gtk_widget_add_events(widget,
+                              GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
         g_object_ref_sink(widget);
         m_hWnd = widget;
         Connect();
@@ -65,6 +66,7 @@ void CWnd::Connect() {
     g_object_set_data(G_OBJECT(m_hWnd), kWndKey, this);
     g_signal_connect(m_hWnd, "draw", G_CALLBACK(DrawCb), this);
     g_signal_connect(m_hWnd, "button-press-event", G_CALLBACK(ButtonCb), this);
+    g_signal_connect(m_hWnd, "button-release-event", G_CALLBACK(ReleaseCb), this);
     g_signal_connect(m_hWnd, "motion-notify-event", G_CALLBACK(MotionCb), this);
     g_signal_connect(m_hWnd, "size-allocate", G_CALLBACK(AllocateCb), this);
     g_signal_connect(m_hWnd, "destroy", G_CALLBACK(DestroyedCb), this);
@@ -258,6 +260,15 @@ int CWnd::ButtonCb(GtkWidget*, GdkEvent* event, void* self) {
         gtk_widget_grab_focus(widget);
     if (button.button == 1) static_cast<CWnd*>(self)->OnLButtonDown(flags | MK_LBUTTON, point);
     if (button.button == 3) static_cast<CWnd*>(self)->OnRButtonDown(flags | MK_RBUTTON, point);
+    return FALSE;
+}
+
+// The release reaches the window that had the press (GTK's implicit grab), in its coordinates.
+int CWnd::ReleaseCb(GtkWidget*, GdkEvent* event, void* self) {
+    const GdkEventButton& button = event->button;
+    GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
+    if (!widget || button.window != gtk_widget_get_window(widget) || button.button != 1) return FALSE;
+    static_cast<CWnd*>(self)->OnLButtonUp(MouseFlags(button.state), POINT{LONG(button.x), LONG(button.y)});
     return FALSE;
 }
 

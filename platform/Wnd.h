@@ -96,6 +96,7 @@ protected:
     // Client coordinates; flags as MK_ values.
     virtual void OnLButtonDown(UINT flags, POINT point) {}
     virtual void OnRButtonDown(UINT flags, POINT point) {}
+    virtual void OnLButtonUp(UINT flags, POINT point) {}
     virtual void OnMouseMove(UINT flags, POINT point) {}
     // dc is the window's client area; true when the window painted itself.
     virtual bool OnPaint(HDC dc) { return false; }
@@ -103,6 +104,7 @@ protected:
 private:
     static int DrawCb(struct _GtkWidget* widget, struct _cairo* cr, void* self);
     static int ButtonCb(struct _GtkWidget* widget, union _GdkEvent* event, void* self);
+    static int ReleaseCb(struct _GtkWidget* widget, union _GdkEvent* event, void* self);
     static int MotionCb(struct _GtkWidget* widget, union _GdkEvent* event, void* self);
     static void AllocateCb(struct _GtkWidget* widget, void* allocation, void* self);
     static void DestroyedCb(struct _GtkWidget* widget, void* self);

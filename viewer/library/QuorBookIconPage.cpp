@@ -16,6 +16,7 @@
 #include "LibrarySkin.h"
 #include "MessageBox.h"
 #include "PageManager.h"
+#include "PrivateMessages.h"
 #include "ResourceModule.h"
 #include "ShelfOperations.h"
 #include "StringFormat.h"
@@ -193,9 +194,22 @@ void CQuorBookIconPage::OnLButtonDown(UINT flags, POINT point) {
     Invalidate();
 }
 
-// Without a button-release event, a move without the left button ends a press.
+POINT CQuorBookIconPage::ToPane(POINT point) const {
+    CPageManager* pages = theApp.m_pPageManager;
+    if (!pages || !pages->m_InfoPage.m_pOwnerView) return point;
+    const CWnd& view = *pages->m_InfoPage.m_pOwnerView;
+    const POINT mine = GetOffsetIn(view);
+    const POINT pane = pages->m_InfoPage.GetOffsetIn(view);
+    return POINT{point.x + mine.x - pane.x, point.y + mine.y - pane.y};
+}
+
 void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
     if (theApp.m_bImporting) return;
+    CPageManager* pages = theApp.m_pPageManager;
+    if (m_bDragging) {
+        if (pages) pages->m_InfoPage.TrackBookDrag(ToPane(point));
+        return;
+    }
     std::vector<RECT> covers;
     for (const CBookItem* book : m_arrBooks) covers.push_back(ToRect(book->m_rcLayout[0]));
     if (!(flags & MK_LBUTTON)) {
@@ -207,10 +221,13 @@ void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
             m_rcBand = NormaliseRect(m_ptPress, point);
             SelectCells(CellsInBand(m_rcBand, covers));
         }
-    } else if (m_bButtonDown && m_bDragCandidate && theApp.m_pPageManager &&
+    } else if (m_bButtonDown && m_bDragCandidate && pages &&
                (std::abs(point.x - m_ptPress.x) > 5 || std::abs(point.y - m_ptPress.y) > 5)) {
+        // The pane takes the drag over; the press stays with this page, which hands it the pointer.
         m_bButtonDown = false;
-        theApp.m_pPageManager->m_InfoPage.SendMessage(WM_BEGIN_BOOK_DRAG);
+        m_bDragging = true;
+        pages->m_InfoPage.SendMessage(WM_BEGIN_BOOK_DRAG);
+        return;
     }
     const int cell = HitCell(covers, point);
     const int hover = cell >= 0 ? m_arrBooks[cell]->m_nIndex : -1;
@@ -225,8 +242,19 @@ void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
     }
 }
 
-void CQuorBookIconPage::EndBookDrag() {
+void CQuorBookIconPage::OnLButtonUp(UINT, POINT point) {
+    CPageManager* pages = theApp.m_pPageManager;
+    if (m_bDragging && pages) {
+        pages->m_InfoPage.DropBooks(ToPane(point));
+        return;
+    }
     m_bButtonDown = m_bBandActive = m_bDragCandidate = false;
+    m_rcBand = RECT{};
+    Invalidate();
+}
+
+void CQuorBookIconPage::EndBookDrag() {
+    m_bButtonDown = m_bBandActive = m_bDragCandidate = m_bDragging = false;
     m_rcBand = RECT{};
     m_arrSelected.clear();
     Invalidate();

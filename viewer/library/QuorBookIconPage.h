@@ -65,6 +65,7 @@ protected:
     bool OnPaint(HDC dc) override;
     void OnLButtonDown(UINT flags, POINT point) override;
     void OnMouseMove(UINT flags, POINT point) override;
+    void OnLButtonUp(UINT flags, POINT point) override;
 
 private:
     int PerRow() const;
@@ -80,6 +81,8 @@ private:
     void BuildThumbnail(CBookItem& book);
     void DrawCover(HDC dc, const CBookItem& book, const RECT& cell);
     void DrawStatusBar(HDC dc, int cx, int cy);
+    // A point of this page in the library pane's coordinates.
+    POINT ToPane(POINT point) const;
 
     int m_nHoverCell = -1;
     int m_nHighlightBook = -1;
@@ -90,6 +93,7 @@ private:
     bool m_bButtonDown = false;
     bool m_bBandActive = false;
     bool m_bDragCandidate = false;
+    bool m_bDragging = false;
     RECT m_rcBand{};
     bool m_bFirstLoad = true;
     int m_nClientHeight = 0;

@@ -163,6 +163,35 @@ void CQuorInfoPage::OnImportEbook() {
     theApp.OnFileOpen();
 }
 
+void CQuorInfoPage::OnBeginBookDrag() {
+    CPageManager* pages = theApp.m_pPageManager;
+    m_bBookDragging = pages && !pages->m_MyBooksPage.m_BookIconPage.m_arrSelected.empty() ? 1 : 0;
+}
+
+void CQuorInfoPage::TrackBookDrag(POINT point) {
+    if (!m_bBookDragging) return;
+    const int hot = BookcaseAt(point);
+    if (hot != m_nHotBookcase) {
+        m_nHotBookcase = hot;
+        Invalidate();
+    }
+}
+
+// Index and name of every moved book change together; a drop outside the bookcase rows moves nothing.
+void CQuorInfoPage::DropBooks(POINT point) {
+    CPageManager* pages = theApp.m_pPageManager;
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    if (!m_bBookDragging || !pages || !library) return;
+    m_bBookDragging = 0;
+    const int target = BookcaseAt(point);
+    CQuorMyBooksPage& books = pages->m_MyBooksPage;
+    const std::vector<CBookItem*> moving = BooksAtIndices(*library, books.m_BookIconPage.m_arrSelected);
+    books.EndBookDrag();
+    if (target >= 0 && MoveBooksToBookcase(*library, moving, target)) SelectBookcase(target);
+    m_nHotBookcase = -1;
+    Invalidate();
+}
+
 int CQuorInfoPage::BookcaseAt(POINT point) const {
     if (!theApp.m_pBookItemManager || !m_bExpanded) return -1;
     for (const auto& folder : theApp.m_pBookItemManager->m_arrFolders) {
@@ -198,6 +227,10 @@ void CQuorInfoPage::OnMouseMove(UINT, POINT point) {
 }
 
 LRESULT CQuorInfoPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_BEGIN_BOOK_DRAG) {
+        OnBeginBookDrag();
+        return 0;
+    }
     if (message == WM_COMMAND) {
         switch (LOWORD(wParam)) {
             case ID_CREATE_BOOKCASE:

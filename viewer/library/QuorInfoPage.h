@@ -23,6 +23,11 @@ public:
     void OnDeleteBookcase();
     void OnImportEbook();
     void OnCreateNewBookcase();
+    // A drag of the visible book view's selection: the bookcase under the point (pane coordinates) is
+    // marked while it moves, and the books go into it on the drop.
+    void OnBeginBookDrag();
+    void TrackBookDrag(POINT point);
+    void DropBooks(POINT point);
     void OnRenameBookcase();
 
     void DrawContents(HDC graphics, int x, int y, int cx, int cy) override;
@@ -36,6 +41,7 @@ public:
     int m_nLeftRight = 0;        // 0 or 1, chosen by Left and Right
     int m_nSelectedFolder = -1;  // the selected bookcase's folder index; negative for the whole library
     int m_nHotBookcase = -1;     // the bookcase row under the pointer
+    int m_bBookDragging = 0;
     CBookItem* m_pLastOpenedBook = nullptr;
 
 protected:

@@ -64,13 +64,28 @@ protected:
         return shown;
     }
 
+    // The windows of the program with its title, split into the main window (the splash and the message
+    // and progress boxes share the title but are much smaller) and the small ones.
+    unsigned long ProgramWindows(CProgramRun& program, std::vector<unsigned long>* small = nullptr) {
+        std::istringstream found(Xdotool(Display(), {"search", "--onlyvisible", "--pid",
+                                                     std::to_string(program.Pid()), "--name", kTitle}));
+        unsigned long main = 0;
+        for (unsigned long id = 0; found >> id;) {
+            const RECT r = WindowRect(Display(), id);
+            if (r.right - r.left >= 1000)
+                main = id;
+            else if (small && r.right - r.left > 0)
+                small->push_back(id);
+        }
+        return main;
+    }
+
     // The main window, once the library screen's dark toolbar band and the first cover are on the screen.
     bool WaitForLibrary(CProgramRun& program) {
-        if (!WaitFor([&] { return (m_window = FindWindow(Display(), program.Pid(), kTitle)) != 0; },
-                     kStartTimeout))
-            return false;
         return WaitFor(
             [&] {
+                m_window = ProgramWindows(program);
+                if (!m_window) return false;
                 m_rect = WindowRect(Display(), m_window);
                 HBITMAP screen = CaptureScreen(Display().c_str());
                 m_toolbarTop = -1;
@@ -95,22 +110,10 @@ protected:
         Xdotool(Display(), {"click", "1"});
     }
 
-    // The program's small windows (message and progress boxes) while its main window is up: windows with
-    // the program's title, much smaller than the main window. The splash has the title too but comes
-    // before the main window.
+    // The message and progress boxes while the main window is up.
     std::vector<unsigned long> SmallWindows(CProgramRun& program) {
-        std::istringstream found(Xdotool(Display(), {"search", "--onlyvisible", "--pid",
-                                                     std::to_string(program.Pid()), "--name", kTitle}));
         std::vector<unsigned long> small;
-        bool main = false;
-        for (unsigned long id = 0; found >> id;) {
-            const RECT r = WindowRect(Display(), id);
-            if (r.right - r.left >= 1000)
-                main = true;
-            else if (r.right - r.left > 0)
-                small.push_back(id);
-        }
-        return main ? small : std::vector<unsigned long>{};
+        return ProgramWindows(program, &small) ? small : std::vector<unsigned long>{};
     }
 
     // Closes the main window and waits for the program to end; Option.xml as it left it.
@@ -118,6 +121,31 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return RequestClose(Display(), m_window); }, kExitTimeout));
         EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
         return ReadFile(OptionFile());
+    }
+
+    // The pane's create-bookcase button, bottom right of the pane; its dialog takes the name. Waits until
+    // the pane has painted the new row (the pane hits only rows it has painted): the y of that row.
+    int CreateBookcase(CProgramRun& program, const std::string& name, int row) {
+        Click(m_rect.left + kPaneWidth - 30, m_rect.bottom - 16);
+        unsigned long dialog = 0;
+        EXPECT_TRUE(WaitFor([&] { return (dialog = FindWindow(Display(), program.Pid(), "Bookcase")) != 0; },
+                            kStartTimeout));
+        Xdotool(Display(), {"windowfocus", "--sync", std::to_string(dialog)});
+        Xdotool(Display(), {"type", "--delay", "20", name});
+        Xdotool(Display(), {"key", "Return"});
+        EXPECT_TRUE(
+            WaitFor([&] { return FindWindow(Display(), program.Pid(), "Bookcase") == 0; }, kExitTimeout));
+        // Rows under "My Library": 29 down, 26 for its own row, 24 a bookcase.
+        const int y = m_toolbarTop + kToolbar + 29 + 26 + 24 * row + 12;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                HBITMAP screen = CaptureScreen(Display().c_str());
+                const COLORREF icon = GetBitmapPixel(screen, m_rect.left + 44, y);
+                DeleteObject(screen);
+                return icon != RGB(255, 255, 255);
+            },
+            kExitTimeout));
+        return y;
     }
 
     void Save(const std::string& name) {
@@ -145,29 +173,10 @@ TEST_F(LibraryScreenTest, BookcaseCreatedAndBookPastedIntoItSurviveTheRestart) {
     const RECT rect = m_rect;
     const int paneTop = m_toolbarTop + kToolbar;
 
-    // The pane's create-bookcase button, bottom right of the pane; its dialog takes the name.
-    Click(rect.left + kPaneWidth - 30, rect.bottom - 16);
-    unsigned long dialog = 0;
-    ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindow(Display(), program.Pid(), "Bookcase")) != 0; },
-                        kStartTimeout));
-    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(dialog)});
-    Xdotool(Display(), {"type", "--delay", "20", "Poetry"});
-    Xdotool(Display(), {"key", "Return"});
-    ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program.Pid(), "Bookcase") == 0; }, kExitTimeout));
-
-    // The first cover, cut; the new bookcase's row (third row of the pane) shows an empty grid; a click
-    // in it and the paste bring the cover back there.
+    const int poetryRow = CreateBookcase(program, "Poetry", 1);
+    // The first cover, cut; the new bookcase's row shows an empty grid; a click in it and the paste bring
+    // the cover back there.
     const int gridTop = paneTop + kHeader;
-    const int poetryRow = paneTop + 29 + 26 + 24 + 12;
-    // The pane hits only rows it has painted: wait for the new row's book icon.
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            HBITMAP screen = CaptureScreen(Display().c_str());
-            const COLORREF icon = GetBitmapPixel(screen, rect.left + 44, poetryRow);
-            DeleteObject(screen);
-            return icon != RGB(255, 255, 255);
-        },
-        kExitTimeout));
     Click(rect.left + kPaneWidth + 80, gridTop + 100);
     // The selection frame round the first cover (30 pixels into the grid) before the cut.
     ASSERT_TRUE(WaitFor(
@@ -188,11 +197,24 @@ TEST_F(LibraryScreenTest, BookcaseCreatedAndBookPastedIntoItSurviveTheRestart) {
     EXPECT_TRUE(WaitFor([&] { return FirstCoverShown(); }, kExitTimeout));
     Save("library-pasted.png");
 
-    ASSERT_TRUE(WaitFor([&] { return RequestClose(Display(), m_window); }, kExitTimeout));
-    EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
-    const std::string option = ReadFile(OptionFile());
+    const std::string option = CloseAndReadOptions(program);
     EXPECT_NE(option.find("<folder_name><![CDATA[Poetry]]></folder_name>"), std::string::npos) << option;
     EXPECT_NE(option.find("<parentName><![CDATA[Poetry]]></parentName>"), std::string::npos) << option;
+
+    // Started again, the bookcase is there with its book.
+    CProgramRun again(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(again));
+    Click(m_rect.left + 100, poetryRow);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF band = GetBitmapPixel(screen, m_rect.left + 10, poetryRow);
+            DeleteObject(screen);
+            return band == RGB(0xFF, 0xE0, 0x76) && FirstCoverShown();
+        },
+        kExitTimeout));
+    Save("library-restarted.png");
+    CloseAndReadOptions(again);
 }
 
 // A book named on the command line goes through the import and opens; a file that is no book gives the
@@ -201,8 +223,7 @@ TEST_F(LibraryScreenTest, CommandLineImportsTheNewBookAndRefusesAFileThatIsNoBoo
     {
         CProgramRun program(kBin + "/VelmarkViewer", {std::string(VELMARK_CORPUS_DIR) + "/moby-dick.epub"},
                             m_environment);
-        ASSERT_TRUE(WaitFor([&] { return (m_window = FindWindow(Display(), program.Pid(), kTitle)) != 0; },
-                            kStartTimeout));
+        ASSERT_TRUE(WaitFor([&] { return (m_window = ProgramWindows(program)) != 0; }, kStartTimeout));
         // Open in the reading screen: the book is the current one, written as such.
         ASSERT_TRUE(WaitFor([&] { return ReadFile(OptionFile()).find("Moby-Dick") != std::string::npos; },
                             kStartTimeout));
@@ -221,7 +242,7 @@ TEST_F(LibraryScreenTest, CommandLineImportsTheNewBookAndRefusesAFileThatIsNoBoo
         Xdotool(Display(), {"key", "Return"});
     }
     ASSERT_TRUE(WaitFor([&] { return SmallWindows(program).empty(); }, kExitTimeout));
-    m_window = FindWindow(Display(), program.Pid(), kTitle);
+    m_window = ProgramWindows(program);
     const std::string option = CloseAndReadOptions(program);
     EXPECT_EQ(option.find("notes.epub"), std::string::npos) << option;
     EXPECT_NE(option.find("Moby-Dick"), std::string::npos);
@@ -252,6 +273,43 @@ TEST_F(LibraryScreenTest, FileDialogImportsTheChosenBook) {
     const std::string option = CloseAndReadOptions(program);
     EXPECT_NE(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
     EXPECT_NE(option.find("<Title><![CDATA[The Waste Land]]></Title>"), std::string::npos) << option;
+}
+
+// A cover dragged from the grid onto a bookcase row moves the book there, index and name together.
+TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
+    ImportWithTool({"moby-dick.epub", "trees.epub"});
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(program));
+    const int row = CreateBookcase(program, "Essays", 1);
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    // Press on the first cover (a plain press selects it), then hold and drag it across to the row.
+    Click(m_rect.left + kPaneWidth + 80, gridTop + 100);
+    Xdotool(Display(), {"mousedown", "1"});
+    const POINT from{m_rect.left + kPaneWidth + 80, gridTop + 100};
+    const POINT to{m_rect.left + 100, row};
+    for (int step = 1; step <= 5; ++step)
+        Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x + (to.x - from.x) * step / 5),
+                            std::to_string(from.y + (to.y - from.y) * step / 5)});
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(m_rect.left + 100), std::to_string(row)});
+    Xdotool(Display(), {"mouseup", "1"});
+    // The bookcase is shown with the one book in it.
+    const bool shown = WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF band = GetBitmapPixel(screen, m_rect.left + 10, row);
+            DeleteObject(screen);
+            return band == RGB(0xFF, 0xE0, 0x76) && FirstCoverShown();
+        },
+        kExitTimeout);
+    Save("library-dragged.png");
+    ASSERT_TRUE(shown);
+    const std::string option = CloseAndReadOptions(program);
+    const size_t moved = option.find("<parentName><![CDATA[Essays]]></parentName>");
+    ASSERT_NE(moved, std::string::npos) << option;
+    const size_t begin = option.rfind("<book>", moved);
+    const std::string book = option.substr(begin, option.find("</book>", moved) - begin);
+    EXPECT_NE(book.find("<book_parentindex><![CDATA[1]]></book_parentindex>"), std::string::npos) << book;
+    EXPECT_NE(option.find("<parentName><![CDATA[Default Bookcase]]></parentName>"), std::string::npos);
 }
 
 }  // namespace
