@@ -273,6 +273,18 @@ TEST_F(LibraryScreenTest, FileDialogImportsTheChosenBook) {
     const std::string option = CloseAndReadOptions(program);
     EXPECT_NE(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
     EXPECT_NE(option.find("<Title><![CDATA[The Waste Land]]></Title>"), std::string::npos) << option;
+    // The new book's cover thumbnail is named by its book id, never by its title.
+    const std::string covers = m_home + "/Documents/Quor/VelmarkViewer/Book/tempCover";
+    int named = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(covers)) {
+        const std::string name = entry.path().filename().string();
+        ASSERT_GT(name.size(), 9u) << name;
+        const std::string id = name.substr(0, name.size() - 9);
+        EXPECT_EQ(name.substr(id.size()), "cover.png");
+        EXPECT_NE(option.find("<book_UUID><![CDATA[" + id + "]]></book_UUID>"), std::string::npos) << name;
+        ++named;
+    }
+    EXPECT_EQ(named, 1);
 }
 
 // A cover dragged from the grid onto a bookcase row moves the book there, index and name together.
