@@ -324,4 +324,34 @@ TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
     EXPECT_NE(option.find("<parentName><![CDATA[Default Bookcase]]></parentName>"), std::string::npos);
 }
 
+// The keyboard: Right selects the second cover, Delete asks and, answered Yes, deletes that book only.
+TEST_F(LibraryScreenTest, KeyboardSelectsAndDeletesABook) {
+    ImportWithTool({"moby-dick.epub", "trees.epub"});
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(program));
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    Click(m_rect.left + kPaneWidth + 600, gridTop + 400);  // the grid's empty part takes the focus
+    Key("Right");
+    // The selection frame round the second cover (one column pitch of 150 further).
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF frame = GetBitmapPixel(screen, m_rect.left + kPaneWidth + 178, gridTop + 80);
+            DeleteObject(screen);
+            return GetRValue(frame) > 200 && GetBValue(frame) < 120;
+        },
+        kExitTimeout));
+    Key("Delete");
+    unsigned long question = 0;
+    ASSERT_TRUE(WaitFor([&] { return (question = FindWindow(Display(), program.Pid(), "^Delete$")) != 0; },
+                        kStartTimeout));
+    Save("library-delete.png");
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program.Pid(), "^Delete$") == 0; }, kExitTimeout));
+    const std::string option = CloseAndReadOptions(program);
+    EXPECT_NE(option.find("<Title><![CDATA[Moby-Dick]]></Title>"), std::string::npos) << option;
+    EXPECT_EQ(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
+}
+
 }  // namespace
