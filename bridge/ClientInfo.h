@@ -16,6 +16,7 @@ class CWebUIDelegate;
 class CWebFrameLoadDelegate;
 class CWebResourceLoadDelegate;
 struct PageObject;
+struct PrintedPages;
 
 // Per-view settings of this platform's stand-ins for the engine's view options.
 struct ViewOptions {
@@ -33,6 +34,18 @@ struct ViewOptions {
     int vertical = -1;  // -1: as the document says
     int horizontalAlign = DHA_LEFT;
     bool backColorSet = false;
+    bool spellCheck = false;
+    int easySelection = 0;
+    int spaceToDot = 0;
+};
+
+// A point a drag passed over the view, in the page's coordinates, and the caret position there once the page
+// has answered (asked ahead: a wait inside the engine's drop would let the drop expire).
+struct DropPoint {
+    POINT point;
+    bool answered = false;
+    double node = 0;  // page id
+    int offset = -1;
 };
 
 struct _client_info {
@@ -62,8 +75,8 @@ struct _client_info {
     bool m_foreignLoad = false;  // a navigation the page started; refused, it must not count
     // The viewport meta's content the document sent with its load ("" for none); unset until it came.
     std::optional<CString> m_viewportContent;
-    CString m_hostUri;           // the address the host asked for and its navigation may use
-    CString m_documentUri;       // the address of the document on show
+    CString m_hostUri;      // the address the host asked for and its navigation may use
+    CString m_documentUri;  // the address of the document on show
     unsigned long m_hostDestroyHook = 0;
 
     // Page objects handed out for the current document, by their page id.
@@ -76,6 +89,11 @@ struct _client_info {
     bool m_hasPainted = false;  // the overlay shows something
     POINT m_scroll;             // the page's scroll position as last reported
     ViewOptions m_options;
+    std::shared_ptr<PrintedPages> m_printed;
+    std::optional<DropPoint> m_drop;
+    bool m_composing = false;  // an input method composes text: key presses are its own
+    int m_cursor = MCT_ARROW;  // the kind of cursor the host last heard of  // where the last drag over the
+                               // view was  // the view printed for the host's last page layout
 
     std::uint64_t m_serial = 0;
     bool m_closed = false;  // closed while a callback was running; freed by the last guard

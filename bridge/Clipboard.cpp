@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ClientInfo.h"
+#include "Drag.h"
 
 namespace clipboard {
 namespace {
@@ -22,20 +23,10 @@ void WriteField(std::string& block, const char* name, size_t value) {
     block.replace(at, 8, digits);
 }
 
-struct Offer {
-    std::string block;     // "HTML Format"
-    std::string fragment;  // text/html
-};
-
 enum Target : guint { kHtmlFormat, kTextHtml };
 
 void GetCb(GtkClipboard*, GtkSelectionData* data, guint info, gpointer owner) {
-    const Offer* offer = static_cast<const Offer*>(owner);
-    const std::string& bytes = info == kHtmlFormat ? offer->block : offer->fragment;
-    // The block goes out with its terminating zero, as the original platform stores it.
-    const size_t length = info == kHtmlFormat ? bytes.size() + 1 : bytes.size();
-    gtk_selection_data_set(data, gtk_selection_data_get_target(data), 8,
-                           reinterpret_cast<const guchar*>(bytes.c_str()), gint(length));
+    Serve(data, info, *static_cast<const Offer*>(owner));
 }
 
 void ClearCb(GtkClipboard*, gpointer owner) {
@@ -43,6 +34,21 @@ void ClearCb(GtkClipboard*, gpointer owner) {
 }
 
 }  // namespace
+
+const GtkTargetEntry kTargets[2] = {{const_cast<gchar*>("HTML Format"), 0, kHtmlFormat},
+                                    {const_cast<gchar*>("text/html"), 0, kTextHtml}};
+
+void Serve(GtkSelectionData* data, unsigned info, const Offer& offer) {
+    const std::string& bytes = info == kHtmlFormat ? offer.block : offer.fragment;
+    // The block goes out with its terminating zero, as the original platform stores it.
+    const size_t length = info == kHtmlFormat ? bytes.size() + 1 : bytes.size();
+    gtk_selection_data_set(data, gtk_selection_data_get_target(data), 8,
+                           reinterpret_cast<const guchar*>(bytes.c_str()), gint(length));
+}
+
+Offer MakeOffer(const CString& fragment) {
+    return Offer{HtmlFormatBlock(fragment), fragment.ToUtf8()};
+}
 
 std::string HtmlFormatBlock(const CString& fragment) {
     const std::string html = fragment.ToUtf8();
@@ -61,18 +67,17 @@ std::string HtmlFormatBlock(const CString& fragment) {
 
 }  // namespace clipboard
 
-// drag: this platform offers the same data through the clipboard only; there is no drag to start without a
-// pointer press of the user.
-int lwfSetClipboardHTML(_CLIENT_HANDLE* client, CString html, int) {
+// drag: a press of the user's under way also starts a drag of the fragment; the call returns when it ends.
+int lwfSetClipboardHTML(_CLIENT_HANDLE* client, CString html, int drag) {
     if (!ClientFromHandle(client) || html.IsEmpty() || !gdk_display_get_default()) return 0;
-    auto* offer = new clipboard::Offer{clipboard::HtmlFormatBlock(html), html.ToUtf8()};
-    static const GtkTargetEntry kTargets[] = {{const_cast<gchar*>("HTML Format"), 0, clipboard::kHtmlFormat},
-                                              {const_cast<gchar*>("text/html"), 0, clipboard::kTextHtml}};
+    auto* offer = new clipboard::Offer(clipboard::MakeOffer(html));
     GtkClipboard* board = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
-    if (!gtk_clipboard_set_with_data(board, kTargets, 2, clipboard::GetCb, clipboard::ClearCb, offer)) {
+    if (!gtk_clipboard_set_with_data(board, clipboard::kTargets, 2, clipboard::GetCb, clipboard::ClearCb,
+                                     offer)) {
         delete offer;
         return 0;
     }
-    gtk_clipboard_set_can_store(board, kTargets, 2);
+    gtk_clipboard_set_can_store(board, clipboard::kTargets, 2);
+    if (drag == 1) drag::RunHtmlDrag(clipboard::MakeOffer(html));
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <webkit2/webkit2.h>
 
 #include "Dispatcher.h"
+#include "Drag.h"
 #include "EditorEvents.h"
 #include "Engine.h"
 #include "Handles.h"
@@ -66,6 +67,7 @@ void DispatchPageEvent(_client_info* client, const engine::JsValue& message) {
     args.name = message.Field("s").Text();
     args.value = message.Field("v").Text();
     args.guarded = message.Field("g").Int() != 0;
+    args.rect = message.Field("r").Rect();
     int handled;
     DispatchEditorEvent(client->m_view, args, &handled);
     lwfReleaseNode(args.node);
@@ -86,6 +88,7 @@ CWebUIDelegate::CWebUIDelegate(_client_info* client)
     m_signals.Connect(content, "script-message-received::lw", G_CALLBACK(ScriptMessageCb), this);
     m_signals.Connect(client->m_view, "context-menu", G_CALLBACK(ContextMenuCb), this);
     input::Connect(client, m_signals);
+    drag::Connect(client, m_signals);
 }
 
 CWebUIDelegate::~CWebUIDelegate() = default;
@@ -176,6 +179,7 @@ void CWebFrameLoadDelegate::OnLoadChanged(int event) {
                 client->m_documentUri = CString::FromUtf8(uri);
             handles::ForgetDocument(client);
             client->m_viewportContent.reset();
+            client->m_drop.reset();
             client->m_hasPainted = false;
             client->m_scroll = POINT{};
             if (client->m_uiDelegate) client->m_uiDelegate->UndoManager().RemoveAllActions();

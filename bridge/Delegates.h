@@ -82,5 +82,8 @@ std::vector<_resource_info>& ResourceTable();
 // after the outermost wait in order; skipped when the client is closed by then.
 void RunOrDefer(_client_info* client, std::function<void(_client_info*)> work);
 
+// Stops the client's first load and reports it failed when no answer came within the time.
+void GiveUpLoadAfter(_client_info* client, unsigned milliseconds);
+
 // The load completion: fix-ups, the open list, the host hooks, the size and lweOnOpened.
 void CompleteLoad(_client_info* client);

@@ -55,27 +55,6 @@ int lwfEnableAreaEditing(_CLIENT_HANDLE* handle, int enable) {
         .Int();
 }
 
-int lwfIsSpellCheckEnabled(_CLIENT_HANDLE* handle) {
-    _client_info* client = Client(handle);
-    return client &&
-                   webkit_web_context_get_spell_checking_enabled(webkit_web_view_get_context(client->m_view))
-               ? 1
-               : 0;
-}
-
-int lwfEnableSpellCheck(_CLIENT_HANDLE* handle, int enable) {
-    _client_info* client = Client(handle);
-    if (!client) return 0;
-    webkit_web_context_set_spell_checking_enabled(webkit_web_view_get_context(client->m_view),
-                                                  enable ? TRUE : FALSE);
-    return 1;
-}
-
-// The spelling checker marks words as the page is drawn and tells no one where they are.
-int lwfSelectNextSpellError(_CLIENT_HANDLE*, int) {
-    return 0;
-}
-
 int lwfExecCommand(_CLIENT_HANDLE* handle, CString command, CString value) {
     _client_info* client = Client(handle);
     if (!client || command.IsEmpty()) return 0;

@@ -98,6 +98,7 @@ int DispatchFirst(_client_info* client, CLoomworkEvent* sink, const EditorEventA
             if (hooks && placeholder::OnChar(client, unsigned(a.first))) return 1;
             return Handled(sink->lweOnKeyPress(a.first, a.second));
         case EET_IME_START_COMPOSITION:
+            client->m_composing = true;
             if (hooks) placeholder::OnChar(client, 0);
             sink->lweOnImeStartComposition();
             return 0;
@@ -105,6 +106,7 @@ int DispatchFirst(_client_info* client, CLoomworkEvent* sink, const EditorEventA
             sink->lweOnImeComposition(a.first, a.second);
             return 1;
         case EET_IME_END_COMPOSITION:
+            client->m_composing = false;
             sink->lweOnImeEndComposition();
             return 0;
         case EET_ATTRIBUTE_CHANGED:
@@ -164,6 +166,16 @@ int DispatchSecond(_client_info* client, CLoomworkEvent* sink, const EditorEvent
             return Handled(hooks && placeholder::OnClickSelect(client, a.x, a.y));
         case EET_PLACEHOLDER_CLICK_CONSUME:
             return Handled(hooks && placeholder::OnClickConsume(client));
+        case EET_START_DRAG:
+            return Handled(sink->lweOnStartDrag(nullptr, a.first, POINTL{a.x, a.y}, a.effect));
+        case EET_DO_DROP:
+            return Handled(sink->lweOnDoDrop(nullptr, a.first, POINTL{a.x, a.y}, a.effect));
+        case EET_START_DRAG_EX:
+            return Handled(sink->lweOnStartDragEx(nullptr, a.first, POINTL{a.x, a.y}, a.effect));
+        case EET_DO_DROP_EX:
+            return Handled(sink->lweOnDoDropEx(nullptr, a.first, POINTL{a.x, a.y}, a.effect));
+        case EET_DRAG_OVER:
+            return Handled(sink->lweOnDragOver(a.first, POINTL{a.x, a.y}, a.effect));
         case EET_NODE_RESIZED:
             sink->lweOnNodeResized();
             return 0;

@@ -19,10 +19,11 @@ struct EditorEventArgs {
     CString name;       // attribute name (22)
     CString value;      // attribute value (22), text (23), word (24), new iframe source (22 while loading)
     RECT rect;          // 30, 45
-    _PAINT_HANDLE* paint = nullptr;  // 45
-    int x = 0, y = 0;                // mouse events: screen coordinates; 36: the press in view coordinates
-    unsigned modifiers = 0;          // kModShift, kModControl: keys held during input events
-    bool guarded = false;            // a selection a place-holder hook made: it passes the hooks
+    _PAINT_HANDLE* paint = nullptr;   // 45
+    int x = 0, y = 0;                 // mouse events: screen coordinates; 36: the press in view coordinates
+    unsigned modifiers = 0;           // kModShift, kModControl: keys held during input events
+    bool guarded = false;             // a selection a place-holder hook made: it passes the hooks
+    unsigned long* effect = nullptr;  // drag events: the drop effect the sink may change; first: key state
 };
 
 constexpr unsigned kModShift = 1;

@@ -354,6 +354,26 @@ void Send(_client_info* client, const char* op, const JsArgs& args) {
                                         nullptr, nullptr, nullptr);
 }
 
+void CallLater(_client_info* client, const char* op, const JsArgs& args,
+               std::function<void(_client_info*, const JsValue&)> done) {
+    if (!client || !client->m_view) return;
+    struct Later {
+        std::uint64_t serial;
+        std::function<void(_client_info*, const JsValue&)> done;
+    };
+    const std::string script = CallScript(client, op, args);
+    webkit_web_view_evaluate_javascript(
+        client->m_view, script.data(), gssize(script.size()), kWorld, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<Later> later(static_cast<Later*>(data));
+            JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+            JsValue answer{GRef<JSCValue>(value)};
+            if (_client_info* live = LiveClient(later->serial)) later->done(live, answer);
+        },
+        new Later{client->m_serial, std::move(done)});
+}
+
 JsValue EvaluateMain(_client_info* client, const CString& script) {
     return Evaluate(client, Utf8(script), nullptr);
 }

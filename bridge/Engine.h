@@ -5,6 +5,7 @@
 // messages and timers, and the input hold queues user input, until the outermost wait returns.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ClientInfo.h"
@@ -73,6 +74,9 @@ private:
 JsValue Call(_client_info* client, const char* op, const JsArgs& args = JsArgs());
 // The same call without waiting for its answer: it still runs before any later call into the page.
 void Send(_client_info* client, const char* op, const JsArgs& args = JsArgs());
+// The same call with its answer handed to done later, on the main loop; not when the client is gone by then.
+void CallLater(_client_info* client, const char* op, const JsArgs& args,
+               std::function<void(_client_info*, const JsValue&)> done);
 // Runs the host's script in the page's own world.
 JsValue EvaluateMain(_client_info* client, const CString& script);
 

@@ -18,6 +18,7 @@ namespace {
 constexpr int kWindowlessWidth = 1024;
 constexpr int kWindowlessHeight = 768;
 constexpr unsigned kLoadTimeoutMs = 10000;
+constexpr unsigned kRequestTimeoutMs = 60000;  // the URL opens' requests
 
 CString g_resourceConfig;
 CString g_optionConfig;
@@ -143,6 +144,29 @@ void CompleteLoad(_client_info* client) {
     if (guard.Alive()) paint::Schedule(client);
 }
 
+void GiveUpLoadAfter(_client_info* client, unsigned milliseconds) {
+    g_timeout_add(
+        milliseconds,
+        [](gpointer data) -> gboolean {
+            _client_info* live = LiveClient(reinterpret_cast<std::uintptr_t>(data));
+            // Only a first load that has had no answer yet: its address is still the host's to load.
+            if (!live || !LoadingList().Contains(live) || live->m_hostUri.IsEmpty()) return G_SOURCE_REMOVE;
+            webkit_web_view_stop_loading(live->m_view);
+            live->m_loadActive = false;
+            live->m_hostUri.Empty();
+            RunOrDefer(live, [](_client_info* client) {
+                EditorEventArgs args;
+                args.type = EET_ERROR;
+                args.first = LWE_LOAD_FAILED;
+                args.second = G_IO_ERROR_TIMED_OUT;
+                int handled;
+                DispatchEditorEvent(client->m_view, args, &handled);
+            });
+            return G_SOURCE_REMOVE;
+        },
+        SerialData(client));
+}
+
 void lwfInitialize(CString resourceConfig, CString optionConfig) {
     // The engine's own configuration files have no counterpart in WebKitGTK; they are kept as given.
     g_resourceConfig = resourceConfig;
@@ -163,6 +187,7 @@ int lwfOpen(CString url, HWND host, CLoomworkEvent* sink, int edit, CString play
     client->m_url = url;
     client->m_playerUrl = playerUrl;
     engine::LoadUri(client, url);
+    GiveUpLoadAfter(client, kRequestTimeoutMs);
     return 1;
 }
 
@@ -178,6 +203,7 @@ int lwfOpenWithoutUI(CString url, CLoomworkEvent* sink) {
     if (!client) return 0;
     client->m_url = url;
     engine::LoadUri(client, url);
+    GiveUpLoadAfter(client, kRequestTimeoutMs);
     return 1;
 }
 

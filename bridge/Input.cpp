@@ -33,6 +33,26 @@ _DOMNODE_HANDLE* NodeAt(_client_info* client, double x, double y) {
     return handles::Make<_DOMNODE_HANDLE>(client, id.Number(), PageObjectKind::Node);
 }
 
+// The node under a point and the kind of cursor the page shows there.
+_DOMNODE_HANDLE* HoverAt(_client_info* client, double x, double y, int* cursor) {
+    const double zoom = webkit_web_view_get_zoom_level(client->m_view);
+    const double scale = zoom > 0 ? zoom : 1.0;
+    const engine::JsValue hover = engine::Call(client, "hover", engine::JsArgs() << x / scale << y / scale);
+    *cursor = hover.At(1).Int(MCT_ARROW);
+    return handles::Make<_DOMNODE_HANDLE>(client, hover.At(0).Number(), PageObjectKind::Node);
+}
+
+// The host hears which cursor the page asks for, and whether a cursor showed until now.
+void ReportCursor(_client_info* client, _DOMNODE_HANDLE* node, int cursor) {
+    const int shown = client->m_cursor != MCT_NONE ? 1 : 0;
+    client->m_cursor = cursor;
+    try {
+        client->m_sink->lweOnSetCursor(node, MouseCursorType(cursor), shown);
+    } catch (...) {
+        g_warning("loomwork: a callback threw an exception");
+    }
+}
+
 int Dispatch(_client_info* client, EditorEventArgs& args) {
     int handled = 0;
     DispatchEditorEvent(client->m_view, args, &handled);
@@ -80,12 +100,14 @@ gboolean MotionCb(GtkWidget*, GdkEventMotion* event, gpointer data) {
     ClientGuard guard(client);
     EditorEventArgs args;
     args.type = EET_MOUSE_MOVE;
-    args.node = NodeAt(client, event->x, event->y);
+    int cursor = MCT_ARROW;
+    args.node = HoverAt(client, event->x, event->y, &cursor);
     args.x = int(event->x_root);
     args.y = int(event->y_root);
     args.first = (event->state & GDK_BUTTON1_MASK) ? 1 : 0;
     args.modifiers = Modifiers(event->state);
     const int handled = guard.Alive() ? Dispatch(client, args) : 0;
+    if (guard.Alive() && client->m_sink) ReportCursor(client, args.node, cursor);
     lwfReleaseNode(args.node);
     return handled ? TRUE : FALSE;
 }
@@ -142,12 +164,13 @@ gboolean KeyCb(GtkWidget*, GdkEventKey* event, gpointer data) {
     ClientGuard guard(client);
     const bool press = event->type == GDK_KEY_PRESS;
     EditorEventArgs args;
-    args.type = press ? EET_KEY_DOWN : EET_KEY_UP;
+    // While an input method composes, its keys are its own: the host hears them as such.
+    args.type = press ? (client->m_composing ? EET_IME_KEY_PRESS : EET_KEY_DOWN) : EET_KEY_UP;
     args.first = VirtualKeyOf(BaseKeyval(event));
     args.second = KeyFlags(event);
     args.modifiers = Modifiers(event->state);
     int handled = Dispatch(client, args);
-    const unsigned character = press ? CharacterOf(event) : 0;
+    const unsigned character = press && args.type == EET_KEY_DOWN ? CharacterOf(event) : 0;
     if (!handled && character && guard.Alive()) {
         EditorEventArgs typed;
         typed.type = EET_CHAR;

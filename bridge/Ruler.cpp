@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -277,14 +278,36 @@ void RefreshPointer(_client_info* client) {
     if (s.vertical) gtk_widget_queue_draw_area(client->m_hostWindow, ox, oy, s.size, rect.bottom);
 }
 
+bool GuideForClick(bool horizontal, bool vertical, int size, int x, int y, POINT scroll, int zoomPercent,
+                   Guide* guide) {
+    if (!horizontal && !vertical) return false;
+    if (horizontal && vertical && x <= size && y <= size) return false;
+    const double scale = zoomPercent > 0 ? zoomPercent / 100.0 : 1.0;
+    // The top ruler measures x from the view's left edge, the left ruler y from its top.
+    if (horizontal && y <= size) {
+        const int left = vertical ? size : 0;
+        *guide = {0, int(std::lround((x - left) / scale)) + scroll.x};
+        return x >= left;
+    }
+    if (vertical && x <= size) {
+        const int top = horizontal ? size : 0;
+        *guide = {1, int(std::lround((y - top) / scale)) + scroll.y};
+        return y >= top;
+    }
+    return false;
+}
+
 bool Click(_client_info* client, int x, int y) {
     if (client->m_simpleDesign || !options::Get(client, u"guide-line.show").AsBool()) return false;
     const Settings s = ReadSettings(client);
-    if (!s.horizontal && !s.vertical) return false;
-    if (s.horizontal && s.vertical && x <= s.size && y <= s.size) return false;
-    if (s.horizontal && y <= s.size) return lwfAddGuideLine(HandleOf(client), 1, y - s.size) != 0;
-    if (s.vertical && x <= s.size) return lwfAddGuideLine(HandleOf(client), 0, x - s.size) != 0;
-    return false;
+    _CLIENT_HANDLE* handle = HandleOf(client);
+    const SIZE scroll = lwfGetScrollPositon(handle);
+    Guide guide;
+    if (!GuideForClick(s.horizontal, s.vertical, s.size, x, y,
+                       POINT{std::max(0, int(scroll.cx)), std::max(0, int(scroll.cy))},
+                       lwfGetPageZoom(handle), &guide))
+        return false;
+    return lwfAddGuideLine(handle, guide.kind, guide.position) != 0;
 }
 
 int HostDrawCb(GtkWidget*, cairo_t* cr, void* data) {

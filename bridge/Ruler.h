@@ -1,6 +1,6 @@
 // Rulers along the top and the left of a host window of a view opened for editing, with a pointer mark that
-// follows the mouse; a click on a ruler starts a guide line. Also places the view in its host, leaving room
-// for the rulers.
+// follows the mouse; a click on a ruler adds a guide line there. Also places the view in its host, leaving
+// room for the rulers.
 #pragma once
 
 #include <vector>
@@ -37,12 +37,22 @@ struct Tick {
 // The ticks of a strip of the given length and thickness scrolled by scroll pixels.
 std::vector<Tick> Ticks(const Spacing& spacing, int scroll, int length, int thickness);
 
+// A guide line to add: kind 1 a horizontal line at a document y, kind 0 a vertical one at a document x.
+struct Guide {
+    int kind = 0;
+    int position = 0;
+};
+// The guide a click at (x, y) in host coordinates adds: the line that crosses the ruler where it was
+// clicked, at the document position the ruler reads there. false off the rulers and in their corner.
+bool GuideForClick(bool horizontal, bool vertical, int size, int x, int y, POINT scroll, int zoomPercent,
+                   Guide* guide);
+
 // The view's rectangle inside its host: the host's client area less the rulers.
 RECT ViewRect(_client_info* client);
 // Gives the view that rectangle, shown or not.
 void PlaceView(_client_info* client);
 void RefreshPointer(_client_info* client);
-// Starts a guide line for a click at (x, y) in host coordinates; true when it did.
+// Adds a guide line for a click at (x, y) in host coordinates; true when it did.
 bool Click(_client_info* client, int x, int y);
 
 // The host window's handlers (our hold on its window procedure).

@@ -134,21 +134,21 @@ int lwfGetPositionUnderMouseCursor(_CLIENT_HANDLE* handle, _DOMNODE_HANDLE** nod
     return *node ? 1 : 0;
 }
 
-// Drops reach the page through the engine's own drag and drop, which reports no target to the host.
-int lwfGetDropTargetInfo(_CLIENT_HANDLE*, _DOMNODE_HANDLE**, int*) {
-    return 0;
-}
-
 int lwfIsBaseFirst(_CLIENT_HANDLE* client) {
     return calls::ClientInt(client, "baseFirst");
 }
 
-// This engine selects text one way only; there is no easier mode to switch to.
-int lwfGetEasySelectionMode(_CLIENT_HANDLE*) {
-    return 0;
+int lwfGetEasySelectionMode(_CLIENT_HANDLE* handle) {
+    _client_info* client = ClientFromHandle(handle);
+    return client ? client->m_options.easySelection : 0;
 }
-int lwfSetEasySelectionMode(_CLIENT_HANDLE*, int) {
-    return 0;
+
+// A mode other than 0 snaps the user's mouse selections to whole words.
+int lwfSetEasySelectionMode(_CLIENT_HANDLE* handle, int mode) {
+    _client_info* client = ClientFromHandle(handle);
+    if (!client || !engine::Call(client, "easySelection", JsArgs() << mode).Int()) return 0;
+    client->m_options.easySelection = mode;
+    return 1;
 }
 
 int lwfGetSelectedRectCount(_CLIENT_HANDLE* client, int kind) {

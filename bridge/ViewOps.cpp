@@ -244,17 +244,6 @@ int lwfClearCache(_CLIENT_HANDLE* handle) {
     return 1;
 }
 
-// WebKitGTK prints through its own print operation, never page by page into a given device context.
-int lwfSetPrintMode(_CLIENT_HANDLE*, HDC, int) {
-    return 0;
-}
-int lwfGetPrintPageCount(_CLIENT_HANDLE*, HDC) {
-    return 0;
-}
-int lwfPrintPage(_CLIENT_HANDLE*, HDC, HDC, int) {
-    return 0;
-}
-
 int lwfIsStyleElementSymbolVisible(_CLIENT_HANDLE* client) {
     return GetStyleFlag(client, 0);
 }
@@ -285,12 +274,16 @@ int lwfIsParagraphMarkVisible(_CLIENT_HANDLE* client) {
 int lwfShowParagraphMark(_CLIENT_HANDLE* client, int show) {
     return SetStyleFlag(client, 4, show);
 }
-// Style sheets cannot draw a space as a dot without changing the text.
-int lwfGetSpaceToDotFlag(_CLIENT_HANDLE*) {
-    return 0;
+int lwfGetSpaceToDotFlag(_CLIENT_HANDLE* handle) {
+    return Flag(handle, &ViewOptions::spaceToDot);
 }
-int lwfSetSpaceToDotFlag(_CLIENT_HANDLE*, int) {
-    return 0;
+
+// The dots are drawn over the page: the text itself keeps its spaces.
+int lwfSetSpaceToDotFlag(_CLIENT_HANDLE* handle, int on) {
+    _client_info* client = Client(handle);
+    if (!client || !engine::Call(client, "spaceDots", JsArgs() << (on ? 1 : 0)).Int()) return 0;
+    client->m_options.spaceToDot = on ? 1 : 0;
+    return 1;
 }
 
 unsigned long lwfGetHtmlBackColorIfEmpty(_CLIENT_HANDLE* handle) {

@@ -1,4 +1,4 @@
-// The open-file dialog: GTK's file chooser, run modally on the UI thread over the program's window.
+// The file dialog: GTK's file chooser, modal over the program's window, on the user-interface thread.
 #pragma once
 
 #include <vector>
@@ -6,7 +6,7 @@
 #include "CString.h"
 #include "WinTypes.h"
 
-// Lets the user choose existing files that match the pattern (such as "*.epub"), several at once. False
-// when the dialog was cancelled or closed; paths holds the chosen files otherwise. UI thread only.
-bool RunOpenFilesDialog(HWND owner, const CString& title, const CString& filterName, const CString& pattern,
-                        std::vector<CString>& paths);
+// The files the user chose to open (several allowed), empty when cancelled. pattern filters by name
+// ("*.epub") under filterName; every file can still be shown through a second filter.
+std::vector<CString> ChooseFilesToOpen(HWND owner, const CString& title, const CString& filterName,
+                                       const CString& pattern);

@@ -1,6 +1,9 @@
 #include "FrameWnd.h"
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 #include <algorithm>
 
@@ -272,9 +275,26 @@ bool CFrameWnd::IsMaximized() const {
     return m_hFrame && gtk_window_is_maximized(GTK_WINDOW(m_hFrame));
 }
 
+// The window manager's full screen; without a window manager that offers one, the window itself covers
+// the screen and goes back to where it was.
 void CFrameWnd::SetFullScreen(bool on) {
     if (!m_hFrame) return;
-    on ? gtk_window_fullscreen(GTK_WINDOW(m_hFrame)) : gtk_window_unfullscreen(GTK_WINDOW(m_hFrame));
+    GdkScreen* screen = gtk_widget_get_screen(m_hFrame);
+    const bool managed =
+        GDK_IS_X11_SCREEN(screen) && gdk_x11_screen_supports_net_wm_hint(
+                                         screen, gdk_atom_intern_static_string("_NET_WM_STATE_FULLSCREEN"));
+    if (managed) {
+        on ? gtk_window_fullscreen(GTK_WINDOW(m_hFrame)) : gtk_window_unfullscreen(GTK_WINDOW(m_hFrame));
+        return;
+    }
+    if (on) {
+        m_rcBeforeFullScreen = GetWindowRect();
+        const SIZE size = GetScreenSize();
+        MoveWindow(0, 0, size.cx, size.cy);
+    } else {
+        const RECT& r = m_rcBeforeFullScreen;
+        MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
 }
 
 SIZE CFrameWnd::GetClientSize() const {

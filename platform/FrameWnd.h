@@ -60,6 +60,7 @@ public:
     void CenterWindow();
     void Maximize();
     bool IsMaximized() const;
+    // Covers the whole screen without decorations, or goes back.
     void SetFullScreen(bool on);
     // The client area below the bars.
     SIZE GetClientSize() const;
@@ -102,6 +103,7 @@ private:
     std::vector<std::unique_ptr<Bar>> m_bars;
     std::vector<unsigned> m_hiddenCommands;
     bool m_bMaximized = false;
+    RECT m_rcBeforeFullScreen;
     int m_nClientWidth = -1;
     int m_nClientHeight = -1;
 };

@@ -14,8 +14,8 @@ GRef<GdkPixbuf> Decode(const resfmt::Image& image) {
     GRef<GdkPixbuf> result;
     if (decoded && image.maskColour != resfmt::kNoMaskColour) {
         const uint32_t c = image.maskColour;
-        result = GRef<GdkPixbuf>(
-            gdk_pixbuf_add_alpha(decoded, TRUE, guchar(c >> 16), guchar(c >> 8), guchar(c)));
+        result =
+            GRef<GdkPixbuf>(gdk_pixbuf_add_alpha(decoded, TRUE, guchar(c >> 16), guchar(c >> 8), guchar(c)));
     } else if (decoded) {
         result = GRef<GdkPixbuf>(GDK_PIXBUF(g_object_ref(decoded)));
     }

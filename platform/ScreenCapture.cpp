@@ -2,9 +2,22 @@
 
 #include <gdk/gdk.h>
 
+#include <map>
+#include <string>
+
+namespace {
+// Other displays stay open, one connection each: GDK cannot close an X11 display safely, and a poll that
+// opened one per picture would run out of the server's clients.
+GdkDisplay* OpenDisplay(const char* name) {
+    static std::map<std::string, GdkDisplay*> opened;
+    GdkDisplay*& display = opened[name];
+    if (!display) display = gdk_display_open(name);
+    return display;
+}
+}  // namespace
+
 HBITMAP CaptureScreen(const char* displayName) {
-    // Other displays stay open: GDK cannot close an X11 display safely.
-    GdkDisplay* display = displayName ? gdk_display_open(displayName) : gdk_display_get_default();
+    GdkDisplay* display = displayName ? OpenDisplay(displayName) : gdk_display_get_default();
     if (!display) return nullptr;
     GdkWindow* root = gdk_screen_get_root_window(gdk_display_get_default_screen(display));
     if (!root) return nullptr;

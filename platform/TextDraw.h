@@ -1,19 +1,23 @@
-// Drawing a line of text into a box, as the owner-drawn pages do: one line, aligned in the box, cut with
-// an ellipsis when it does not fit.
+// Drawing a line of text into a box of a picture, as the pages draw their labels: one line, cut with an
+// ellipsis when it does not fit, aligned in the box.
 #pragma once
-
-#include <cstdint>
 
 #include "CString.h"
 #include "TextMeasure.h"
 #include "WinTypes.h"
 
-enum class TextAlign { Left, Centre };
+enum class TextAlign { kLeft, kCenter, kRight };
 
-// colour is 0xAARRGGBB. The text is centred vertically in the box.
-void DrawTextInBox(HDC dc, const CString& text, const TextFont& font, std::uint32_t argb, const RECT& box,
-                   TextAlign align = TextAlign::Centre);
-// A line of the given width in 0xAARRGGBB from (x1, y1) to (x2, y2).
-void DrawLine(HDC dc, double x1, double y1, double x2, double y2, double width, std::uint32_t argb);
+struct TextBox {
+    RECT rect{};
+    TextAlign align = TextAlign::kLeft;
+    bool centerVertically = false;  // else the text sits at the top of the box
+    bool ellipsis = true;           // else it is cut at the box's edge
+};
+
+// Nothing for an empty box or text. Line breaks in the text are drawn as spaces.
+void DrawTextInBox(HDC dc, const CString& text, const TextFont& font, const TextBox& box, COLORREF color);
+// A line of the given width from (x1, y1) to (x2, y2).
+void DrawLine(HDC dc, double x1, double y1, double x2, double y2, double width, COLORREF color);
 // The outline of a rectangle.
-void DrawRectOutline(HDC dc, const RECT& rect, double width, std::uint32_t argb);
+void DrawRectOutline(HDC dc, const RECT& rect, double width, COLORREF color);

@@ -59,7 +59,6 @@ void PutUtf8(char32_t cp, char* out) {
     out[0] = char(kLeadMark[n] | cp);
 }
 
-
 // The conversions run once through a sink: counting, writing with a capacity check, or writing into a
 // buffer already sized for the worst case. A sink returns false when the output is full.
 template <typename Sink>

@@ -1,6 +1,7 @@
 #include "Uuid.h"
 
 #include <Poco/Exception.h>
+#include <Poco/UUID.h>
 #include <Poco/UUIDGenerator.h>
 
 CString NewUuidText() {
@@ -9,4 +10,9 @@ CString NewUuidText() {
     } catch (const Poco::Exception&) {
         return CString();
     }
+}
+
+bool IsUuidText(const CString& text) {
+    Poco::UUID uuid;
+    return text.GetLength() == 36 && uuid.tryParse(text.ToUtf8());
 }

@@ -44,8 +44,8 @@ bool CWnd::Create(HWND parent, const RECT& rect, UINT id, bool visible) {
         GtkWidget* widget = gtk_fixed_new();
         // A window of its own: the child clips what it holds and receives its own mouse input.
         gtk_widget_set_has_window(widget, TRUE);
-        gtk_widget_add_events(widget,
-                              GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
+        gtk_widget_add_events(widget, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                          GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK);
         g_object_ref_sink(widget);
         m_hWnd = widget;
         Connect();
@@ -66,8 +66,9 @@ void CWnd::Connect() {
     g_object_set_data(G_OBJECT(m_hWnd), kWndKey, this);
     g_signal_connect(m_hWnd, "draw", G_CALLBACK(DrawCb), this);
     g_signal_connect(m_hWnd, "button-press-event", G_CALLBACK(ButtonCb), this);
-    g_signal_connect(m_hWnd, "button-release-event", G_CALLBACK(ReleaseCb), this);
+    g_signal_connect(m_hWnd, "button-release-event", G_CALLBACK(ButtonCb), this);
     g_signal_connect(m_hWnd, "motion-notify-event", G_CALLBACK(MotionCb), this);
+    g_signal_connect(m_hWnd, "scroll-event", G_CALLBACK(ScrollCb), this);
     g_signal_connect(m_hWnd, "size-allocate", G_CALLBACK(AllocateCb), this);
     g_signal_connect(m_hWnd, "destroy", G_CALLBACK(DestroyedCb), this);
 }
@@ -182,6 +183,21 @@ void CWnd::BringToTop() {
     if (m_hWnd && gtk_widget_get_realized(m_hWnd)) gdk_window_raise(gtk_widget_get_window(m_hWnd));
 }
 
+void CWnd::DrawAboveSiblings() {
+    GtkWidget* parent = m_hWnd ? gtk_widget_get_parent(m_hWnd) : nullptr;
+    if (!parent || !GTK_IS_FIXED(parent)) return;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(parent));
+    const bool last = g_list_last(children) && g_list_last(children)->data == m_hWnd;
+    g_list_free(children);
+    if (last) return;
+    int x = 0, y = 0;
+    gtk_container_child_get(GTK_CONTAINER(parent), m_hWnd, "x", &x, "y", &y, nullptr);
+    g_object_ref(m_hWnd);
+    gtk_container_remove(GTK_CONTAINER(parent), m_hWnd);
+    gtk_fixed_put(GTK_FIXED(parent), m_hWnd, x, y);
+    g_object_unref(m_hWnd);
+}
+
 void CWnd::Invalidate() {
     if (m_hWnd) gtk_widget_queue_draw(m_hWnd);
 }
@@ -249,26 +265,34 @@ int CWnd::DrawCb(GtkWidget*, cairo_t* cr, void* self) {
 
 int CWnd::ButtonCb(GtkWidget*, GdkEvent* event, void* self) {
     const GdkEventButton& button = event->button;
-    if (button.type != GDK_BUTTON_PRESS) return FALSE;
     GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
-    // A press that a child window did not take reaches its parents too, in the child's coordinates: only
-    // the window it happened in handles it (and takes the focus).
+    // A press or release that a child window did not take reaches its parents too, in the child's
+    // coordinates: only the window it happened in handles it (and takes the focus).
     if (!widget || button.window != gtk_widget_get_window(widget)) return FALSE;
     const POINT point{LONG(button.x), LONG(button.y)};
     const UINT flags = MouseFlags(button.state);
-    if (widget && gtk_widget_get_can_focus(widget) && !gtk_widget_has_focus(widget))
-        gtk_widget_grab_focus(widget);
+    if (button.type == GDK_BUTTON_RELEASE) {
+        if (button.button == 1) static_cast<CWnd*>(self)->OnLButtonUp(flags, point);
+        return FALSE;
+    }
+    if (button.type == GDK_2BUTTON_PRESS && button.button == 1)
+        static_cast<CWnd*>(self)->OnLButtonDblClk(flags | MK_LBUTTON, point);
+    if (button.type != GDK_BUTTON_PRESS) return FALSE;
+    if (gtk_widget_get_can_focus(widget) && !gtk_widget_has_focus(widget)) gtk_widget_grab_focus(widget);
     if (button.button == 1) static_cast<CWnd*>(self)->OnLButtonDown(flags | MK_LBUTTON, point);
     if (button.button == 3) static_cast<CWnd*>(self)->OnRButtonDown(flags | MK_RBUTTON, point);
     return FALSE;
 }
 
-// The release reaches the window that had the press (GTK's implicit grab), in its coordinates.
-int CWnd::ReleaseCb(GtkWidget*, GdkEvent* event, void* self) {
-    const GdkEventButton& button = event->button;
-    GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
-    if (!widget || button.window != gtk_widget_get_window(widget) || button.button != 1) return FALSE;
-    static_cast<CWnd*>(self)->OnLButtonUp(MouseFlags(button.state), POINT{LONG(button.x), LONG(button.y)});
+int CWnd::ScrollCb(GtkWidget*, GdkEvent* event, void* self) {
+    const GdkEventScroll& scroll = event->scroll;
+    short delta = 0;
+    if (scroll.direction == GDK_SCROLL_UP) delta = 120;
+    if (scroll.direction == GDK_SCROLL_DOWN) delta = -120;
+    if (scroll.direction == GDK_SCROLL_SMOOTH) delta = short(-scroll.delta_y * 120);
+    if (delta == 0) return FALSE;
+    static_cast<CWnd*>(self)->OnMouseWheel(MouseFlags(scroll.state), delta,
+                                           POINT{LONG(scroll.x), LONG(scroll.y)});
     return FALSE;
 }
 

@@ -70,6 +70,9 @@ public:
     POINT ScreenToClient(POINT point) const;
     // Puts the window above its siblings.
     void BringToTop();
+    // Draws the window over the siblings it overlaps: it is put into its parent again, last. Its widgets
+    // are made anew, so a window holding web views must not use it.
+    void DrawAboveSiblings();
     void Invalidate();
     // The window's top-left corner in the client coordinates of ancestor.
     POINT GetOffsetIn(const CWnd& ancestor) const;
@@ -96,7 +99,12 @@ protected:
     // Client coordinates; flags as MK_ values.
     virtual void OnLButtonDown(UINT flags, POINT point) {}
     virtual void OnRButtonDown(UINT flags, POINT point) {}
+    // The left button's release; a press keeps the pointer's events for its window until then.
     virtual void OnLButtonUp(UINT flags, POINT point) {}
+    // The second press of a double click, after OnLButtonDown for the first.
+    virtual void OnLButtonDblClk(UINT flags, POINT point) {}
+    // delta: 120 a notch away from the user, -120 towards.
+    virtual void OnMouseWheel(UINT flags, short delta, POINT point) {}
     virtual void OnMouseMove(UINT flags, POINT point) {}
     // dc is the window's client area; true when the window painted itself.
     virtual bool OnPaint(HDC dc) { return false; }
@@ -104,7 +112,7 @@ protected:
 private:
     static int DrawCb(struct _GtkWidget* widget, struct _cairo* cr, void* self);
     static int ButtonCb(struct _GtkWidget* widget, union _GdkEvent* event, void* self);
-    static int ReleaseCb(struct _GtkWidget* widget, union _GdkEvent* event, void* self);
+    static int ScrollCb(struct _GtkWidget* widget, union _GdkEvent* event, void* self);
     static int MotionCb(struct _GtkWidget* widget, union _GdkEvent* event, void* self);
     static void AllocateCb(struct _GtkWidget* widget, void* allocation, void* self);
     static void DestroyedCb(struct _GtkWidget* widget, void* self);

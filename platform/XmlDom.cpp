@@ -170,6 +170,18 @@ CString XmlNode::GetAttributeValue(int index) const {
     return attribute ? CString::FromUtf8(attribute->nodeValue()) : CString();
 }
 
+std::vector<XmlAttribute> XmlNode::GetAttributes() const {
+    std::vector<XmlAttribute> result;
+    if (!m_node) return result;
+    Poco::AutoPtr<Poco::XML::NamedNodeMap> attributes(m_node->attributes());
+    if (!attributes) return result;
+    result.reserve(attributes->length());
+    for (Node* attribute = attributes->item(0); attribute; attribute = attribute->nextSibling())
+        result.push_back(
+            {CString::FromUtf8(attribute->nodeName()), CString::FromUtf8(attribute->nodeValue())});
+    return result;
+}
+
 CString XmlNode::GetAttribute(const CString& name) const {
     if (GetType() != kElement) return {};
     return CString::FromUtf8(static_cast<Poco::XML::Element*>(m_node)->getAttribute(name.ToUtf8()));

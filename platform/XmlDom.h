@@ -18,6 +18,11 @@ class Node;
 
 class XmlNodeList;
 
+struct XmlAttribute {
+    CString name;
+    CString value;
+};
+
 class XmlNode {
 public:
     // DOM node types.
@@ -49,6 +54,8 @@ public:
     CString GetAttributeName(int index) const;
     CString GetAttributeValue(int index) const;
     CString GetAttribute(const CString& name) const;
+    // Every attribute in document order, in one walk: reading them by index costs a walk each.
+    std::vector<XmlAttribute> GetAttributes() const;
 
     XmlNodeList Select(const CString& path) const;
     XmlNode SelectFirst(const CString& path) const;

@@ -1,4 +1,5 @@
 // The accelerator table and the toolbars. A toolbar's button images come from the bitmap of its id.
+#include "CommandIds.h"
 #include "ResourceData.h"
 
 namespace {
@@ -13,22 +14,45 @@ constexpr uint16_t kAlt = kVirt | resfmt::kAccelAlt;
 constexpr uint16_t kVkBack = 0x08, kVkInsert = 0x2D, kVkDelete = 0x2E, kVkF6 = 0x75;
 
 constexpr Accelerator kAccel101[] = {
-    {kCtrl, 'C', 57634},        {kCtrl, kVkInsert, 57634}, {kCtrl, 'X', 57635},    {kShift, kVkDelete, 57635},
-    {kShift, kVkInsert, 57637}, {kCtrl, 'Z', 57643},       {kAlt, kVkBack, 57643}, {kCtrl, 'N', 57600},
-    {kCtrl, 'O', 57601},        {kCtrl, 'P', 57607},       {kVirt, kVkF6, 57680},  {kShift, kVkF6, 57681},
+    {kCtrl, 'C', ID_EDIT_COPY},       {kCtrl, kVkInsert, ID_EDIT_COPY},   {kCtrl, 'X', ID_EDIT_CUT},
+    {kShift, kVkDelete, ID_EDIT_CUT}, {kShift, kVkInsert, ID_EDIT_PASTE}, {kCtrl, 'Z', ID_EDIT_UNDO},
+    {kAlt, kVkBack, ID_EDIT_UNDO},    {kCtrl, 'N', ID_FILE_NEW},          {kCtrl, 'O', ID_FILE_OPEN},
+    {kCtrl, 'P', ID_FILE_PRINT},      {kVirt, kVkF6, ID_NEXT_PANE},       {kShift, kVkF6, ID_PREV_PANE},
 };
 
-constexpr uint32_t kBar101[] = {57601, 0,     32851, 32853, 0,     57607, 32852, 32857, 32858,
-                                32796, 32798, 32800, 32801, 32802, 32880, 32882, 32884, 32905};
-constexpr uint32_t kBar103[] = {32790, 32791, 0, 32777};
-constexpr uint32_t kBar227[] = {32782, 32783};
-constexpr uint32_t kBar230[] = {32886, 32784};
-constexpr uint32_t kBar248[] = {32803, 32795, 32796, 32798, 32799, 32800, 32801, 32802};
-constexpr uint32_t kBar249[] = {32916, 32919};
-constexpr uint32_t kBar252[] = {32933};
-constexpr uint32_t kBar255[] = {32803};
-constexpr uint32_t kBar256[] = {32803, 32795, 32948, 32949, 32950, 32951, 32952, 32955, 32960};
-constexpr uint32_t kBar257[] = {32803, 32795, 32796, 32798, 32799, 32800, 32801, 32802, 32959};
+constexpr uint32_t kBar101[] = {ID_FILE_OPEN,
+                                0,
+                                ID_CREATE_NEW_BOOKCASE,
+                                ID_VIEW_BOOK_INFO,
+                                0,
+                                ID_FILE_PRINT,
+                                ID_READ_NOW,
+                                ID_ADD_BOOKMARK,
+                                ID_MEMO,
+                                ID_HIGHLIGHT_RED,
+                                ID_HIGHLIGHT_GREEN,
+                                ID_HIGHLIGHT_YELLOW,
+                                ID_HIGHLIGHT_PURPLE,
+                                ID_HIGHLIGHT_UNDERLINE,
+                                ID_HUB_ADD,
+                                ID_HUB_CREATE_FAVORITE_FOLDER,
+                                ID_HELP_CONTENTS,
+                                ID_SETTINGS};
+constexpr uint32_t kBar103[] = {ID_ICON_VIEW, ID_LIST_VIEW, 0, ID_FIND};
+constexpr uint32_t kBar227[] = {ID_SHELF_READ_NOW, ID_SHELF_BOOK_INFO};
+constexpr uint32_t kBar230[] = {ID_IMPORT_EBOOK, ID_CREATE_BOOKCASE};
+constexpr uint32_t kBar248[] = {ID_BOOKMARK_ADD,     ID_SELECTION_MEMO,     ID_HIGHLIGHT_RED,
+                                ID_HIGHLIGHT_GREEN,  ID_HIGHLIGHT_BLUE,     ID_HIGHLIGHT_YELLOW,
+                                ID_HIGHLIGHT_PURPLE, ID_HIGHLIGHT_UNDERLINE};
+constexpr uint32_t kBar249[] = {ID_HUB_BOOK_INFO, ID_HUB_BOOK_DOWNLOAD};
+constexpr uint32_t kBar252[] = {ID_BOOKMARK_REMOVE};
+constexpr uint32_t kBar255[] = {ID_BOOKMARK_ADD};
+constexpr uint32_t kBar256[] = {ID_BOOKMARK_ADD, ID_SELECTION_MEMO, ID_MARK_RED,
+                                ID_MARK_GREEN,   ID_MARK_BLUE,      ID_MARK_YELLOW,
+                                ID_MARK_PURPLE,  ID_MARK_UNDERLINE, ID_MARK_STRIKETHROUGH};
+constexpr uint32_t kBar257[] = {ID_BOOKMARK_ADD,     ID_SELECTION_MEMO,      ID_HIGHLIGHT_RED,
+                                ID_HIGHLIGHT_GREEN,  ID_HIGHLIGHT_BLUE,      ID_HIGHLIGHT_YELLOW,
+                                ID_HIGHLIGHT_PURPLE, ID_HIGHLIGHT_UNDERLINE, ID_HIGHLIGHT_STRIKETHROUGH};
 
 template <size_t N>
 constexpr resfmt::Toolbar Bar(uint32_t id, uint16_t size, const uint32_t (&commands)[N]) {

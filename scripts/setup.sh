@@ -5,14 +5,24 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake ninja-build g++ pkg-config
+  # the formatting check of the tree
+  clang-format
   # libraries the system links
   libsqlite3-dev zlib1g-dev libminizip-dev libpoco-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev
+  # the bridge: printed pages drawn from PDF, and the spell checker the web engine uses
+  libpoppler-glib-dev libenchant-2-dev hunspell-en-us
   # tests and benchmarks (GTest's CMake files name gmock's library; xvfb-run needs xauth; the benchmarks
-  # compare with unzip and a Python script)
+  # compare with unzip and a Python script; xdotool drives the pointer and keys)
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3 unzip
+  # the sanitizer build and the fuzz targets (clang brings libFuzzer and the sanitizer runtimes)
+  clang
   # fonts for books in many scripts and the Korean interface texts
   fonts-noto-core fonts-noto-cjk
+  # the mono font the view tests name, so their lines measure the same on every machine
+  fonts-dejavu-core
+  # hyphenation dictionaries that WebKitGTK reads for `hyphens: auto`, for the books' languages
+  hyphen-en-us hyphen-en-gb hyphen-fr hyphen-de hyphen-es hyphen-it hyphen-hi
 )
 
 missing=()

@@ -78,6 +78,18 @@ enum MouseCursorType {
     MCT_NONE = 37
 };
 
+// The first value of lweOnBeforUserAction: what the user's edit is about to do. The second value is the
+// number of characters it inserts.
+enum UserActionType {
+    UAT_TYPING = 1,
+    UAT_DELETE = 2,
+    UAT_PASTE = 3,
+    UAT_DROP = 4,
+    UAT_CUT = 5,
+    UAT_FORMAT = 6,
+    UAT_OTHER_INSERT = 7
+};
+
 enum LoomworkErrorCode {
     LWE_LOAD_FAILED = 1,             // second value: the GLib error code
     LWE_WEB_PROCESS_TERMINATED = 2,  // second value: 0 crashed, 1 memory limit, 2 ended by the program

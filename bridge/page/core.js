@@ -186,6 +186,7 @@ O.start = function (edit) {
     events.observer = new MutationObserver(function (records) {
         reportMutations(records);
         if (journal.record) journal.record(records);
+        if (view.spaceDots) overlay.refresh();
     });
     events.observer.observe(document, {childList: true, attributes: true, characterData: true, subtree: true,
                                        attributeOldValue: true, characterDataOldValue: true});
@@ -237,6 +238,7 @@ O.start = function (edit) {
             e.preventDefault();
         }
     }, true);
+    startGestures();
     return 1;
 };
 

@@ -16,6 +16,44 @@ H.isWordUnit = function (unit) {
     return unit !== undefined && /[\p{L}\p{N}_]/u.test(unit);
 };
 
+// The offsets a boundary at i moves to so that it does not cut a word: back to the word's start, or on to its
+// end.
+H.wordStart = function (text, i) {
+    while (i > 0 && H.isWordUnit(text[i - 1]) && H.isWordUnit(text[i])) i--;
+    return i;
+};
+H.wordEnd = function (text, i) {
+    while (i < text.length && H.isWordUnit(text[i - 1]) && H.isWordUnit(text[i])) i++;
+    return i;
+};
+
+// The kind of cursor (MouseCursorType) for a CSS cursor value; for "auto", what lies under the pointer decides.
+H.cursorKind = function (css, overText, overLink) {
+    const kinds = {'default': 0, pointer: 2, text: 1, 'vertical-text': 1, wait: 3, progress: 3, move: 4,
+                   'all-scroll': 4, none: 37};
+    if (css in kinds) return kinds[css];
+    if (css !== 'auto') return 0;
+    return overLink ? 2 : overText ? 1 : 0;
+};
+
+// The rectangle [left, top, right, bottom] two corners span.
+H.spanRect = function (x1, y1, x2, y2) {
+    return [Math.min(x1, x2), Math.min(y1, y2), Math.max(x1, x2), Math.max(y1, y2)];
+};
+
+// The user action (UserActionType) an input type of beforeinput stands for; 0 for none the host hears of.
+H.userAction = function (inputType) {
+    if (!inputType || /^history/.test(inputType)) return 0;
+    if (inputType === 'insertText' || inputType === 'insertReplacementText' ||
+        inputType === 'insertCompositionText') return 1;
+    if (inputType === 'deleteByCut') return 5;
+    if (/^delete/.test(inputType)) return 2;
+    if (inputType === 'insertFromPaste' || inputType === 'insertFromPasteAsQuotation') return 3;
+    if (inputType === 'insertFromDrop') return 4;
+    if (/^format/.test(inputType)) return 6;
+    return 7;
+};
+
 // Start offsets of the occurrences of needle in text, in order and never overlapping; at most limit of them
 // when limit is positive.
 H.findAll = function (text, needle, caseSensitive, wholeWord, limit) {

@@ -286,6 +286,13 @@ Object.assign(O, {
         overlay.refresh();
         return 1;
     },
+    // The rendered text for the spell checker and where the selection ends in it.
+    spellText: () => {
+        const flat = renderedText(body() || document.documentElement);
+        const range = currentRange();
+        return [flat.text, range ? offsetInFlat(flat, range.endContainer, range.endOffset) : 0];
+    },
+    selectRendered: (start, length) => select(rangeOf(renderedText(body() || document.documentElement), start, length)),
     resetFindArea: () => {
         find.area = null;
         return 1;

@@ -1,7 +1,7 @@
 // What the library draws over the page (the host's custom paint, find marks, node marks, guide lines, the
 // EPUB viewport line), and the view's own state in the page.
 
-const view = {copyPaste: true, areaEditing: true, theme: {}, viewportLine: null};
+const view = {copyPaste: true, areaEditing: true, theme: {}, viewportLine: null, easySelection: 0, spaceDots: false};
 
 // Colours [r, g, b, alpha 0-255] of the view's theme by ThemeColor number.
 const THEME_DEFAULTS = {
@@ -12,6 +12,8 @@ const THEME_DEFAULTS = {
     5: [120, 120, 120, 60],  // place-holders
 };
 
+const SPACE_DOT = [90, 90, 90, 255];
+
 function themeColor(which) {
     return view.theme[which] || THEME_DEFAULTS[which] || [0, 0, 0, 255];
 }
@@ -20,7 +22,8 @@ function rgba(c) {
     return 'rgba(' + c[0] + ',' + c[1] + ',' + c[2] + ',' + (c[3] / 255) + ')';
 }
 
-const overlay = {host: null, root: null, paint: [], guides: {0: [], 1: []}, nodeMarks: [], currentMark: -1};
+const overlay = {host: null, root: null, paint: [], guides: {0: [], 1: []}, nodeMarks: [], currentMark: -1,
+                 dragRect: null};
 
 function box(parent, r, style) {
     const d = document.createElementNS(XHTML, 'div');
@@ -67,9 +70,31 @@ function drawGuides(layer) {
         box(layer, [0, 0, view.viewportLine[0], view.viewportLine[1]], 'border:1px dashed ' + rgba(themeColor(4)));
 }
 
+// A dot in the middle of each space of the page's text.
+function drawSpaceDots(layer) {
+    if (!view.spaceDots) return;
+    const flat = renderedText(body() || document.documentElement);
+    const range = document.createRange();
+    flat.nodes.forEach(function (node) {
+        for (let i = node.data.indexOf(' '); i >= 0; i = node.data.indexOf(' ', i + 1)) {
+            range.setStart(node, i);
+            range.setEnd(node, i + 1);
+            const r = range.getBoundingClientRect();
+            if (!r.width) continue;
+            const d = docRect(r);
+            const x = Math.round((d[0] + d[2]) / 2), y = Math.round((d[1] + d[3]) / 2);
+            box(layer, [x - 1, y - 1, x + 1, y + 1], 'background:' + rgba(SPACE_DOT));
+        }
+    });
+}
+
+function drawDragRect(layer) {
+    if (overlay.dragRect) box(layer, overlay.dragRect, 'border:1px dotted ' + rgba(themeColor(2)));
+}
+
 function hasDrawing() {
     return overlay.paint.length || find.marks.length || overlay.nodeMarks.length || overlay.guides[0].length ||
-        overlay.guides[1].length || view.viewportLine;
+        overlay.guides[1].length || view.viewportLine || overlay.dragRect || view.spaceDots;
 }
 
 // Redraws everything; the host element leaves the document when there is nothing to draw.
@@ -94,6 +119,8 @@ overlay.refresh = function () {
     drawPaint(layer);
     drawMarks(layer);
     drawGuides(layer);
+    drawSpaceDots(layer);
+    drawDragRect(layer);
     overlay.root.replaceChildren(layer);
 };
 
@@ -120,6 +147,29 @@ Object.assign(O, {
     },
     metas: () => Array.from(document.getElementsByTagName('meta')).map(
         (m) => [m.getAttribute('name') || '', m.getAttribute('content') || '']),
+    // The caret position a drop at the point would take.
+    caretAt: (x, y) => {
+        const caret = document.caretRangeFromPoint(x, y);
+        return caret ? [ref(caret.startContainer), caret.startOffset] : null;
+    },
+    // The node under the point and the kind of cursor it shows.
+    hover: (x, y) => {
+        const id = O.hit(x, y);
+        const node = obj(id);
+        const e = elementOf(node);
+        if (!e) return [id, 0];
+        const link = e.closest('a[href], area[href]');
+        return [id, H.cursorKind(getComputedStyle(e).cursor, !!node && (node.nodeType === 3 || isEditable(e)), !!link)];
+    },
+    easySelection: (mode) => {
+        view.easySelection = mode;
+        return 1;
+    },
+    spaceDots: (on) => {
+        view.spaceDots = !!on;
+        overlay.refresh();
+        return 1;
+    },
     hit: (x, y) => {
         const caret = document.caretRangeFromPoint(x, y);
         if (caret && caret.startContainer.nodeType === 3) {

@@ -15,6 +15,7 @@
 
 #include "Bitmap.h"
 #include "Folders.h"
+#include "Pixels.h"
 #include "TempFolder.h"
 #include "ViewFixture.h"
 
@@ -107,17 +108,12 @@ void CopyFile(const std::string& from, const std::string& to) {
     std::ofstream(to, std::ios::binary) << in.rdbuf();
 }
 
-unsigned Pixel(HBITMAP bitmap, int x, int y) {
-    const auto* row = cairo_image_surface_get_data(bitmap) + y * cairo_image_surface_get_stride(bitmap);
-    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
-}
-
 int CountPixels(HBITMAP bitmap, unsigned colour) {
     cairo_surface_flush(bitmap);
     int count = 0;
     for (int y = 0; y < cairo_image_surface_get_height(bitmap); ++y)
         for (int x = 0; x < cairo_image_surface_get_width(bitmap); ++x)
-            count += Pixel(bitmap, x, y) == colour;
+            count += PixelRgb(bitmap, x, y) == colour;
     return count;
 }
 
@@ -263,8 +259,8 @@ protected:
 
     unsigned CentreColour(_CLIENT_HANDLE* client, HBITMAP bitmap, const std::string& id) {
         const std::string box = "document.getElementById('" + id + "').getBoundingClientRect()";
-        return Pixel(bitmap, Number(client, "Math.round(" + box + ".left + " + box + ".width / 2)"),
-                     Number(client, "Math.round(" + box + ".top + " + box + ".height / 2)"));
+        return PixelRgb(bitmap, Number(client, "Math.round(" + box + ".left + " + box + ".width / 2)"),
+                        Number(client, "Math.round(" + box + ".top + " + box + ".height / 2)"));
     }
 
     TempFolder m_temp;
@@ -372,7 +368,8 @@ TEST_F(BookSchemeTest, AnAddressThatNamesNoBookFolderLoadsNothing) {
           BookUrl("book", "a.xhtml"), std::string("lwbook://zz/a.xhtml"), std::string("lwbook:///a.xhtml")}) {
         RecordingSink sink;
         ASSERT_EQ(lwfOpen(CString::FromUtf8(url), NewHost(300, 200, false), &sink, 0, CString()), 1);
-        EXPECT_TRUE(RunLoopUntil([&] { return sink.Heard("error " + std::to_string(LWE_LOAD_FAILED)); })) << url;
+        EXPECT_TRUE(RunLoopUntil([&] { return sink.Heard("error " + std::to_string(LWE_LOAD_FAILED)); }))
+            << url;
         EXPECT_TRUE(sink.opened.empty()) << url;
         gtk_widget_destroy(gtk_widget_get_toplevel(m_windows.back()));  // closes the view with its host
         m_windows.pop_back();

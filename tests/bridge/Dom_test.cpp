@@ -12,31 +12,31 @@ TEST_F(DomTest, WalksTheTreeWithOneHandlePerNode) {
     RecordingSink sink;
     _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page(kBody)), sink);
     ASSERT_NE(client, nullptr);
-    _DOMNODE_HANDLE* a = lwfGetElementById(client, u"a");
+    _DOMNODE_HANDLE* a = Keep(lwfGetElementById(client, u"a"));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(Text(lwfGetNodeName(a)), "p");
     EXPECT_EQ(Text(lwfGetIdName(a)), "a");
-    _DOMNODE_HANDLE* text = lwfGetFirstChildNode(a);
+    _DOMNODE_HANDLE* text = Keep(lwfGetFirstChildNode(a));
     EXPECT_EQ(lwfGetNodeType(text), TEXT_NODE);
     EXPECT_EQ(Text(lwfGetTextNodeValue(text)), "Hello ");
     EXPECT_EQ(Text(lwfGetAttribute(text, u"id")), "");  // a text node has no attributes
-    _DOMNODE_HANDLE* bold = lwfGetNextNode(text);
+    _DOMNODE_HANDLE* bold = Keep(lwfGetNextNode(text));
     EXPECT_EQ(Text(lwfGetNodeName(bold)), "b");
-    EXPECT_EQ(lwfGetParentNode(text), a);  // the same node gives the same handle
-    EXPECT_EQ(lwfIsSameNode(lwfGetParentNode(bold), a), 1);
-    EXPECT_EQ(lwfGetNearestElementNode(a), a);
-    EXPECT_EQ(lwfGetNearestElementNode(text), a);
+    EXPECT_EQ(Keep(lwfGetParentNode(text)), a);  // the same node gives the same handle
+    EXPECT_EQ(lwfIsSameNode(Keep(lwfGetParentNode(bold)), a), 1);
+    EXPECT_EQ(Keep(lwfGetNearestElementNode(a)), a);
+    EXPECT_EQ(Keep(lwfGetNearestElementNode(text)), a);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(lwfReleaseNode(a), 1);  // four extra references were handed out
 
-    _NODELIST_HANDLE* list = lwfGetElementByTagName(client, u"p");
+    _NODELIST_HANDLE* list = Keep(lwfGetElementByTagName(client, u"p"));
     EXPECT_EQ(lwfGetNodeListLength(list), 2u);
-    EXPECT_EQ(lwfGetNodeByIndex(list, 2), nullptr);
-    _DOMNODE_HANDLE* second = lwfGetNodeByIndex(list, 1);
+    EXPECT_EQ(Keep(lwfGetNodeByIndex(list, 2)), nullptr);
+    _DOMNODE_HANDLE* second = Keep(lwfGetNodeByIndex(list, 1));
     EXPECT_EQ(Text(lwfGetAttribute(second, u"title")), "t");
     EXPECT_EQ(Text(lwfGetAttribute(second, u"")), "");
     EXPECT_EQ(lwfGetNodeListLength(nullptr), 0u);
 
-    EXPECT_EQ(lwfGetAbsoluteNodeRect(lwfGetElementById(client, u"box")), (RECT{100, 50, 130, 70}));
+    EXPECT_EQ(lwfGetAbsoluteNodeRect(Keep(lwfGetElementById(client, u"box"))), (RECT{100, 50, 130, 70}));
     EXPECT_EQ(lwfGetAbsoluteNodeRect(nullptr), RECT{});
     EXPECT_NE(Text(lwfGetHTMLSource(client)).find("Hello <b>bold</b> tail"), std::string::npos);
 
@@ -53,25 +53,25 @@ TEST_F(DomTest, EditsTheDocumentAndReportsTheChanges) {
     RecordingSink sink;
     _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page(kBody)), sink);
     ASSERT_NE(client, nullptr);
-    _DOMNODE_HANDLE* d = lwfGetElementById(client, u"d");
-    _DOMNODE_HANDLE* span = lwfCreateElement(client, u"span");
+    _DOMNODE_HANDLE* d = Keep(lwfGetElementById(client, u"d"));
+    _DOMNODE_HANDLE* span = Keep(lwfCreateElement(client, u"span"));
     EXPECT_EQ(lwfSetAttribute(span, u"class", u"x"), 1);
     EXPECT_EQ(lwfSetInlineStyle(span, u"color", u"red"), 1);
     EXPECT_EQ(lwfSetInlineStyle(span, u"", u"red"), 0);
     EXPECT_EQ(lwfInsertChildElement(d, span, nullptr), 1);
     EXPECT_NE(Text(lwfGetMarkupString(span)).find(" class=\"x\" style=\"color: red;\"></span>"),
               std::string::npos);
-    EXPECT_EQ(lwfAppendNode(d, u"i", 2), nullptr);
-    _DOMNODE_HANDLE* last = lwfAppendNode(d, u"i", 0);  // the body's last child
-    EXPECT_EQ(Text(lwfGetNodeName(lwfGetParentNode(last))), "body");
-    _DOMNODE_HANDLE* copy = lwfCopyNode(d, 1);
-    EXPECT_EQ(lwfGetParentNode(copy), nullptr);
-    EXPECT_EQ(Text(lwfGetNodeName(lwfGetLastChildNode(copy))), "span");
-    _DOMNODE_HANDLE* removed = lwfDeleteNode(lwfGetElementById(client, u"b"));
+    EXPECT_EQ(Keep(lwfAppendNode(d, u"i", 2)), nullptr);
+    _DOMNODE_HANDLE* last = Keep(lwfAppendNode(d, u"i", 0));  // the body's last child
+    EXPECT_EQ(Text(lwfGetNodeName(Keep(lwfGetParentNode(last)))), "body");
+    _DOMNODE_HANDLE* copy = Keep(lwfCopyNode(d, 1));
+    EXPECT_EQ(Keep(lwfGetParentNode(copy)), nullptr);
+    EXPECT_EQ(Text(lwfGetNodeName(Keep(lwfGetLastChildNode(copy)))), "span");
+    _DOMNODE_HANDLE* removed = Keep(lwfDeleteNode(Keep(lwfGetElementById(client, u"b"))));
     EXPECT_EQ(Text(lwfGetIdName(removed)), "b");
-    EXPECT_EQ(lwfGetParentNode(removed), nullptr);
-    EXPECT_EQ(lwfDeleteNode(removed), nullptr);
-    EXPECT_EQ(lwfSetTextContent(lwfGetElementById(client, u"a"), u"plain"), 1);
+    EXPECT_EQ(Keep(lwfGetParentNode(removed)), nullptr);
+    EXPECT_EQ(Keep(lwfDeleteNode(removed)), nullptr);
+    EXPECT_EQ(lwfSetTextContent(Keep(lwfGetElementById(client, u"a")), u"plain"), 1);
     EXPECT_EQ(Text(Script(client, "document.getElementById('a').textContent")), "plain");
 
     ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("text plain") || sink.Heard("insert"); }));
@@ -88,16 +88,16 @@ TEST_F(DomTest, StylesComputedInlineAndShorthand) {
                                    "<style>html { writing-mode: vertical-rl }</style>")),
              sink);
     ASSERT_NE(client, nullptr);
-    _DOMNODE_HANDLE* a = lwfGetElementById(client, u"a");
+    _DOMNODE_HANDLE* a = Keep(lwfGetElementById(client, u"a"));
     EXPECT_EQ(Text(lwfGetComputedCSSProperty(a, u"color")), "rgb(255, 0, 0)");
-    EXPECT_EQ(Text(lwfGetComputedCSSProperty(lwfGetFirstChildNode(a), u"color")), "rgb(255, 0, 0)");
-    _NODELIST_HANDLE* html = lwfGetElementByTagName(client, u"html");
+    EXPECT_EQ(Text(lwfGetComputedCSSProperty(Keep(lwfGetFirstChildNode(a)), u"color")), "rgb(255, 0, 0)");
+    _NODELIST_HANDLE* html = Keep(lwfGetElementByTagName(client, u"html"));
     for (const char16_t* name : {u"-epub-writing-mode", u"-webkit-writing-mode"})
-        EXPECT_EQ(Text(lwfGetComputedCSSProperty(lwfGetNodeByIndex(html, 0), name)), "vertical-rl");
+        EXPECT_EQ(Text(lwfGetComputedCSSProperty(Keep(lwfGetNodeByIndex(html, 0)), name)), "vertical-rl");
     EXPECT_EQ(Text(lwfGetInlineStyle(a, u"margin-left")), "2px");
-    _CSSSTYLEDDECLARATION_HANDLE* inline_ = lwfGetCSSInlineStyleDeclaration(a);
+    _CSSSTYLEDDECLARATION_HANDLE* inline_ = Keep(lwfGetCSSInlineStyleDeclaration(a));
     EXPECT_EQ(lwfGetCSSInlineLength(inline_), 5u);  // four margins and the colour
-    _CSSVALUE_HANDLE* value = lwfGetPropertyCSSValue(inline_, u"margin-top");
+    _CSSVALUE_HANDLE* value = Keep(lwfGetPropertyCSSValue(inline_, u"margin-top"));
     EXPECT_EQ(Text(lwfGetCssText(value)), "1px");
     EXPECT_EQ(lwfGetCssValueType(value), 1);
     EXPECT_EQ(lwfIsShorthand(client, u"margin"), 1);

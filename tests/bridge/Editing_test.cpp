@@ -15,8 +15,8 @@ TEST_F(EditingTest, ChangesUndoAndRedoAsStepsAndGroups) {
     EXPECT_EQ(lwfGetDesignMode(client), 1);
     EXPECT_EQ(lwfCanUndo(client), 0);
 
-    _DOMNODE_HANDLE* a = lwfGetElementById(client, u"a");
-    _DOMNODE_HANDLE* b = lwfGetElementById(client, u"b");
+    _DOMNODE_HANDLE* a = Keep(lwfGetElementById(client, u"a"));
+    _DOMNODE_HANDLE* b = Keep(lwfGetElementById(client, u"b"));
     ASSERT_EQ(lwfSetTextContent(a, u"new"), 1);
     ASSERT_EQ(lwfStartUndoGroup(client), 1);
     lwfSetAttribute(a, u"class", u"x");
@@ -56,18 +56,19 @@ TEST_F(EditingTest, TablesGrowMergeAndRefuseWhatCannotBeDone) {
             "Array.from(document.getElementById('t').rows).map(function (r) {"
             " return Array.from(r.cells).map(function (c) { return c.colSpan; }).join(''); }).join('|')"));
     };
-    lwfSelectCaret(client, lwfGetElementById(client, u"p"), SPT_START_OF_CONTENT, -1);
+    lwfSelectCaret(client, Keep(lwfGetElementById(client, u"p")), SPT_START_OF_CONTENT, -1);
     EXPECT_EQ(lwfRemoveWidthStyleOfTableCell(client, 0), 0);  // no cell selected
     EXPECT_EQ(lwfMergeCell(client), 0);
 
-    lwfSelectCaret(client, lwfGetFirstChildNode(lwfGetElementById(client, u"c00")), SPT_OFFSET, 0);
+    lwfSelectCaret(client, Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(client, u"c00")))), SPT_OFFSET,
+                   0);
     EXPECT_EQ(lwfIsTableCellSelected(client), 1);
     EXPECT_EQ(lwfMergeCell(client), 0);  // one cell cannot be merged
     EXPECT_EQ(lwfInsertRowToBottom(client, 1), 1);
     EXPECT_EQ(lwfInsertColToRight(client, 1), 1);
     EXPECT_EQ(shape(), "111|111|111");
-    lwfSelectRange(client, lwfGetFirstChildNode(lwfGetElementById(client, u"c00")), SPT_OFFSET, 0,
-                   lwfGetFirstChildNode(lwfGetElementById(client, u"c01")), SPT_OFFSET, 1);
+    lwfSelectRange(client, Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(client, u"c00")))), SPT_OFFSET, 0,
+                   Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(client, u"c01")))), SPT_OFFSET, 1);
     EXPECT_EQ(lwfCanMergeCell(client), 1);
     EXPECT_EQ(lwfMergeCell(client), 1);  // the new column lies between the two cells
     EXPECT_EQ(shape(), "3|111|111");
@@ -89,17 +90,17 @@ TEST_F(EditingTest, PlaceHoldersSelectAsOneUnitInEditingViewsOnly) {
     EXPECT_NE(Text(Script(reading, "String(document.getElementById('e'))")), "null");
 
     for (_CLIENT_HANDLE* client : {reading, editing}) {
-        _DOMNODE_HANDLE* inside = lwfGetFirstChildNode(lwfGetElementById(client, u"h"));
+        _DOMNODE_HANDLE* inside = Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(client, u"h"))));
         lwfSelectCaret(client, inside, SPT_OFFSET, 0);
         EXPECT_EQ(lwfGetQuorPlaceHolderSelectedType(client), QPH_CARET_AT_START);
         lwfSelectCaret(client, inside, SPT_OFFSET, 3);
         EXPECT_EQ(lwfGetQuorPlaceHolderSelectedType(client), QPH_CARET_AT_END);
         lwfSelectRange(client, inside, SPT_OFFSET, 1, inside, SPT_OFFSET, 2);
         EXPECT_EQ(lwfGetQuorPlaceHolderSelectedType(client), QPH_RANGE_INSIDE);
-        _DOMNODE_HANDLE* plain = lwfGetLastChildNode(lwfGetElementById(client, u"p"));
+        _DOMNODE_HANDLE* plain = Keep(lwfGetLastChildNode(Keep(lwfGetElementById(client, u"p"))));
         lwfSelectRange(client, inside, SPT_OFFSET, 1, plain, SPT_OFFSET, 1);
         EXPECT_EQ(lwfGetQuorPlaceHolderSelectedType(client), QPH_RANGE_ACROSS);
-        _DOMNODE_HANDLE* h2 = lwfCreateElement(client, u"h2");
+        _DOMNODE_HANDLE* h2 = Keep(lwfCreateElement(client, u"h2"));
         EXPECT_EQ(lwfInsertElementToCurrentPosition(client, &h2), 0);
         lwfSelectCaret(client, inside, SPT_OFFSET, 1);
     }
@@ -111,7 +112,7 @@ TEST_F(EditingTest, PlaceHoldersSelectAsOneUnitInEditingViewsOnly) {
     EXPECT_TRUE(editor.Heard("range"));  // the hook's own selection passes to the sink
 }
 
-TEST_F(EditingTest, RulersLeaveRoomInEditingViewsAndAClickStartsAGuideLine) {
+TEST_F(EditingTest, RulersLeaveRoomInEditingViewsAndAClickAddsAGuideLineThere) {
     RecordingSink sink;
     _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p>x</p>")), sink, true, 1, 400, 300);
     ASSERT_NE(client, nullptr);
@@ -146,6 +147,29 @@ TEST_F(EditingTest, RulersLeaveRoomInEditingViewsAndAClickStartsAGuideLine) {
     EXPECT_EQ(lwfGetOptionValue(client, u"ruler.size").AsLong(), 10);
     gtk_widget_get_allocation(view, &inner);
     EXPECT_EQ(inner.x - host.x, 10);
+
+    // A click on a ruler adds the guide that crosses it there: on the top ruler at 110 pixels from the left
+    // one, a vertical guide 100 pixels into the page.
+    const auto click = [&](int x, int y) {
+        GdkEvent* event = gdk_event_new(GDK_BUTTON_PRESS);
+        event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(lwfGetHostWindow(client))));
+        event->button.button = 1;
+        event->button.x = x;
+        event->button.y = y;
+        event->button.time = GDK_CURRENT_TIME;
+        gdk_event_set_device(event,
+                             gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+        gtk_widget_event(lwfGetHostWindow(client), event);
+        gdk_event_free(event);
+    };
+    EXPECT_EQ(lwfClearGuideLine(client), 1);
+    click(110, 5);
+    click(5, 60);
+    click(5, 5);  // the corner
+    EXPECT_EQ(lwfGetGuideLineCount(client, 0), 1);
+    EXPECT_EQ(lwfGetGuideLinePosition(client, 0, 0), 100);
+    EXPECT_EQ(lwfGetGuideLineCount(client, 1), 1);
+    EXPECT_EQ(lwfGetGuideLinePosition(client, 1, 0), 50);
 }
 
 TEST_F(EditingTest, ReadingViewsOfferNoRulersAndKeepTheirHistory) {
@@ -184,6 +208,62 @@ TEST_F(EditingTest, HtmlGoesOnTheClipboardInBothForms) {
         else
             EXPECT_NE(bytes.find("EndFragment:00000148"), std::string::npos) << bytes;  // 12 bytes of markup
     }
+    // Asked to drag with no press under way: the clipboard only, and the call returns at once.
+    ASSERT_EQ(lwfSetClipboardHTML(client, u"<i>y</i>", 1), 1);
+    GtkSelectionData* data = gtk_clipboard_wait_for_contents(board, gdk_atom_intern("text/html", FALSE));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(gtk_selection_data_get_data(data)),
+                          size_t(gtk_selection_data_get_length(data))),
+              "<i>y</i>");
+    gtk_selection_data_free(data);
+}
+
+TEST_F(EditingTest, TheUsersDeletionIsAnnouncedWithTheNodesItRemovesBeforeTheyGo) {
+    struct ActionSink : RecordingSink {
+        void lweOnBeforUserAction(UINT action, WPARAM length, LPARAM) override {
+            events.push_back("action " + std::to_string(action) + " " + std::to_string(length));
+        }
+        void lweOnRemoveBeforNode(_DOMNODE_HANDLE* node) override {
+            events.push_back("remove-before " + lwfGetNodeName(node).ToUtf8());
+        }
+    } sink;
+    _CLIENT_HANDLE* client =
+        Open(Write("a.xhtml", Page("<p id='p'>a<b id='b'>bold</b>c</p>")), sink, true, 1);
+    ASSERT_NE(client, nullptr);
+    GtkWidget* view = lwfGetWebViewWindow(client);
+    gtk_widget_grab_focus(view);
+    _DOMNODE_HANDLE* p = Keep(lwfGetElementById(client, u"p"));
+    ASSERT_EQ(lwfSelectRange(client, Keep(lwfGetFirstChildNode(p)), SPT_OFFSET, 1,
+                             Keep(lwfGetLastChildNode(p)), SPT_OFFSET, 0),
+              1);
+    sink.events.clear();
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(view)));
+        event->key.send_event = TRUE;
+        event->key.keyval = GDK_KEY_Delete;
+        event->key.time = GDK_CURRENT_TIME;
+        GdkKeymapKey* keys = nullptr;
+        gint count = 0;
+        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()),
+                                              GDK_KEY_Delete, &keys, &count))
+            event->key.hardware_keycode = guint16(keys[0].keycode);
+        g_free(keys);
+        gdk_event_set_device(event,
+                             gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+        gtk_widget_event(view, event);
+        gdk_event_free(event);
+    }
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("remove"); }));
+    // Announced, then removed.
+    std::vector<std::string> edits;
+    for (const auto& e : sink.events)
+        if (e.rfind("action", 0) == 0 || e.rfind("remove", 0) == 0) edits.push_back(e);
+    ASSERT_GE(edits.size(), 3u);
+    EXPECT_EQ(edits[0], "action 2 0");
+    EXPECT_EQ(edits[1], "remove-before b");
+    EXPECT_EQ(edits[2], "remove");
+    EXPECT_EQ(Text(Script(client, "document.getElementById('p').textContent")), "ac");
 }
 
 }  // namespace

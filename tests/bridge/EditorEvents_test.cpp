@@ -1,10 +1,13 @@
 // The dispatcher on a client without a view: the events below never ask the page anything.
 #include "EditorEvents.h"
 
+#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "Drag.h"
 
 namespace {
 
@@ -136,6 +139,62 @@ TEST_F(Dispatch, EventsOfAReloadingOrUnknownViewAreDropped) {
     caret.third = 3;
     Send(caret);
     EXPECT_EQ(sink.carets, std::vector<int>{3});
+}
+
+TEST_F(Dispatch, DragEventsReachTheSinkWhichMayChangeTheEffectAndTakeThemOver) {
+    struct DragSink : CLoomworkEvent {
+        std::vector<std::string> heard;
+        int answer = 0;
+        int Note(const char* name, unsigned long keys, POINTL point, unsigned long* effect) {
+            heard.push_back(std::string(name) + " " + std::to_string(keys) + " " + std::to_string(point.x) +
+                            "," + std::to_string(point.y) + " " + std::to_string(*effect));
+            *effect = 1;  // copy only
+            return answer;
+        }
+        int lweOnStartDrag(IDataObject* d, unsigned long k, POINTL p, unsigned long* e) override {
+            return d ? -1 : Note("start", k, p, e);
+        }
+        int lweOnDoDrop(IDataObject* d, unsigned long k, POINTL p, unsigned long* e) override {
+            return d ? -1 : Note("drop", k, p, e);
+        }
+        int lweOnStartDragEx(IDataObject* d, unsigned long k, POINTL p, unsigned long* e) override {
+            return d ? -1 : Note("start-ex", k, p, e);
+        }
+        int lweOnDoDropEx(IDataObject* d, unsigned long k, POINTL p, unsigned long* e) override {
+            return d ? -1 : Note("drop-ex", k, p, e);
+        }
+        int lweOnDragOver(unsigned long k, POINTL p, unsigned long* e) override {
+            return Note("over", k, p, e);
+        }
+    } sink;
+    m_client->m_sink = &sink;
+    const char* const kNames[] = {"start", "drop", "start-ex", "drop-ex", "over"};
+    for (int answer : {0, 1}) {
+        sink.answer = answer;
+        for (int type = EET_START_DRAG; type <= EET_DRAG_OVER; ++type) {
+            sink.heard.clear();
+            unsigned long effect = 7;
+            EditorEventArgs args = Event(type);
+            args.first = 0x9;  // left button and control
+            args.x = 30;
+            args.y = 40;
+            args.effect = &effect;
+            EXPECT_EQ(Send(args), answer) << type;
+            EXPECT_EQ(sink.heard,
+                      std::vector<std::string>{std::string(kNames[type - EET_START_DRAG]) + " 9 30,40 7"});
+            EXPECT_EQ(effect, 1u);
+        }
+    }
+}
+
+TEST(DragEffects, DropEffectsAndDragActionsMapBothWays) {
+    EXPECT_EQ(drag::EffectOf(GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_DEFAULT),
+              drag::kEffectCopy | drag::kEffectMove);
+    EXPECT_EQ(drag::EffectOf(GDK_ACTION_LINK), drag::kEffectLink);
+    EXPECT_EQ(drag::EffectOf(0), drag::kEffectNone);
+    EXPECT_EQ(drag::ActionOf(drag::kEffectMove | drag::kEffectLink), unsigned(GDK_ACTION_MOVE));
+    EXPECT_EQ(drag::ActionOf(drag::kEffectCopy | drag::kEffectMove), unsigned(GDK_ACTION_COPY));
+    EXPECT_EQ(drag::ActionOf(drag::kEffectNone), 0u);  // refused
 }
 
 }  // namespace

@@ -214,7 +214,8 @@ TEST_F(FrameTest, WindowlessViewsAndViewsOfMarkup) {
     _CLIENT_HANDLE* dom = lwfOpenForDom(u"<html><body><p id='p'>dom</p></body></html>", CString());
     ASSERT_NE(dom, nullptr);
     m_clients.push_back(dom);
-    EXPECT_EQ(Text(lwfGetTextNodeValue(lwfGetFirstChildNode(lwfGetElementById(dom, u"p")))), "dom");
+    EXPECT_EQ(Text(lwfGetTextNodeValue(Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(dom, u"p")))))),
+              "dom");
     EXPECT_EQ(lwfGetHostWindow(dom), nullptr);
 
     RecordingSink windowless, markup;
@@ -242,7 +243,7 @@ TEST_F(FrameTest, AFailedReloadDoesNotSilenceTheView) {
     RecordingSink sink;
     _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p id='p'>a</p>")), sink);
     ASSERT_NE(client, nullptr);
-    _DOMNODE_HANDLE* text = lwfGetFirstChildNode(lwfGetElementById(client, u"p"));
+    _DOMNODE_HANDLE* text = Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(client, u"p"))));
     std::remove(Path("a.xhtml").c_str());
     ASSERT_EQ(lwfReload(client), 1);
     ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("error 1"); }));

@@ -39,13 +39,15 @@ TEST(Handles, HandlesOfAnOldDocumentOrAClosedClientGoStale) {
     PageObject* node = handles::Intern(client, 3, kNode);
     handles::ForgetDocument(client);
     EXPECT_EQ(handles::ClientOf(node), nullptr);
-    EXPECT_NE(handles::Intern(client, 3, kNode), node);  // a new document, a new handle
+    PageObject* renewed = handles::Intern(client, 3, kNode);
+    EXPECT_NE(renewed, node);  // a new document, a new handle
 
     PageObject* current = handles::Intern(client, 4, kNode);
     DestroyClient(client);
     EXPECT_EQ(handles::ClientOf(current), nullptr);
     EXPECT_EQ(handles::Release(current, kNode), 1);  // still the caller's to release
     handles::Release(node, kNode);
+    handles::Release(renewed, kNode);
 }
 
 }  // namespace

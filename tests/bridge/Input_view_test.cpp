@@ -95,4 +95,67 @@ TEST_F(InputTest, InputDuringACallIntoThePageWaitsAndKeepsItsOrder) {
     EXPECT_LT(down, up);
 }
 
+TEST_F(InputTest, TheHostHearsTheCursorOfWhatThePointerIsOver) {
+    struct CursorSink : RecordingSink {
+        std::vector<std::string> cursors;
+        int lweOnSetCursor(_DOMNODE_HANDLE* node, MouseCursorType type, int shown) override {
+            cursors.push_back(lwfGetNodeName(node).ToUtf8() + " " + std::to_string(int(type)) + " " +
+                              std::to_string(shown));
+            return 0;
+        }
+    } sink;
+    _CLIENT_HANDLE* client =
+        Open(Write("a.xhtml", Page("<p style='margin:0;font-size:40px'>Text <a href='x.xhtml'>link</a></p>"
+                                   "<div style='cursor:none;height:50px'/>"
+                                   "<div style='cursor:move;height:50px'/>")),
+             sink, true);
+    ASSERT_NE(client, nullptr);
+    for (POINT p :
+         {POINT{20, 20}, POINT{140, 20}, POINT{400, 20}, POINT{20, 80}, POINT{20, 130}, POINT{20, 300}}) {
+        GdkEvent* event = NewEvent(client, GDK_MOTION_NOTIFY);
+        event->motion.x = event->motion.x_root = p.x;
+        event->motion.y = event->motion.y_root = p.y;
+        event->motion.time = GDK_CURRENT_TIME;
+        gtk_widget_event(lwfGetWebViewWindow(client), event);
+        gdk_event_free(event);
+    }
+    EXPECT_EQ(sink.cursors, (std::vector<std::string>{"#text 1 1", "#text 2 1", "p 0 1", "div 37 1",
+                                                      "div 4 0", "html 0 1"}));
+}
+
+TEST_F(InputTest, KeysWhileAnInputMethodComposesAreItsOwn) {
+    struct ImeSink : RecordingSink {
+        std::vector<unsigned> imeKeys;
+        void lweOnImeStartComposition() override { events.push_back("ime-start"); }
+        void lweOnImeEndComposition() override { events.push_back("ime-end"); }
+        int lweOnImeKeyPress(WPARAM key, LPARAM) override {
+            imeKeys.push_back(unsigned(key));
+            return 1;
+        }
+    } sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p contenteditable='true'>x</p>")), sink, true);
+    ASSERT_NE(client, nullptr);
+    const auto press = [&](guint keyval) {
+        GdkEvent* event = NewEvent(client, GDK_KEY_PRESS);
+        event->key.keyval = keyval;
+        GdkKeymapKey* keys = nullptr;
+        gint count = 0;
+        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval,
+                                              &keys, &count))
+            event->key.hardware_keycode = guint16(keys[0].keycode);
+        g_free(keys);
+        gtk_widget_event(lwfGetWebViewWindow(client), event);
+        gdk_event_free(event);
+    };
+    press(GDK_KEY_a);
+    Script(client, "document.dispatchEvent(new CompositionEvent('compositionstart'))");
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("ime-start"); }));
+    press(GDK_KEY_b);
+    Script(client, "document.dispatchEvent(new CompositionEvent('compositionend'))");
+    ASSERT_TRUE(RunLoopUntil([&] { return sink.Heard("ime-end"); }));
+    press(GDK_KEY_c);
+    EXPECT_EQ(sink.keys, (std::vector<unsigned>{'A', 'C'}));
+    EXPECT_EQ(sink.imeKeys, std::vector<unsigned>{'B'});
+}
+
 }  // namespace

@@ -93,4 +93,45 @@ TEST_F(PageHelpers, QuadsBecomeClippedBoxes) {
               "{\"box\":[10,20,40,50],\"clip\":\"polygon(0px 0px, 30px 0px, 0px 30px, 0px 30px)\"}");
 }
 
+TEST_F(PageHelpers, SelectionBoundariesSnapToWholeWords) {
+    const struct {
+        const char* call;
+        const char* offset;
+    } kCases[] = {
+        {"H.wordStart('alpha beta', 7)", "6"}, {"H.wordStart('alpha beta', 6)", "6"},  // at a word's start
+        {"H.wordStart('alpha beta', 5)", "5"},                                         // after a word
+        {"H.wordStart('alpha', 0)", "0"},      {"H.wordEnd('alpha beta', 2)", "5"},
+        {"H.wordEnd('alpha beta', 5)", "5"},   {"H.wordEnd('alpha beta', 6)", "6"},  // before a word
+        {"H.wordEnd('alpha beta', 8)", "10"},  {"H.wordEnd('x1_y z', 1)", "4"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(Json(c.call), c.offset) << c.call;
+}
+
+TEST_F(PageHelpers, CursorKindsAndUserActions) {
+    const struct {
+        const char* call;
+        const char* value;
+    } kCases[] = {
+        {"H.cursorKind('auto', true, false)", "1"},    // text
+        {"H.cursorKind('auto', false, false)", "0"},   // the background
+        {"H.cursorKind('auto', true, true)", "2"},     // a link
+        {"H.cursorKind('default', true, true)", "0"},  // the page says so
+        {"H.cursorKind('pointer', false, false)", "2"},
+        {"H.cursorKind('progress', false, false)", "3"},
+        {"H.cursorKind('move', false, false)", "4"},
+        {"H.cursorKind('none', true, false)", "37"},
+        {"H.cursorKind('crosshair', true, false)", "0"},
+        {"H.userAction('insertText')", "1"},
+        {"H.userAction('deleteContentBackward')", "2"},
+        {"H.userAction('insertFromPaste')", "3"},
+        {"H.userAction('insertFromDrop')", "4"},
+        {"H.userAction('deleteByCut')", "5"},
+        {"H.userAction('formatBold')", "6"},
+        {"H.userAction('insertParagraph')", "7"},
+        {"H.userAction('historyUndo')", "0"},
+        {"H.spanRect(30, 5, 10, 20)", "[10,5,30,20]"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(Json(c.call), c.value) << c.call;
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstring>
+
 #include "Bitmap.h"
 #include "BitmapFile.h"
 #include "ViewFixture.h"
@@ -55,7 +58,7 @@ TEST_F(PaintTest, BitmapsOfAnAreaAndOfANode) {
                         "background:#00ff00'></div><div style='height:3000px'></div>")),
              sink, false, 0, 320, 240);
     ASSERT_NE(client, nullptr);
-    HBITMAP node = lwfGetBitmapOfNode(client, lwfGetElementById(client, u"g"), 0, 0);
+    HBITMAP node = lwfGetBitmapOfNode(client, Keep(lwfGetElementById(client, u"g")), 0, 0);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(GetBitmapSize(node), (SIZE{50, 20}));
     EXPECT_EQ(GetBitmapPixel(node, 25, 10), RGB(0, 255, 0));
@@ -67,6 +70,49 @@ TEST_F(PaintTest, BitmapsOfAnAreaAndOfANode) {
     EXPECT_EQ(GetBitmapPixel(area, 15, 15), RGB(0, 255, 0));
     DeleteObject(area);
     EXPECT_EQ(lwfGetBitmapOfPage(nullptr), nullptr);
+}
+
+TEST_F(PaintTest, SpacesShowAsDotsOverThePage) {
+    RecordingSink sink;
+    // White text on white: only the dots show.
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p id='p'>aaaa bbbb cccc</p>",
+                                                        "<style>body{margin:0;color:#fff;font:40px/50px "
+                                                        "'DejaVu Sans Mono'} p{margin:0}</style>")),
+                                  sink, false, 0, 600, 200);
+    ASSERT_NE(client, nullptr);
+    const auto dotAt = [&](int space) {
+        return Text(
+            Script(client,
+                   "var t = document.getElementById('p').firstChild, r = document.createRange();"
+                   "r.setStart(t, " +
+                       std::to_string(space) + "); r.setEnd(t, " + std::to_string(space + 1) +
+                       "); var b = r.getBoundingClientRect();"
+                       "Math.round((b.left + b.right) / 2) + ',' + Math.round((b.top + b.bottom) / 2)"));
+    };
+    const auto darkPixels = [&] {
+        HBITMAP bitmap = lwfGetBitmapOfPage(client);
+        int dark = 0;
+        for (int y = 0; bitmap && y < 200; ++y)
+            for (int x = 0; x < 600; ++x) dark += GetBitmapPixel(bitmap, x, y) != RGB(255, 255, 255);
+        if (bitmap) DeleteObject(bitmap);
+        return dark;
+    };
+    EXPECT_EQ(darkPixels(), 0);
+    EXPECT_EQ(lwfSetSpaceToDotFlag(client, 1), 1);
+    EXPECT_EQ(lwfGetSpaceToDotFlag(client), 1);
+    HBITMAP bitmap = lwfGetBitmapOfPage(client);
+    ASSERT_NE(bitmap, nullptr);
+    for (int space : {4, 9}) {
+        int x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(dotAt(space).c_str(), "%d,%d", &x, &y), 2);
+        EXPECT_EQ(GetBitmapPixel(bitmap, x, y), RGB(0x5A, 0x5A, 0x5A)) << space;
+    }
+    DeleteObject(bitmap);
+    EXPECT_EQ(darkPixels(), 2 * 4);  // two dots of two by two pixels
+    EXPECT_EQ(lwfSetSpaceToDotFlag(client, 0), 1);
+    EXPECT_EQ(lwfGetSpaceToDotFlag(client), 0);
+    EXPECT_EQ(darkPixels(), 0);
+    EXPECT_EQ(lwfSetSpaceToDotFlag(nullptr, 1), 0);
 }
 
 }  // namespace

@@ -76,4 +76,34 @@ TEST(RulerTicks, ScrollingShiftsTheLabels) {
     EXPECT_TRUE(ruler::Ticks({0.0, 50}, 0, 100, 20).empty());
 }
 
+TEST(RulerClick, AGuideCrossesTheRulerWhereItWasClicked) {
+    const struct {
+        bool horizontal, vertical;
+        int x, y;
+        POINT scroll;
+        int zoom;
+        bool added;
+        int kind, position;
+    } kCases[] = {
+        {true, false, 120, 10, {0, 0}, 100, true, 0, 120},   // top ruler alone: x from the left edge
+        {true, true, 120, 10, {0, 0}, 100, true, 0, 100},    // beside the left ruler
+        {true, true, 120, 10, {30, 0}, 100, true, 0, 130},   // scrolled
+        {true, true, 120, 10, {0, 0}, 200, true, 0, 50},     // zoomed in: the ruler reads half as far
+        {false, true, 10, 220, {0, 40}, 100, true, 1, 260},  // left ruler alone
+        {true, true, 10, 220, {0, 0}, 100, true, 1, 200},    // below the top ruler
+        {true, true, 10, 15, {0, 0}, 100, false, 0, 0},      // the corner
+        {true, true, 200, 200, {0, 0}, 100, false, 0, 0},    // the page, not a ruler
+        {false, false, 10, 10, {0, 0}, 100, false, 0, 0},    // no rulers
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        ruler::Guide guide;
+        ASSERT_EQ(ruler::GuideForClick(c.horizontal, c.vertical, 20, c.x, c.y, c.scroll, c.zoom, &guide),
+                  c.added);
+        if (!c.added) continue;
+        EXPECT_EQ(guide.kind, c.kind);
+        EXPECT_EQ(guide.position, c.position);
+    }
+}
+
 }  // namespace

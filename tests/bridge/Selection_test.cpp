@@ -4,14 +4,16 @@ namespace {
 
 using SelectionTest = ViewTest;
 
-const char* const kLineStyle = "<style>body { margin: 0; font: 16px/20px monospace } p { margin: 0 }</style>";
+// A font the setup installs, named: "monospace" is whichever mono font happens to be installed.
+const char* const kLineStyle =
+    "<style>body { margin: 0; font: 16px/20px 'DejaVu Sans Mono', monospace } p { margin: 0 }</style>";
 
 TEST_F(SelectionTest, SelectedTextAndOneRectanglePerLine) {
     RecordingSink sink;
     _CLIENT_HANDLE* client =
         Open(Write("a.xhtml", Page("<p id='p'>alpha <b>beta</b><br/>gamma<br/>delta</p>", kLineStyle)), sink);
     ASSERT_NE(client, nullptr);
-    _DOMNODE_HANDLE* p = lwfGetElementById(client, u"p");
+    _DOMNODE_HANDLE* p = Keep(lwfGetElementById(client, u"p"));
     ASSERT_EQ(lwfSelectAllContentOfNode(client, p), 1);
     EXPECT_EQ(lwfGetSelectedType(client), NST_RANGE);
     EXPECT_EQ(Text(lwfGetSelectedText(client)), "alpha beta\ngamma\ndelta");
@@ -26,7 +28,7 @@ TEST_F(SelectionTest, SelectedTextAndOneRectanglePerLine) {
     EXPECT_EQ(rects[0].right, 10 * (rects[1].right / 5));  // "alpha beta" is twice as long as "gamma"
     EXPECT_EQ(lwfGetAbsoluteSelectedRect(client), (RECT{0, rects[0].top, rects[0].right, rects[2].bottom}));
 
-    ASSERT_EQ(lwfSelectCaret(client, lwfGetFirstChildNode(p), SPT_OFFSET, 2), 1);
+    ASSERT_EQ(lwfSelectCaret(client, Keep(lwfGetFirstChildNode(p)), SPT_OFFSET, 2), 1);
     EXPECT_EQ(lwfGetSelectedType(client), NST_CARET);
     EXPECT_EQ(Text(lwfGetSelectedText(client)), "");
     EXPECT_EQ(lwfGetSelectedPositionOffset(client, 1), 2);
@@ -39,21 +41,26 @@ TEST_F(SelectionTest, SelectedTextAndOneRectanglePerLine) {
 
 TEST_F(SelectionTest, LinesInColumnsGiveNoExtraBoxes) {
     RecordingSink sink;
+    // Two lines per column by forced breaks: how many lines fit a column depends on the font's extent.
     const char* style =
-        "<style>html, body { margin: 0; height: 60px } body { font: 16px/20px monospace; column-width: 200px;"
-        " column-gap: 40px; column-fill: auto; width: 440px } p { margin: 0 }</style>";
-    _CLIENT_HANDLE* client =
-        Open(Write("a.xhtml", Page("<p id='p'>l1<br/>l2<br/>l3<br/>l4<br/>l5<br/>l6</p>", style)), sink);
+        "<style>html, body { margin: 0; height: 60px } body { font: 16px/20px 'DejaVu Sans Mono', monospace;"
+        " column-width: 200px; column-gap: 40px; column-fill: auto; width: 440px }"
+        " p { margin: 0; break-after: column }</style>";
+    _CLIENT_HANDLE* client = Open(
+        Write("a.xhtml", Page("<div id='d'><p>l1<br/>l2</p><p>l3<br/>l4</p><p>l5<br/>l6</p></div>", style)),
+        sink);
     ASSERT_NE(client, nullptr);
-    lwfSelectAllContentOfNode(client, lwfGetElementById(client, u"p"));
+    lwfSelectAllContentOfNode(client, Keep(lwfGetElementById(client, u"d")));
     ASSERT_EQ(lwfGetSelectedRectCount(client, 1), 6);
     RECT rects[6];
     lwfGetAbsoluteSelectedRects(client, rects, 6, 1);
     // Lines that share a top in different columns stay apart; nothing else is added.
-    EXPECT_NEAR(rects[2].top, rects[0].top, 1);
-    EXPECT_GE(rects[2].left, 240);
-    EXPECT_GE(rects[4].left, 480);
-    for (const RECT& r : rects) EXPECT_EQ(r.right - r.left, rects[0].right - rects[0].left);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(rects[i].top, rects[i % 2].top, 1) << i;
+        EXPECT_EQ(rects[i].left, 240 * (i / 2)) << i;
+        EXPECT_EQ(rects[i].right - rects[i].left, rects[0].right - rects[0].left) << i;
+    }
+    EXPECT_GT(rects[1].top, rects[0].top);
 }
 
 TEST_F(SelectionTest, FindSelectsTheNthOccurrenceOfTheRenderedText) {
@@ -72,7 +79,8 @@ TEST_F(SelectionTest, FindSelectsTheNthOccurrenceOfTheRenderedText) {
     EXPECT_EQ(Text(lwfGetSelectedText(client)), "Hello");
     EXPECT_EQ(lwfMarkStringAll(client, u"one", 0, 0, 0), 3);
     EXPECT_EQ(lwfMarkStringAll(client, u"one", 1, 0, 0), 1);
-    ASSERT_EQ(lwfSelectCaret(client, lwfGetFirstChildNode(lwfGetElementById(client, u"p")), SPT_OFFSET, 1),
+    ASSERT_EQ(lwfSelectCaret(client, Keep(lwfGetFirstChildNode(Keep(lwfGetElementById(client, u"p")))),
+                             SPT_OFFSET, 1),
               1);
     ASSERT_EQ(lwfFindString(client, u"one", 1, 0, 0, 0, 1, 0), 1);  // the next one after the caret
     EXPECT_EQ(lwfGetSelectedPositionOffset(client, 1), 8);
@@ -116,8 +124,8 @@ TEST_F(SelectionTest, NodeMarksKeepTheirOrder) {
     RecordingSink sink;
     _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p id='a'>a</p><p id='b'>b</p>")), sink);
     ASSERT_NE(client, nullptr);
-    _DOMNODE_HANDLE* a = lwfGetElementById(client, u"a");
-    _DOMNODE_HANDLE* b = lwfGetElementById(client, u"b");
+    _DOMNODE_HANDLE* a = Keep(lwfGetElementById(client, u"a"));
+    _DOMNODE_HANDLE* b = Keep(lwfGetElementById(client, u"b"));
     EXPECT_EQ(lwfAddNodeMark(client, a), 1);
     EXPECT_EQ(lwfToggleNodeMark(client, b), 1);
     EXPECT_EQ(lwfGetNodeMarkCount(client), 2);

@@ -29,11 +29,14 @@ TEST(Utf, RoundTripsValidText) {
 }
 
 TEST(Utf, DecodesMalformedInputWithoutReadingPastIt) {
-    EXPECT_EQ(utf::ToUtf16("\x80"), u"\u0080");             // stray continuation byte
-    EXPECT_EQ(utf::ToUtf16("a\xE4\xB8"), u"a\uFFFD");       // cut short at the end
-    EXPECT_EQ(utf::ToUtf16("\xE4" "a"), u"\uFFFD" u"a");    // bad continuation resumes at it
-    EXPECT_EQ(utf::ToUtf16("\xC0\x80"), u"\uFFFD");         // overlong
-    EXPECT_EQ(utf::ToUtf16("\xED\xA0\x80"), u"\uFFFD");     // encoded surrogate
+    EXPECT_EQ(utf::ToUtf16("\x80"), u"\u0080");        // stray continuation byte
+    EXPECT_EQ(utf::ToUtf16("a\xE4\xB8"), u"a\uFFFD");  // cut short at the end
+    EXPECT_EQ(utf::ToUtf16("\xE4"
+                           "a"),
+              u"\uFFFD"
+              u"a");                                     // bad continuation resumes at it
+    EXPECT_EQ(utf::ToUtf16("\xC0\x80"), u"\uFFFD");      // overlong
+    EXPECT_EQ(utf::ToUtf16("\xED\xA0\x80"), u"\uFFFD");  // encoded surrogate
 }
 
 TEST(Utf, LoneSurrogatesBecomeValidUtf8) {

@@ -22,7 +22,8 @@ std::string WriteZipFixture(const EpubMembers& members) {
     Poco::Zip::Compress compress(out, true);
     for (const auto& [name, content] : members) {
         std::istringstream in(content);
-        const auto method = name == "mimetype" ? Poco::Zip::ZipCommon::CM_STORE : Poco::Zip::ZipCommon::CM_DEFLATE;
+        const auto method =
+            name == "mimetype" ? Poco::Zip::ZipCommon::CM_STORE : Poco::Zip::ZipCommon::CM_DEFLATE;
         compress.addFile(in, Poco::DateTime(), Poco::Path(name, Poco::Path::PATH_UNIX), method);
     }
     compress.close();

@@ -77,6 +77,7 @@ void ViewTest::SetUp() {
 }
 
 void ViewTest::TearDown() {
+    for (auto release = m_kept.rbegin(); release != m_kept.rend(); ++release) (*release)();
     if (!g_display) return;
     for (_CLIENT_HANDLE* client : m_clients) lwfClose(client);
     for (GtkWidget* window : m_windows) gtk_widget_destroy(window);

@@ -55,6 +55,19 @@ public:
     bool Heard(const std::string& event) const;
 };
 
+inline void Release(_DOMNODE_HANDLE* node) {
+    lwfReleaseNode(node);
+}
+inline void Release(_NODELIST_HANDLE* list) {
+    lwfReleaseNodeList(list);
+}
+inline void Release(_CSSVALUE_HANDLE* value) {
+    lwfReleaseCSSValue(value);
+}
+inline void Release(_CSSSTYLEDDECLARATION_HANDLE* style) {
+    lwfReleaseCSSStyle(style);
+}
+
 class ViewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
@@ -72,11 +85,19 @@ protected:
     // Runs the main loop until it has nothing left to do right now.
     static void Settle();
     static std::string Text(const CString& text) { return text.ToUtf8(); }
+    // Hands the handle on and releases it when the test ends: every handle the bridge gives is the caller's
+    // to release.
+    template <class Handle>
+    Handle* Keep(Handle* handle) {
+        if (handle) m_kept.push_back([handle] { Release(handle); });
+        return handle;
+    }
     CString Script(_CLIENT_HANDLE* client, const std::string& script) {
         return lwfExecuteScript(client, CString::FromUtf8(script));
     }
 
     std::string m_folder;
+    std::vector<std::function<void()>> m_kept;
     std::vector<GtkWidget*> m_windows;
     std::vector<_CLIENT_HANDLE*> m_clients;
 };

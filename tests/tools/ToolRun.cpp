@@ -9,8 +9,8 @@
 
 ToolResult RunTool(const std::string& tool, const std::vector<std::string>& arguments) {
     Poco::Pipe outPipe, errPipe;
-    Poco::ProcessHandle process =
-        Poco::Process::launch(std::string(VELMARK_BIN_DIR) + "/" + tool, arguments, nullptr, &outPipe, &errPipe);
+    Poco::ProcessHandle process = Poco::Process::launch(std::string(VELMARK_BIN_DIR) + "/" + tool, arguments,
+                                                        nullptr, &outPipe, &errPipe);
     ToolResult result;
     Poco::PipeInputStream outStream(outPipe), errStream(errPipe);
     std::thread errReader([&] { Poco::StreamCopier::copyToString(errStream, result.err); });

@@ -2,10 +2,20 @@
 #include <Poco/FileStream.h>
 #include <Poco/StreamCopier.h>
 #include <Poco/TemporaryFile.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <random>
+#include <regex>
+#include <set>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "ToolRun.h"
@@ -38,8 +48,59 @@ protected:
         return lines;
     }
 
+    // The book ids Option.xml lists.
+    std::set<std::string> LibraryIds() const {
+        std::set<std::string> ids;
+        const std::string text = OptionXml();
+        const std::regex id("<book_UUID><!\\[CDATA\\[([^\\]]*)\\]\\]></book_UUID>");
+        for (std::sregex_iterator i(text.begin(), text.end(), id), end; i != end; ++i) ids.insert((*i)[1]);
+        return ids;
+    }
+
     Poco::TemporaryFile m_documents;
 };
+
+// The Book folder's names, the size of Option.xml and of what the tool printed: any change is a step.
+std::string ImportState(const std::string& product, const std::string& output) {
+    std::vector<std::string> names;
+    if (Poco::File(product + "/Book").exists()) Poco::File(product + "/Book").list(names);
+    std::string state;
+    for (const std::string& name : names) state += name + "/";
+    struct stat file {};
+    state +=
+        std::to_string(stat((product + "/Book/Config/Option.xml").c_str(), &file) == 0 ? file.st_size : -1);
+    state += "/" + std::to_string(stat(output.c_str(), &file) == 0 ? file.st_size : -1);
+    return state;
+}
+
+// Runs epubimport with its output in a file and kills it with SIGKILL once the import has taken `steps`
+// visible steps; false when it ended by itself first.
+bool ImportAndKill(const std::vector<std::string>& books, const std::string& product,
+                   const std::string& output, int steps) {
+    const std::string tool = std::string(VELMARK_BIN_DIR) + "/epubimport";
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, 1);
+        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+        for (const std::string& book : books) argv.push_back(const_cast<char*>(book.c_str()));
+        argv.push_back(nullptr);
+        execv(tool.c_str(), argv.data());
+        _exit(127);
+    }
+    std::string last = ImportState(product, output);
+    for (int seen = 0;;) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return false;
+        const std::string now = ImportState(product, output);
+        if (now != last && ++seen >= steps) break;
+        last = now;
+        std::this_thread::yield();
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return true;
+}
 
 TEST_F(EpubImportTest, ImportsAndDeletesEveryCorpusBook) {
     const std::string corpus = CorpusDir();
@@ -72,6 +133,80 @@ TEST_F(EpubImportTest, ImportsAndDeletesEveryCorpusBook) {
     }
     EXPECT_EQ(BookFolders(), std::vector<std::string>{"Config"});
     EXPECT_EQ(OptionXml().find("<book>"), std::string::npos);
+}
+
+// Killed at any step of an import, the library loses no book it reported and keeps nothing half made: the
+// next run brings back books committed but not yet listed and removes the rest.
+TEST_F(EpubImportTest, KillsAtAnyStepLoseNothingAndLeaveNothing) {
+    const std::string corpus = CorpusDir();
+    if (corpus.empty()) GTEST_SKIP() << "sample books folder " << VELMARK_CORPUS_DIR << " is absent";
+    const std::vector<std::string> books = {corpus + "/trees.epub", corpus + "/wasteland.epub",
+                                            corpus + "/regime-anticancer-arabic.epub",
+                                            corpus + "/childrens-literature.epub"};
+    const unsigned seed = std::random_device()();
+    std::mt19937 random(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::string output = m_documents.path() + "/out.txt";
+    std::set<std::string> reported;
+    int kills = 0;
+    for (int trial = 0; trial < 8; ++trial) {
+        const int steps = std::uniform_int_distribution<int>(1, 14)(random);
+        if (ImportAndKill(books, Product(), output, steps)) ++kills;
+        std::ifstream printed(output);
+        for (std::string line; std::getline(printed, line);) {
+            if (line.size() > 36 && line[36] == '\t') reported.insert(line.substr(0, 36));
+        }
+    }
+    EXPECT_GT(kills, 0);
+
+    const ToolResult last = RunTool("epubimport", {books[0]});  // reconciles, then imports once more
+    ASSERT_EQ(last.exitCode, 0) << last.out << last.err;
+    reported.insert(Lines(last.out).at(0).substr(0, 36));
+
+    const std::set<std::string> listed = LibraryIds();
+    for (const std::string& id : reported) EXPECT_TRUE(listed.count(id)) << "lost " << id;
+    std::set<std::string> folders;
+    for (const std::string& name : BookFolders()) {
+        EXPECT_NE(name.rfind(".import-", 0), 0u) << "staging folder left: " << name;
+        if (name != "Config") folders.insert(name);
+    }
+    EXPECT_EQ(folders, listed);
+    for (const std::string& id : listed) {
+        const ToolResult deleted = RunTool("epubimport", {"--delete", id});  // every listed book has its rows
+        EXPECT_EQ(deleted.exitCode, 0) << deleted.out;
+    }
+    EXPECT_EQ(BookFolders(), std::vector<std::string>{"Config"});
+}
+
+// A file name with line breaks or tabs cannot break the one-line form or fake a success line.
+TEST_F(EpubImportTest, ErrorLinesStayOneLine) {
+    const std::string fake = m_documents.path() + "/x.epub\n01234567-89ab-cdef-0123-456789abcdef\tFake";
+    Poco::FileOutputStream(fake) << "plain text";
+    const ToolResult result = RunTool("epubimport", {fake});
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_EQ(Lines(result.out).size(), 1u) << result.out;
+    EXPECT_EQ(
+        Lines(result.out)[0].rfind(
+            "error\t" + m_documents.path() + "/x.epub\\n01234567-89ab-cdef-0123-456789abcdef\\tFake\t", 0),
+        0u)
+        << result.out;
+}
+
+// Books the ZIP front end cannot list, although their members unpack, are reported for what they are.
+TEST_F(EpubImportTest, ReportsADamagedCentralDirectory) {
+    const std::string corpus = CorpusDir();
+    if (corpus.empty()) GTEST_SKIP() << "sample books folder " << VELMARK_CORPUS_DIR << " is absent";
+    std::ifstream in(corpus + "/trees.epub", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t central = bytes.find(std::string("PK\x01\x02", 4));
+    ASSERT_NE(central, std::string::npos);
+    bytes[central + 2] = 'X';  // the first central record loses its signature
+    const std::string damaged = m_documents.path() + "/damaged.epub";
+    std::ofstream(damaged, std::ios::binary) << bytes;
+    const ToolResult result = RunTool("epubimport", {damaged});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "error\t" + damaged + "\tthe ZIP central directory is damaged\n");
+    EXPECT_EQ(BookFolders(), std::vector<std::string>{"Config"});
 }
 
 TEST_F(EpubImportTest, ReportsFilesThatAreNoBooks) {

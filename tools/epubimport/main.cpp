@@ -1,7 +1,9 @@
 // epubimport BOOK.epub...   imports each book the way the program's import does: the engine's import and
-//                           metadata reads, a new entry in the default bookcase, then one rewrite of
-//                           Option.xml. Prints "<book id>\t<title>" or "error\t<file>\t<reason>" per book.
+//                           metadata reads, a new entry in the default bookcase, then a rewrite of
+//                           Option.xml. Prints "<book id>\t<title>" or "error\t<file>\t<reason>" per book,
+//                           control characters in the fields escaped.
 // epubimport --delete BOOK_ID   deletes a book from the engine and the library, then rewrites Option.xml.
+// First of all the library is reconciled with the Book folder and epub.db, as at the program's start.
 // Exits 1 when anything failed. The documents folder is VELMARK_DOCUMENTS_DIR when that is set.
 #include <climits>
 #include <cstdio>
@@ -11,6 +13,7 @@
 
 #include "AppPaths.h"
 #include "BookImport.h"
+#include "LibraryRepair.h"
 #include "OptionStore.h"
 
 namespace {
@@ -52,21 +55,34 @@ bool SaveLibrary(CLibrary& library, const CString& optionPath) {
     return false;
 }
 
-bool ImportBooks(CEpubViewerController& engine, CLibrary& library, int count, char** files) {
+std::string OneLine(const CString& text) {
+    return EscapeControlCharacters(text).ToUtf8();
+}
+
+CString Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return FormatAddDay(local, true);
+}
+
+// Option.xml is written after every book, so that a kill loses no book already imported.
+bool ImportBooks(CEpubViewerController& engine, CLibrary& library, const CString& optionPath, int count,
+                 char** files) {
     bool allImported = true;
     for (int i = 0; i < count; ++i) {
         CImportedBook book;
         CString reason;
         if (!ImportBookFile(engine, Absolute(files[i]), book, &reason)) {
-            std::printf("error\t%s\t%s\n", files[i], reason.ToUtf8().c_str());
+            std::printf("error\t%s\t%s\n", OneLine(CString::FromUtf8(files[i])).c_str(),
+                        OneLine(reason).c_str());
             allImported = false;
             continue;
         }
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        AddImportedBook(library.books, book, 0, FormatAddDay(local, true));
-        std::printf("%s\t%s\n", book.m_strBookId.ToUtf8().c_str(), book.m_strTitle.ToUtf8().c_str());
+        AddImportedBook(library.books, book, 0, Today());
+        if (!SaveLibrary(library, optionPath)) return false;
+        std::printf("%s\t%s\n", book.m_strBookId.ToUtf8().c_str(), OneLine(book.m_strTitle).c_str());
+        std::fflush(stdout);
     }
     return allImported;
 }
@@ -83,15 +99,17 @@ int main(int argc, char** argv) {
     CLibrary library;
     if (!LoadLibrary(library, optionPath)) return 1;
     CEpubViewerController engine;
+    if (ReconcileLibrary(engine, library.books, Today()).m_nRestored > 0 && !SaveLibrary(library, optionPath))
+        return 1;
     bool ok = true;
     if (deleting) {
         const CString bookId = CString::FromUtf8(argv[2]);
         ok = DeleteLibraryBook(engine, library.books, bookId);
-        std::printf(ok ? "deleted\t%s\n" : "error\t%s\tnot a book id\n", argv[2]);
+        std::printf(ok ? "deleted\t%s\n" : "error\t%s\tnot a book id\n", OneLine(bookId).c_str());
+        ok = SaveLibrary(library, optionPath) && ok;
     } else {
-        ok = ImportBooks(engine, library, argc - 1, argv + 1);
+        ok = ImportBooks(engine, library, optionPath, argc - 1, argv + 1);
     }
-    ok = SaveLibrary(library, optionPath) && ok;
     CAppPaths::DeleteInstance();
     return ok ? 0 : 1;
 }

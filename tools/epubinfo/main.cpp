@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "BookImport.h"
 #include "EpubArchive.h"
 #include "EpubPackageReader.h"
 
@@ -12,10 +13,14 @@ namespace {
 using Poco::JSON::Array;
 using Poco::JSON::Object;
 
-Object::Ptr NewObject() { return new Object(Poco::JSON_PRESERVE_KEY_ORDER); }
+Object::Ptr NewObject() {
+    return new Object(Poco::JSON_PRESERVE_KEY_ORDER);
+}
 
 // The idref as the book writes it, without the reader's "_<position>" suffix.
-std::string WrittenIdref(const CString& idref) { return idref.Left(idref.ReverseFind(u'_')).ToUtf8(); }
+std::string WrittenIdref(const CString& idref) {
+    return idref.Left(idref.ReverseFind(u'_')).ToUtf8();
+}
 
 Array::Ptr SpineOf(const CEpubPackage& package) {
     Array::Ptr spine = new Array;
@@ -71,8 +76,12 @@ int main(int argc, char** argv) {
     if (argc != 2) return Fail("usage: epubinfo BOOK.epub");
     const auto archive = OpenZipArchive(CString::FromUtf8(argv[1]));
     if (!archive) return Fail("cannot open " + std::string(argv[1]) + " as a ZIP archive");
-    const auto package = CEpubPackageReader().OpenPackage(*archive);
-    if (!package) return Fail(std::string(argv[1]) + " is not a readable EPUB package");
+    CString reason;
+    const auto package = CEpubPackageReader().OpenPackage(*archive, &reason);
+    if (!package) {
+        return Fail(std::string(argv[1]) +
+                    " is not a readable EPUB package: " + EscapeControlCharacters(reason).ToUtf8());
+    }
     Describe(*package)->stringify(std::cout);
     std::cout << "\n";
     return 0;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "CommandIds.h"
 #include "Glyphs.h"
 #include "Skin.h"
 
@@ -22,97 +23,97 @@ constexpr uint32_t kDialogGrey = 0xF0F0F0;
 // The symbol of a menu command, as its toolbar button shows it.
 void CommandGlyph(cairo_t* cr, uint32_t command, double x, double y, double s) {
     switch (command) {
-        case 57601:
+        case ID_FILE_OPEN:
             g::Folder(cr, x, y, s, pal::kAmber);
             break;  // open: the import
-        case 32851:
-        case 32784:
+        case ID_CREATE_NEW_BOOKCASE:
+        case ID_CREATE_BOOKCASE:
             g::Folder(cr, x, y, s, pal::kAmber);
             g::BadgePlus(cr, x, y, s, pal::kGreen);
             break;
-        case 32853:
-        case 32783:
+        case ID_VIEW_BOOK_INFO:
+        case ID_SHELF_BOOK_INFO:
             g::Info(cr, x, y, s, pal::kBlue);
             break;
-        case 57607:
+        case ID_FILE_PRINT:
             g::Printer(cr, x, y, s, pal::kInkSoft);
             break;
-        case 32852:
-        case 32782:
+        case ID_READ_NOW:
+        case ID_SHELF_READ_NOW:
             g::OpenBook(cr, x, y, s, pal::kBlue);
             break;
-        case 32857:
-        case 32803:
+        case ID_ADD_BOOKMARK:
+        case ID_BOOKMARK_ADD:
             g::Ribbon(cr, x - s / 8, y, s, pal::kRed);
             g::BadgePlus(cr, x, y, s, pal::kGreen);
             break;
-        case 32933:
+        case ID_BOOKMARK_REMOVE:
             g::Ribbon(cr, x - s / 8, y, s, pal::kRed);
             g::BadgeMinus(cr, x, y, s, pal::kInkSoft);
             break;
-        case 32858:
-        case 32795:
+        case ID_MEMO:
+        case ID_SELECTION_MEMO:
             g::Note(cr, x, y, s, Hex(0xFFF6CC), pal::kAmberDark);
             break;
-        case 32796:
-        case 32948:
+        case ID_HIGHLIGHT_RED:
+        case ID_MARK_RED:
             g::Marker(cr, x, y, s, pal::kMarkRed);
             break;
-        case 32798:
-        case 32949:
+        case ID_HIGHLIGHT_GREEN:
+        case ID_MARK_GREEN:
             g::Marker(cr, x, y, s, pal::kMarkGreen);
             break;
-        case 32799:
-        case 32950:
+        case ID_HIGHLIGHT_BLUE:
+        case ID_MARK_BLUE:
             g::Marker(cr, x, y, s, pal::kMarkBlue);
             break;
-        case 32800:
-        case 32951:
+        case ID_HIGHLIGHT_YELLOW:
+        case ID_MARK_YELLOW:
             g::Marker(cr, x, y, s, pal::kMarkYellow);
             break;
-        case 32801:
-        case 32952:
+        case ID_HIGHLIGHT_PURPLE:
+        case ID_MARK_PURPLE:
             g::Marker(cr, x, y, s, pal::kMarkPurple);
             break;
-        case 32802:
-        case 32955:
+        case ID_HIGHLIGHT_UNDERLINE:
+        case ID_MARK_UNDERLINE:
             g::Underline(cr, x, y, s, pal::kInk, pal::kMarkRed);
             break;
-        case 32959:
-        case 32960:
+        case ID_HIGHLIGHT_STRIKETHROUGH:
+        case ID_MARK_STRIKETHROUGH:
             g::Strikethrough(cr, x, y, s, pal::kInk, pal::kInk);
             break;
-        case 32880:
+        case ID_HUB_ADD:
             g::Globe(cr, x, y, s, pal::kBlue);
             g::BadgePlus(cr, x, y, s, pal::kGreen);
             break;
-        case 32882:
+        case ID_HUB_CREATE_FAVORITE_FOLDER:
             g::Folder(cr, x, y, s, pal::kAmber);
             g::Star(cr, x + s * 0.3, y + s * 0.3, s * 0.55, pal::kWhite);
             break;
-        case 32884:
+        case ID_HELP_CONTENTS:
             g::Help(cr, x, y, s, pal::kGreen);
             break;
-        case 32905:
+        case ID_SETTINGS:
             g::Gear(cr, x, y, s, pal::kInkSoft);
             break;
-        case 32790:
+        case ID_ICON_VIEW:
             g::GridSquares(cr, x, y, s, pal::kInkSoft);
             break;
-        case 32791:
+        case ID_LIST_VIEW:
             g::ListLines(cr, x, y, s, pal::kInkSoft);
             break;
-        case 32777:
+        case ID_FIND:
             g::Magnifier(cr, x, y, s, pal::kInkSoft);
             break;
-        case 32886:
+        case ID_IMPORT_EBOOK:
             g::ClosedBook(cr, x, y, s, pal::kBlue);
             g::BadgePlus(cr, x, y, s, pal::kGreen);
             break;
-        case 32916:
+        case ID_HUB_BOOK_INFO:
             g::Globe(cr, x, y, s, pal::kBlue);
             break;
-        case 32919:
+        case ID_HUB_BOOK_DOWNLOAD:
             g::Star(cr, x, y, s, pal::kAmber);
             break;
         default:
@@ -287,15 +288,24 @@ std::vector<ArtImage> DrawResourceArt() {
     images.push_back(ToolbarStrip(101, 16,
                                   {57601, 32851, 32853, 57607, 32852, 32857, 32858, 32796, 32798, 32800,
                                    32801, 32802, 32880, 32882, 32884, 32905}));
-    images.push_back(ToolbarStrip(103, 32, {32790, 32791, 32777}));
-    images.push_back(ToolbarStrip(227, 16, {32782, 32783}));
-    images.push_back(ToolbarStrip(230, 16, {32886, 32784}));
-    images.push_back(ToolbarStrip(248, 16, {32803, 32795, 32796, 32798, 32799, 32800, 32801, 32802}));
-    images.push_back(ToolbarStrip(249, 16, {32916, 32919}));
-    images.push_back(ToolbarStrip(252, 16, {32933}));
-    images.push_back(ToolbarStrip(255, 16, {32803}));
-    images.push_back(ToolbarStrip(256, 16, {32803, 32795, 32948, 32949, 32950, 32951, 32952, 32955, 32960}));
-    images.push_back(ToolbarStrip(257, 16, {32803, 32795, 32796, 32798, 32799, 32800, 32801, 32802, 32959}));
+    images.push_back(ToolbarStrip(103, 32, {ID_ICON_VIEW, ID_LIST_VIEW, ID_FIND}));
+    images.push_back(ToolbarStrip(227, 16, {ID_SHELF_READ_NOW, ID_SHELF_BOOK_INFO}));
+    images.push_back(ToolbarStrip(230, 16, {ID_IMPORT_EBOOK, ID_CREATE_BOOKCASE}));
+    images.push_back(
+        ToolbarStrip(248, 16,
+                     {ID_BOOKMARK_ADD, ID_SELECTION_MEMO, ID_HIGHLIGHT_RED, ID_HIGHLIGHT_GREEN,
+                      ID_HIGHLIGHT_BLUE, ID_HIGHLIGHT_YELLOW, ID_HIGHLIGHT_PURPLE, ID_HIGHLIGHT_UNDERLINE}));
+    images.push_back(ToolbarStrip(249, 16, {ID_HUB_BOOK_INFO, ID_HUB_BOOK_DOWNLOAD}));
+    images.push_back(ToolbarStrip(252, 16, {ID_BOOKMARK_REMOVE}));
+    images.push_back(ToolbarStrip(255, 16, {ID_BOOKMARK_ADD}));
+    images.push_back(
+        ToolbarStrip(256, 16,
+                     {ID_BOOKMARK_ADD, ID_SELECTION_MEMO, ID_MARK_RED, ID_MARK_GREEN, ID_MARK_BLUE,
+                      ID_MARK_YELLOW, ID_MARK_PURPLE, ID_MARK_UNDERLINE, ID_MARK_STRIKETHROUGH}));
+    images.push_back(ToolbarStrip(
+        257, 16,
+        {ID_BOOKMARK_ADD, ID_SELECTION_MEMO, ID_HIGHLIGHT_RED, ID_HIGHLIGHT_GREEN, ID_HIGHLIGHT_BLUE,
+         ID_HIGHLIGHT_YELLOW, ID_HIGHLIGHT_PURPLE, ID_HIGHLIGHT_UNDERLINE, ID_HIGHLIGHT_STRIKETHROUGH}));
     // The contents tree: 246 the book, 247 an entry; 250 and 251 an opened book and a marked entry.
     images.push_back(
         Bitmap(246, 16, 16, kMaskGreen, [](cairo_t* cr) { g::ClosedBook(cr, 0, 0, 16, pal::kBlue); }));

@@ -1,6 +1,7 @@
 #include "BookCatalogue.h"
 
 #include "BookUnpacker.h"
+#include "EpubArchive.h"
 #include "Files.h"
 #include "Folders.h"
 
@@ -58,10 +59,11 @@ std::optional<structBookMetadata> CBookCatalogue::Record(const CString& epubPath
     std::unique_ptr<CEpubPackage> package;
     std::unique_ptr<CEpubArchive> archive = m_store.RegisterBook(epubPath, bookId);
     if (!archive)
-        reason = u"the book cannot be recorded in epub.db";
-    else if (!(package = m_packageReader.OpenPackage(*archive)))
-        reason = u"no EPUB package (mimetype, container or package document)";
-    else if (!m_store.InsertBookRecord(*package, epubPath, bookId, bookId))
+        reason = OpenZipArchive(epubPath) ? u"the book cannot be recorded in epub.db"
+                                          : u"the ZIP central directory is damaged";
+    else if (!(package = m_packageReader.OpenPackage(*archive, &reason))) {
+        // the reader has given the reason
+    } else if (!m_store.InsertBookRecord(*package, epubPath, bookId, bookId))
         reason = u"the book cannot be recorded in epub.db";
     else if (!files::Rename(staging, folder))
         reason = u"cannot create " + folder;

@@ -1,12 +1,17 @@
 #include "BookUnpacker.h"
 
 #include <Poco/Delegate.h>
+#include <Poco/Exception.h>
 #include <Poco/Path.h>
 #include <Poco/Zip/Decompress.h>
 #include <Poco/Zip/ZipLocalFileHeader.h>
 #include <Poco/Zip/ZipStream.h>
+#include <sys/statvfs.h>
 
+#include <algorithm>
 #include <fstream>
+
+#include "Files.h"
 
 namespace {
 
@@ -20,11 +25,21 @@ constexpr uint64_t kCheckAbove = 64 * 1024;
 
 class CBoundedDecompress : public Poco::Zip::Decompress {
 public:
-    using Decompress::Decompress;
+    CBoundedDecompress(std::istream& input, const std::string& folder, uint64_t bookLimit)
+        : Decompress(input, Poco::Path::forDirectory(folder), false, false),
+          m_folder(folder),
+          m_nLimit(bookLimit) {}
 
     bool handleZipEntry(std::istream& zipStream, const Poco::Zip::ZipLocalFileHeader& header) override {
-        if (!header.isDirectory() && !WithinBounds(zipStream, header)) {
-            ErrorArgs args(header, "Entry too large");
+        const char* refusal = nullptr;
+        if (header.getFileName().empty())  // the unpacker itself would read before the name
+            refusal = "entry without a name";
+        else if (!header.isDirectory() && !WithinBounds(zipStream, header))
+            refusal = "Entry too large";
+        else if (!SpaceFor(m_nLast))
+            refusal = "not enough free space on the disk";
+        if (refusal) {
+            ErrorArgs args(header, refusal);
             EError.notify(this, args);
             return false;
         }
@@ -32,7 +47,14 @@ public:
     }
 
 private:
+    bool SpaceFor(uint64_t size) const {
+        struct statvfs disk;
+        if (statvfs(m_folder.c_str(), &disk) != 0) return true;  // unknown: the write itself will tell
+        return uint64_t(disk.f_bavail) * disk.f_frsize >= size + uint64_t(kUnpackSpareSpace);
+    }
+
     bool WithinBounds(std::istream& zipStream, const Poco::Zip::ZipLocalFileHeader& header) {
+        m_nLast = 0;
         if (++m_nEntries > kUnpackMaxEntries) return false;
         const bool sizeFollows = header.searchCRCAndSizesAfterData();
         uint64_t size = header.getUncompressedSize();
@@ -43,8 +65,9 @@ private:
             zipStream.clear();
             zipStream.seekg(header.getDataStartPos());
         }
+        m_nLast = size;
         m_nTotal += size;
-        return m_nTotal <= uint64_t(kUnpackMaxBookSize);
+        return m_nTotal <= m_nLimit;
     }
 
     // The entry's true size, reading no further than one byte past the limit.
@@ -60,9 +83,22 @@ private:
         return true;
     }
 
+    std::string m_folder;
+    uint64_t m_nLimit;
     int m_nEntries = 0;
     uint64_t m_nTotal = 0;
+    uint64_t m_nLast = 0;  // the size of the entry being unpacked
 };
+
+// What the whole book may unpack to, from the size of its file.
+uint64_t BookSizeLimit(const CString& epubPath) {
+    uint64_t fileSize = 0;
+    files::FileSize(epubPath, fileSize);
+    const uint64_t byRatio = fileSize > uint64_t(kUnpackMaxBookSize) / kUnpackMaxRatio
+                                 ? uint64_t(kUnpackMaxBookSize)
+                                 : fileSize * kUnpackMaxRatio;
+    return std::min<uint64_t>(kUnpackMaxBookSize, std::max<uint64_t>(kUnpackSizeFloor, byRatio));
+}
 
 struct CHandlerEvents {
     DecompressHandler& counts;
@@ -81,12 +117,16 @@ bool ExtractZipToFolder(const std::string& folder, const CString& epubPath, Deco
     try {
         std::ifstream input(epubPath.ToUtf8(), std::ios::binary);
         if (!input) return false;
-        CBoundedDecompress unpacker(input, Poco::Path::forDirectory(folder), false, false);
+        CBoundedDecompress unpacker(input, folder, BookSizeLimit(epubPath));
         unpacker.EError += Poco::Delegate<CHandlerEvents, ErrorArgs>(&events, &CHandlerEvents::OnError);
         unpacker.EOk += Poco::Delegate<CHandlerEvents, OkArgs>(&events, &CHandlerEvents::OnOk);
         unpacker.decompressAllFiles();
         unpacker.EError -= Poco::Delegate<CHandlerEvents, ErrorArgs>(&events, &CHandlerEvents::OnError);
         unpacker.EOk -= Poco::Delegate<CHandlerEvents, OkArgs>(&events, &CHandlerEvents::OnOk);
+    } catch (const Poco::Exception& error) {
+        // what() is only the kind of exception ("Assertion violation"); the text says what was wrong.
+        if (counts.m_strFirstError.empty()) counts.m_strFirstError = error.displayText();
+        return false;
     } catch (const std::exception& error) {
         if (counts.m_strFirstError.empty()) counts.m_strFirstError = error.what();
         return false;

@@ -18,6 +18,12 @@ struct DecompressHandler {
 constexpr int64_t kUnpackMaxEntrySize = int64_t(1) << 30;
 constexpr int64_t kUnpackMaxBookSize = int64_t(4) << 30;
 constexpr int kUnpackMaxEntries = 100000;
+// A book unpacks to at most this many times its file size, or kUnpackSizeFloor when that is more. The
+// sample books stay within 3.3 times their size.
+constexpr int64_t kUnpackMaxRatio = 50;
+constexpr int64_t kUnpackSizeFloor = int64_t(100) << 20;
+// Free space left on the book's disk after each member is written.
+constexpr int64_t kUnpackSpareSpace = int64_t(64) << 20;
 
 // True exactly when at least one entry was unpacked and none failed. Never throws. What it wrote stays
 // in the folder either way: the caller decides what to keep.

@@ -34,6 +34,11 @@ ZipHandle* CEpubArchive::GetHandle() const {
     return m_handle;
 }
 
+int64_t CEpubArchive::GetEntrySize(const CString& name) const {
+    ZipEntryInfo info;
+    return ZipFindEntry(m_handle, name, true, nullptr, &info) == kZipOk ? info.uncompressedSize : -1;
+}
+
 // A member that is missing, too large or whose data does not match its header reads as absent.
 bool CEpubArchive::ReadZipEntryBytes(const CString& name, std::vector<unsigned char>& bytes) const {
     bytes.clear();

@@ -4,7 +4,9 @@ namespace {
 
 const CString kIdref(u"idref");
 
-CString IdrefOf(const CEpubItem& itemref) { return itemref.GetItemAttribute(kIdref); }
+CString IdrefOf(const CEpubItem& itemref) {
+    return itemref.GetItemAttribute(kIdref);
+}
 
 // Manifest id of a handed-out idref: the text before its last "_"; "" when it has none.
 CString ManifestIdOf(const CString& idref) {
@@ -50,54 +52,66 @@ void CEpubPackage::SetPageProgressionDirection(const CString& value) {
     m_bLeftToRight = value.CompareNoCase(u"rtl") != 0;
 }
 
-std::vector<const CEpubItem*> CEpubPackage::LinearItemrefs() const {
-    std::vector<const CEpubItem*> linear;
-    for (const auto& item : m_spineItems) {
-        if (item && IsLinearItemref(*item)) linear.push_back(item.get());
+void CEpubPackage::AddManifestItem(std::unique_ptr<CEpubItem> item) {
+    if (item) m_manifestById.emplace(std::u16string(item->GetItemAttribute(u"id")), item.get());
+    m_manifestItems.push_back(std::move(item));
+}
+
+void CEpubPackage::AddSpineItem(std::unique_ptr<CEpubItem> item) {
+    const size_t index = m_spineItems.size();
+    m_linearPosition.push_back(m_linearSpine.size());
+    if (item) {
+        const std::u16string idref(IdrefOf(*item));
+        m_spineByIdref.emplace(idref, index);
+        if (IsLinearItemref(*item)) {
+            m_linearByIdref[idref].push_back(index);
+            m_linearSpine.push_back(index);
+        }
     }
-    return linear;
+    m_spineItems.push_back(std::move(item));
+}
+
+const std::vector<size_t>* CEpubPackage::LinearIndicesOf(const CString& idref) const {
+    const auto found = m_linearByIdref.find(std::u16string(idref));
+    return found == m_linearByIdref.end() ? nullptr : &found->second;
 }
 
 CString CEpubPackage::GetFirstLinearIdref() const {
-    const auto linear = LinearItemrefs();
-    return linear.empty() ? CString() : IdrefOf(*linear.front());
+    return m_linearSpine.empty() ? CString() : IdrefOf(*m_spineItems[m_linearSpine.front()]);
 }
 
 CString CEpubPackage::GetNextLinearIdref(const CString& idref, int minimumPosition) const {
-    bool found = false;
-    for (size_t index = 0; index < m_spineItems.size(); ++index) {
-        const CEpubItem* item = m_spineItems[index].get();
-        if (!item || !IsLinearItemref(*item)) continue;
-        if (found) return IdrefOf(*item);
-        found = IdrefOf(*item) == idref && (minimumPosition < 0 || int(index) >= minimumPosition);
+    const std::vector<size_t>* indices = LinearIndicesOf(idref);
+    if (!indices) return {};
+    for (size_t index : *indices) {
+        if (minimumPosition >= 0 && index < size_t(minimumPosition)) continue;
+        const size_t next = m_linearPosition[index] + 1;
+        return next < m_linearSpine.size() ? IdrefOf(*m_spineItems[m_linearSpine[next]]) : CString();
     }
     return {};
 }
 
 CString CEpubPackage::GetPrevLinearIdref(const CString& idref) const {
-    const auto linear = LinearItemrefs();
-    CString previous;
-    for (const CEpubItem* item : linear) {
-        const CString current = IdrefOf(*item);
-        if (current == idref) return previous;
-        previous = current;
+    const std::vector<size_t>* indices = LinearIndicesOf(idref);
+    if (!indices) {  // no match: the last linear itemref
+        return m_linearSpine.empty() ? CString() : IdrefOf(*m_spineItems[m_linearSpine.back()]);
     }
-    return previous;  // no match: the last linear itemref
+    const size_t position = m_linearPosition[indices->front()];
+    return position == 0 ? CString() : IdrefOf(*m_spineItems[m_linearSpine[position - 1]]);
 }
 
 CString CEpubPackage::GetLinearIdrefAt(int n) const {
-    const auto linear = LinearItemrefs();
-    if (n < 1 || size_t(n) >= linear.size()) return {};
-    return IdrefOf(*linear[size_t(n)]);
+    if (n < 1 || size_t(n) >= m_linearSpine.size()) return {};
+    return IdrefOf(*m_spineItems[m_linearSpine[size_t(n)]]);
 }
 
-int CEpubPackage::GetLinearItemCount() const { return int(LinearItemrefs().size()); }
+int CEpubPackage::GetLinearItemCount() const {
+    return int(m_linearSpine.size());
+}
 
 const CEpubItem* CEpubPackage::FindItemref(const CString& idref) const {
-    for (const auto& item : m_spineItems) {
-        if (item && IdrefOf(*item) == idref) return item.get();
-    }
-    return nullptr;
+    const auto found = m_spineByIdref.find(std::u16string(idref));
+    return found == m_spineByIdref.end() ? nullptr : m_spineItems[found->second].get();
 }
 
 int CEpubPackage::GetSpinePosition(const CString& idref) const {
@@ -112,11 +126,8 @@ CString CEpubPackage::GetItemrefProperties(const CString& idref) const {
 
 const CEpubItem* CEpubPackage::FindManifestItemOf(const CString& idref) const {
     if (idref.Find(u'_') < 0) return nullptr;
-    const CString id = ManifestIdOf(idref);
-    for (const auto& item : m_manifestItems) {
-        if (item && item->GetItemAttribute(u"id") == id) return item.get();
-    }
-    return nullptr;
+    const auto found = m_manifestById.find(std::u16string(ManifestIdOf(idref)));
+    return found == m_manifestById.end() ? nullptr : found->second;
 }
 
 CString CEpubPackage::GetItemHref(const CString& idref) const {

@@ -1,5 +1,8 @@
 #include "EpubPackageReader.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "EpubArchive.h"
 #include "XmlWrappers.h"
 
@@ -7,8 +10,8 @@ namespace {
 
 // Value of the first attribute whose name equals the given one ignoring case; "" when none.
 CString AttributeNoCase(const CXmlNodeWrapper& node, const CString& name) {
-    for (int i = 0; i < node.GetAttributeCount(); ++i) {
-        if (node.GetAttributeName(i).CompareNoCase(name) == 0) return node.GetAttributeValue(i);
+    for (const XmlAttribute& attribute : node.GetAttributes()) {
+        if (attribute.name.CompareNoCase(name) == 0) return attribute.value;
     }
     return {};
 }
@@ -22,15 +25,14 @@ CString PackagePrefix(const CString& rootName) {
 // An item of every attribute of the element; null when it has none. Spine itemrefs get the "_<position>"
 // suffix on their idref; meta items keep the element's text with each attribute.
 std::unique_ptr<CEpubItem> ItemOf(const CXmlNodeWrapper& element, int spinePosition, bool keepText) {
-    const int count = element.GetAttributeCount();
-    if (count == 0) return nullptr;
+    std::vector<XmlAttribute> attributes = element.GetAttributes();
+    if (attributes.empty()) return nullptr;
     auto item = std::make_unique<CEpubItem>(spinePosition);
     const CString text = keepText ? element.GetText() : CString();
-    for (int i = 0; i < count; ++i) {
-        const CString name = element.GetAttributeName(i);
-        CString value = element.GetAttributeValue(i);
-        if (spinePosition >= 0 && name == u"idref") value += CString().Format("_%d", spinePosition);
-        item->AddAttribute(name, value, text);
+    for (XmlAttribute& attribute : attributes) {
+        if (spinePosition >= 0 && attribute.name == u"idref")
+            attribute.value += CString().Format("_%d", spinePosition);
+        item->AddAttribute(attribute.name, attribute.value, text);
     }
     return item;
 }
@@ -74,11 +76,10 @@ void ReadMetadata(CEpubPackage& package, const CXmlNodeWrapper& packageElement, 
 }
 
 void ReadSpine(CEpubPackage& package, const CXmlNodeWrapper& spine, const CString& prefix) {
-    for (int i = 0; i < spine.GetAttributeCount(); ++i) {
-        const CString name = spine.GetAttributeName(i);
-        if (name.CompareNoCase(u"toc") == 0) package.SetTocId(spine.GetAttributeValue(i));
-        if (name.CompareNoCase(u"page-progression-direction") == 0) {
-            package.SetPageProgressionDirection(spine.GetAttributeValue(i));
+    for (const XmlAttribute& attribute : spine.GetAttributes()) {
+        if (attribute.name.CompareNoCase(u"toc") == 0) package.SetTocId(attribute.value);
+        if (attribute.name.CompareNoCase(u"page-progression-direction") == 0) {
+            package.SetPageProgressionDirection(attribute.value);
         }
     }
     ForEachItem(spine, prefix + u"itemref", true, false,
@@ -92,7 +93,8 @@ bool HasImageExtension(const CString& href) {
 
 CString CoverIdOf(const CEpubPackage& package) {
     for (const auto& meta : package.GetMetaItems()) {
-        if (meta->GetItemAttribute(u"name").CompareNoCase(u"cover") == 0) return meta->GetItemAttribute(u"content");
+        if (meta->GetItemAttribute(u"name").CompareNoCase(u"cover") == 0)
+            return meta->GetItemAttribute(u"content");
     }
     return {};
 }
@@ -116,34 +118,110 @@ CString CoverCandidate(const CEpubPackage& package) {
     }
     if (!candidate.IsEmpty()) return candidate;
     for (const auto& guide : package.GetGuideItems()) {
-        if (guide->GetItemAttribute(u"type").CompareNoCase(u"cover") == 0) return guide->GetItemAttribute(u"href");
+        if (guide->GetItemAttribute(u"type").CompareNoCase(u"cover") == 0)
+            return guide->GetItemAttribute(u"href");
     }
     return {};
 }
 
 }  // namespace
 
-std::unique_ptr<CEpubPackage> CEpubPackageReader::OpenPackage(const CEpubArchive& archive) const {
-    CString mimetype = archive.ReadZipEntryText(u"mimetype");
-    if (mimetype.Trim().CompareNoCase(u"application/epub+zip") != 0) return nullptr;
+namespace {
 
+const CString kContainerName(u"META-INF/container.xml");
+
+bool Refuse(CString* reason, const CString& text) {
+    if (reason) *reason = text;
+    return false;
+}
+
+// The package element of a package document and the prefix its root element is written with.
+CXmlNodeWrapper PackageElementOf(const CXmlDocumentWrapper& document, CString& prefix) {
+    const CXmlNodeWrapper root = document.GetDocumentElement();
+    prefix = PackagePrefix(root.GetName());
+    return root.SelectSingleNode(u"/" + prefix + u"package");
+}
+
+// The length of the longest tag, comment or processing instruction. CDATA sections count as text, which
+// the parser reads piece by piece.
+size_t LongestMarkup(std::u16string_view text) {
+    size_t longest = 0;
+    for (size_t at = text.find(u'<'); at != std::u16string_view::npos; at = text.find(u'<', at)) {
+        size_t end;
+        if (text.substr(at, 9) == u"<![CDATA[") {
+            end = text.find(u"]]>", at);
+            at = end == std::u16string_view::npos ? text.size() : end + 3;
+            continue;
+        }
+        if (text.substr(at, 4) == u"<!--") {
+            end = text.find(u"-->", at + 4);
+            end = end == std::u16string_view::npos ? text.size() : end + 3;
+        } else {
+            char16_t quote = 0;
+            for (end = at + 1; end < text.size() && (quote || text[end] != u'>'); ++end) {
+                if (quote ? text[end] == quote : text[end] == u'"' || text[end] == u'\'')
+                    quote = quote ? 0 : text[end];
+            }
+            end = std::min(end + 1, text.size());
+        }
+        longest = std::max(longest, end - at);
+        at = end;
+    }
+    return longest;
+}
+
+}  // namespace
+
+bool CEpubPackageReader::ReadDocument(const CEpubArchive& archive, const CString& name, const char16_t* what,
+                                      CString& text, CString* reason) const {
+    const int64_t size = archive.GetEntrySize(name);
+    if (size > kMaxPackageDocumentSize) {
+        return Refuse(reason, CString(what) + u" " + name + u" is larger than " +
+                                  CString().Format("%d MB", int(kMaxPackageDocumentSize >> 20)));
+    }
+    text = archive.ReadZipEntryText(name);
+    if (LongestMarkup(text) > kMaxMarkupLength) {
+        return Refuse(reason, CString(what) + u" " + name + u" holds markup longer than " +
+                                  CString().Format("%d KB", int(kMaxMarkupLength >> 10)));
+    }
+    return true;
+}
+
+std::unique_ptr<CEpubPackage> CEpubPackageReader::OpenPackage(const CEpubArchive& archive,
+                                                              CString* reason) const {
+    auto refuse = [reason](const CString& why) {
+        if (reason) *reason = why;
+        return nullptr;
+    };
+    const CString noPackage(u"no EPUB package (mimetype, container or package document)");
+    CString mimetype = archive.ReadZipEntryText(u"mimetype");
+    if (mimetype.Trim().CompareNoCase(u"application/epub+zip") != 0) return refuse(noPackage);
+
+    CString text;
     CXmlDocumentWrapper container;
-    if (!container.LoadXML(archive.ReadZipEntryText(u"META-INF/container.xml"))) return nullptr;
+    if (!ReadDocument(archive, kContainerName, u"the container", text, reason)) return nullptr;
+    if (!container.LoadXML(text)) return refuse(noPackage);
     const CXmlNodeWrapper rootfile = container.GetDocumentElement()
                                          .SelectSingleNode(u"/container")
                                          .SelectSingleNode(u"rootfiles")
                                          .SelectSingleNode(u"rootfile");
-    if (!rootfile.HasNode()) return nullptr;
+    if (!rootfile.HasNode()) return refuse(noPackage);
     const CString fullPath = AttributeNoCase(rootfile, u"full-path");
-    if (fullPath.IsEmpty()) return nullptr;
+    if (fullPath.IsEmpty()) return refuse(noPackage);
 
-    auto package = ParseOpf(archive.ReadZipEntryText(fullPath));
-    if (!package) return nullptr;
+    if (!ReadDocument(archive, fullPath, u"the package document", text, reason)) return nullptr;
+    CXmlDocumentWrapper document;
+    CString prefix;
+    if (!document.LoadXML(text) || !PackageElementOf(document, prefix).HasNode()) {
+        return refuse(u"no EPUB package: " + fullPath + u" is no package document");
+    }
+    auto package = ParseOpf(text);
+    if (!package) return refuse(noPackage);
     const CString baseFolder = fullPath.Left(fullPath.ReverseFind(u'/') + 1);
     if (!baseFolder.IsEmpty()) package->SetBaseFolder(baseFolder);
 
     FindCoverImage(package.get(), archive, baseFolder);
-    LoadToc(package.get(), archive, baseFolder);
+    if (!LoadToc(package.get(), archive, baseFolder, reason)) return nullptr;
     ReadRenditionProperties(package.get(), archive, baseFolder);
     return package;
 }
@@ -154,9 +232,8 @@ std::unique_ptr<CEpubPackage> CEpubPackageReader::ParseOpf(const CString& text) 
     auto package = std::make_unique<CEpubPackage>();
 
     // The prefix comes from how the root element is written, whatever namespaces it declares.
-    const CXmlNodeWrapper root = document.GetDocumentElement();
-    const CString prefix = PackagePrefix(root.GetName());
-    const CXmlNodeWrapper packageElement = root.SelectSingleNode(u"/" + prefix + u"package");
+    CString prefix;
+    const CXmlNodeWrapper packageElement = PackageElementOf(document, prefix);
     if (!packageElement.HasNode()) return package;
 
     ReadMetadata(*package, packageElement, prefix);

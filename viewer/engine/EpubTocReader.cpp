@@ -54,30 +54,34 @@ void AppendEntry(CEpubPackage* package, CString id, CString playOrder, CString l
 
 }  // namespace
 
-void CEpubPackageReader::LoadToc(CEpubPackage* package, const CEpubArchive& archive,
-                                 const CString& baseFolder) const {
-    if (!package) return;
+bool CEpubPackageReader::LoadToc(CEpubPackage* package, const CEpubArchive& archive,
+                                 const CString& baseFolder, CString* reason) const {
+    if (!package) return true;
+    CString text;
     const CString navHref = NavDocumentHref(*package);
     if (!navHref.IsEmpty()) {
         package->SetNavPath(baseFolder + navHref);
-        CString text = archive.ReadZipEntryText(baseFolder + navHref);
+        if (!ReadDocument(archive, baseFolder + navHref, u"the navigation document", text, reason))
+            return false;
         text.Replace(u"<!DOCTYPE html>", u"");
         ParseNavDocument(package, text);
-        return;
+        return true;
     }
     const CEpubItem* ncx = NcxItem(*package);
-    if (!ncx) return;
+    if (!ncx) return true;
     const CString path = baseFolder + ncx->GetItemAttribute(u"href");
     package->SetNavPath(path);
-    CString text = archive.ReadZipEntryText(path);
+    if (!ReadDocument(archive, path, u"the NCX", text, reason)) return false;
     text.Replace(u"xml:lang=\"ko\"", u"");
     ParseNcx(package, text);
+    return true;
 }
 
 void CEpubPackageReader::ParseNavDocument(CEpubPackage* package, const CString& text) const {
     CXmlDocumentWrapper document;
     if (!document.LoadXML(text)) return;
-    const CXmlNodeWrapper body = document.GetDocumentElement().SelectSingleNode(u"/html").SelectSingleNode(u"body");
+    const CXmlNodeWrapper body =
+        document.GetDocumentElement().SelectSingleNode(u"/html").SelectSingleNode(u"body");
     if (!body.HasNode()) return;
     const CXmlNodeListWrapper navs = body.SelectNodes(u"//nav");
     for (int i = 0; i < navs.GetLength(); ++i) {
@@ -106,7 +110,8 @@ void CEpubPackageReader::ParseTopLevelNavItem(CEpubPackage* package, const CXmlN
     }
     const CXmlNodeListWrapper children = ListItemsOf(li);
     for (int i = 0; i < children.GetLength(); ++i) ParseNavListItem(package, 1, label, children, i);
-    if (!label.IsEmpty()) AppendEntry(package, href, CString(), label, href, 0, children.GetLength(), CString());
+    if (!label.IsEmpty())
+        AppendEntry(package, href, CString(), label, href, 0, children.GetLength(), CString());
 }
 
 // A nested entry is always kept; a heading item without a link lifts its children to its own level.
@@ -116,7 +121,8 @@ void CEpubPackageReader::ParseNavListItem(CEpubPackage* package, int depth, cons
     const CXmlNodeWrapper link = li.SelectSingleNode(u"a");
     const CXmlNodeListWrapper children = ListItemsOf(li);
     if (!link.HasNode()) {
-        for (int i = 0; i < children.GetLength(); ++i) ParseNavListItem(package, depth, parentLabel, children, i);
+        for (int i = 0; i < children.GetLength(); ++i)
+            ParseNavListItem(package, depth, parentLabel, children, i);
         return;
     }
     CString href, label;
@@ -161,7 +167,8 @@ void CEpubPackageReader::ParseNcx(CEpubPackage* package, const CString& text) co
     CXmlDocumentWrapper document;
     if (!document.LoadXML(text)) return;
     const CXmlNodeListWrapper navPoints =
-        document.GetDocumentElement().SelectSingleNode(u"/ncx").SelectSingleNode(u"navMap").SelectNodes(u"navPoint");
+        document.GetDocumentElement().SelectSingleNode(u"/ncx").SelectSingleNode(u"navMap").SelectNodes(
+            u"navPoint");
     for (int i = 0; i < navPoints.GetLength(); ++i) ParseNcxNavPoint(package, 0, CString(), navPoints, i);
 }
 
@@ -169,10 +176,9 @@ void CEpubPackageReader::ParseNcxNavPoint(CEpubPackage* package, int depth, cons
                                           const CXmlNodeListWrapper& navPoints, int index) const {
     const CXmlNodeWrapper navPoint = navPoints.GetItem(index);
     CString id, playOrder;
-    for (int i = 0; i < navPoint.GetAttributeCount(); ++i) {
-        const CString name = navPoint.GetAttributeName(i);
-        if (name.CompareNoCase(u"id") == 0) id = navPoint.GetAttributeValue(i);
-        if (name.CompareNoCase(u"playOrder") == 0) playOrder = navPoint.GetAttributeValue(i);
+    for (const XmlAttribute& attribute : navPoint.GetAttributes()) {
+        if (attribute.name.CompareNoCase(u"id") == 0) id = attribute.value;
+        if (attribute.name.CompareNoCase(u"playOrder") == 0) playOrder = attribute.value;
     }
     const CString label = navPoint.SelectSingleNode(u"navLabel").SelectSingleNode(u"text").GetText();
     const CString target = navPoint.SelectSingleNode(u"content").GetAttribute(u"src");

@@ -27,14 +27,14 @@ void CEpubViewerController::Initialize(CWnd* pParent, CEpubViewerControllerEvent
                                        CRect, CString, int) {
     m_pParent = pParent;
     m_pListener = pListener;
-    m_rcView = ToRect(rcView);
+    m_layoutState.m_rcView = ToRect(rcView);
     m_nFixedByDisplayOptions = 0;
     CalcGeometry();
 }
 
 int CEpubViewerController::OpenBook(const CString& strBookUUID) {
     CloseBook();
-    m_nDisplayPending = 1;
+    m_layoutState.m_nDisplayPending = 1;
     m_nLeftToRight = 1;
     m_strBookId = strBookUUID;
     m_pMarks->SetBook(strBookUUID);
@@ -54,11 +54,11 @@ int CEpubViewerController::OpenBook(const CString& strBookUUID) {
         if (!m_pPackage) return 0;
         const structBookMetadata layout =
             CBookCatalogue::Describe(*m_pPackage, m_pCatalogue->HasFixedDisplayOption(strBookUUID, *archive));
-        m_nFixedLayout = layout.m_bFixedLayout ? 1 : 0;
+        m_pLayout = layout.m_bFixedLayout ? m_pFixedLayout.get() : m_pReflowableLayout.get();
         m_nFixedByDisplayOptions = layout.m_bFixedByDisplayOptions ? 1 : 0;
         m_strPackageFolder = m_pStore->GetDatabase().GetBasePath(strBookUUID);
     }
-    if (m_nFixedLayout)
+    if (IsFixedLayout())
         m_nSpreadMode = m_nFixedByDisplayOptions || IsTwoPageSpread(m_pPackage->GetRenditionSpread()) ? 2 : 1;
     if (!m_strPackageFolder.IsEmpty() && m_strPackageFolder[m_strPackageFolder.GetLength() - 1] != u'/')
         m_strPackageFolder += u'/';
@@ -72,9 +72,9 @@ void CEpubViewerController::CloseBook() {
     m_pPackage.reset();
     m_strBookId.Empty();
     m_pMarks->SetBook(CString());
-    m_nCountingIndex = 0;
+    m_layoutState.m_nCountingIndex = 0;
     m_nProgressDenominator = 0;
-    m_nItemsCounted = 0;
+    m_layoutState.m_nItemsCounted = 0;
     m_nSpreadMode = 2;
     ReleaseMarks();
     DeletePageItems();
@@ -106,7 +106,7 @@ LRESULT CEpubViewerController::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 }
 
 void CEpubViewerController::OnViewClick(CWebViewWnd*, int x, int y) {
-    if (!m_nFixedLayout && m_pListener) m_pListener->OnViewLButtonDown(x, y);
+    if (!IsFixedLayout() && m_pListener) m_pListener->OnViewLButtonDown(x, y);
 }
 
 void CEpubViewerController::NotifyViewLButtonDblClk(CWebViewWnd*, int x, int y) {

@@ -4,12 +4,12 @@
 
 marks::Layout CEpubViewerController::MarksLayout() const {
     marks::Layout layout;
-    layout.fixedLayout = m_nFixedLayout != 0;
+    layout.fixedLayout = IsFixedLayout();
     layout.spreadMode = m_nSpreadMode;
-    layout.currentIndex = m_nCurrentIndex;
-    for (const auto& item : m_arrShownItems)
+    layout.currentIndex = m_layoutState.m_nCurrentIndex;
+    for (const auto& item : m_layoutState.m_arrShownItems)
         layout.items.push_back({item->m_strIdref, item->m_nCurrentColumn, item->m_nColumnCount});
-    layout.slots = m_arrSlots;
+    layout.slots = m_layoutState.m_arrSlots;
     if (m_pPackage) layout.firstLinearIdref = m_pPackage->GetFirstLinearIdref();
     return layout;
 }

@@ -2,17 +2,23 @@
 #include <cstring>
 
 #include "EpubViewerController.h"
+#include "FixedLayout.h"
+#include "ReflowableLayout.h"
 
 CEpubViewerController::CEpubViewerController() : CEpubViewerController(CEpubStore::DefaultProductFolder()) {}
 
 CEpubViewerController::CEpubViewerController(const CString& productFolder)
     : m_pStore(std::make_unique<CEpubStore>(productFolder)),
+      m_pReflowableLayout(std::make_unique<CReflowableLayout>(m_layoutState, Site())),
+      m_pFixedLayout(std::make_unique<CFixedLayout>(m_layoutState, Site())),
+      m_pLayout(m_pReflowableLayout.get()),
       m_pCatalogue(std::make_unique<CBookCatalogue>(*m_pStore, m_storeLock)),
       m_pMarks(std::make_unique<CBookMarks>(*m_pStore, m_storeLock)),
-      m_pThumbnails(std::make_unique<CThumbnailWalk>(*m_pStore, m_storeLock, Loader(), m_arrSlots,
+      m_pThumbnails(std::make_unique<CThumbnailWalk>(*m_pStore, m_storeLock, Loader(),
+                                                     m_layoutState.m_arrSlots,
                                                      [this](int count) { ReportThumbnails(count); })),
       m_pSearch(std::make_unique<CSearchWalk>(
-          Loader(), m_arrLinearIdrefs,
+          Loader(), m_layoutState.m_arrLinearIdrefs,
           CSearchWalk::Steps{[this](int percent) { ReportSearchProgress(percent); },
                              [this](int run) { FinishSearch(run); }})) {}
 

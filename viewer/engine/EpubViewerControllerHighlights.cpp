@@ -8,7 +8,7 @@
 // Only a view that is still on show: page turns and CloseBook delete views, and a new view may even reuse
 // the address of a deleted one, so the window id must match as well.
 CWebViewWnd* CEpubViewerController::LastClickedView() const {
-    for (const auto& item : m_arrShownItems) {
+    for (const auto& item : m_layoutState.m_arrShownItems) {
         CWebViewWnd* view = item->m_pView.get();
         if (view && view == m_pLastClickedView && view->GetDlgCtrlID() == m_nLastClickedId) return view;
     }
@@ -17,9 +17,7 @@ CWebViewWnd* CEpubViewerController::LastClickedView() const {
 
 // Where a selection is highlighted: the item on screen, or in fixed-layout books the page last clicked.
 CWebViewWnd* CEpubViewerController::SelectionView() const {
-    if (m_nFixedLayout) return LastClickedView();
-    const structPageItem* item = GetShownItem(m_nCurrentIndex);
-    return item ? item->m_pView.get() : nullptr;
+    return m_pLayout->SelectionView(LastClickedView());
 }
 
 void CEpubViewerController::RepaintView(CWebViewWnd* view) {
@@ -33,14 +31,14 @@ bool CEpubViewerController::AddHighlight(const CString& color, int style, const 
     if (text.IsEmpty()) return false;
     // A fixed-layout page on show holds the position library since its last highlight refresh; reflowable
     // views get it again.
-    if (!m_nFixedLayout)
+    if (!IsFixedLayout())
         for (const CString& script : scripts::GetCfiLibraryScripts()) view->ExecuteScript(script);
     int spineIndex = 0;
-    for (const auto& item : m_arrShownItems)
+    for (const auto& item : m_layoutState.m_arrShownItems)
         if (item->m_pView.get() == view) spineIndex = item->m_nSpineIndex;
     const CString idref = view->m_strIdref;
     structHighlightItem record = marks::MakeHighlight(
-        NewUuidText(), marks::CfiPrefix(marks::CfiSpineStep(m_nFixedLayout != 0, spineIndex), idref),
+        NewUuidText(), marks::CfiPrefix(marks::CfiSpineStep(IsFixedLayout(), spineIndex), idref),
         view->ExecuteScript(u"getCfiOfSelectionStart()"), view->ExecuteScript(u"getCfiOfSelectionEnd()"),
         text, color, pMemo ? 0 : style);
     if (pMemo) {
@@ -71,11 +69,8 @@ void CEpubViewerController::DeleteHighlight(const CString& id) {
     m_pMarks->DeleteHighlight(id);
     CWebViewWnd* selection = SelectionView();
     RepaintView(selection);
-    if (!m_nFixedLayout) return;
-    for (int i = 0; i < (m_nSpreadMode == 2 ? 2 : 1); ++i) {
-        const structPageItem* item = GetShownItem(i);
-        if (item && item->m_pView.get() != selection) RepaintView(item->m_pView.get());
-    }
+    for (CWebViewWnd* view : m_pLayout->ViewsOnShow())
+        if (view != selection) RepaintView(view);
 }
 
 std::vector<structHighlightItem>& CEpubViewerController::GetHighlightList() {
@@ -90,35 +85,13 @@ std::vector<structHighlightItem> CEpubViewerController::LoadItemHighlights(const
     return m_pMarks->LoadItemHighlights(idref);
 }
 
-// Uses the highlight list as last loaded. Only the item that holds the highlight needs its rectangles.
+// Uses the highlight list as last loaded.
 void CEpubViewerController::GoToHighlight(const CString& id) {
-    CString idref;
     for (const structHighlightItem& item : m_pMarks->GetLastHighlightList()) {
         if (item.m_strId == id) {
-            idref = item.m_strIdref;
-            break;
+            if (!item.m_strIdref.IsEmpty()) m_pLayout->GoToHighlight(item.m_strIdref, id);
+            return;
         }
-    }
-    if (idref.IsEmpty()) return;
-    if (const auto slot = marks::SpreadSlot(MarksLayout(), idref)) {
-        GoToPage(*slot, nullptr);
-        return;
-    }
-    if (m_nFixedLayout || m_nSpreadMode != 2) return;
-    int base = 0;
-    for (const auto& item : m_arrShownItems) {
-        if (item->m_strIdref != idref) {
-            base += marks::PaddedCount(item->m_nColumnCount);
-            continue;
-        }
-        if (!item->m_pView) return;
-        item->m_pView->RefreshHighlightRects();
-        const structHighlightRect* piece = item->m_pView->FindHighlightRect(id);
-        if (!piece) return;
-        const int column =
-            marks::ColumnOfEdge(piece->m_rect.left, pagemath::ColumnStep(m_geometry), m_nLeftToRight != 0);
-        GoToPage(marks::SpreadPage(base, column), nullptr);
-        return;
     }
 }
 

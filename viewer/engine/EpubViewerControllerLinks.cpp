@@ -1,7 +1,5 @@
 // Links, notes and the table of contents of the open book.
-#include "EngineMessages.h"
 #include "EpubViewerController.h"
-#include "MarkMath.h"
 
 // Read from the book's own archive without making it the store's current book: the open book's members
 // stay in place.
@@ -85,37 +83,7 @@ BOOL CEpubViewerController::NavigateToHref(const CString& target, const CString&
 
 // fromView: the call comes from inside a page view's callback, so a fixed-layout page loads later.
 bool CEpubViewerController::NavigateToItem(const CString& idref, const CString& fragment, bool fromView) {
-    if (m_nFixedLayout) {
-        const auto slot = marks::SpreadSlot(MarksLayout(), idref);
-        if (!slot) return false;
-        if (!fromView) {
-            GoToPage(*slot, nullptr);
-            return true;
-        }
-        m_strCurrentIdref = m_arrSlots[size_t(*slot)];
-        m_nSpreadHalf = 0;
-        m_nCountingIndex = 0;
-        m_nCurrentIndex = *slot;
-        m_nSecondIndex = *slot + 1;
-        PostMessage(WM_LOAD_CURRENT_ITEM);
-        return true;
-    }
-    int base = 0;
-    for (const auto& item : m_arrShownItems) {
-        if (item->m_strIdref == idref) {
-            int page = base;
-            if (!fragment.IsEmpty() && item->m_pView) {
-                const RECT rect = item->m_pView->GetElementRect(fragment);
-                page = marks::SpreadPage(
-                    base,
-                    marks::ColumnOfEdge(rect.left, pagemath::ColumnStep(m_geometry), m_nLeftToRight != 0));
-            }
-            GoToPage(page, nullptr);
-            return true;
-        }
-        base += marks::PaddedCount(item->m_nColumnCount);
-    }
-    return false;
+    return m_pLayout->NavigateToItem(idref, fragment, fromView);
 }
 
 // Contents entries are relative to the navigation document; web and mail targets go to the user's programs.

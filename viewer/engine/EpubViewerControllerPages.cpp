@@ -12,29 +12,12 @@ const char kBom[] = "\xEF\xBB\xBF";
 
 }  // namespace
 
-structPageItem* CEpubViewerController::CreatePageItem(int) {
-    return MakePageItem(m_strCurrentIdref, m_nCurrentSpineIndex);
-}
-
-structPageItem* CEpubViewerController::MakePageItem(const CString& idref, int spineIndex) {
-    auto item = std::make_unique<structPageItem>();
-    item->m_strIdref = idref;
-    item->m_nSpineIndex = spineIndex;
-    item->m_pView = std::make_unique<CWebViewWnd>();
-    item->m_pView->SetListener(this);
-    item->m_pView->m_strIdref = idref;  // its highlights are known from the first load on
-    // Hidden, but at the size of the reading area, so that the page lays out as it will be shown.
-    item->m_pView->Create(m_pParent, m_rcView, m_nNextControlId++, false);
-    m_arrShownItems.push_back(std::move(item));
-    return m_arrShownItems.back().get();
-}
-
 pagetext::PageStyle CEpubViewerController::CurrentPageStyle() const {
     pagetext::PageStyle style;
-    style.pageWidth = m_geometry.pageWidth;
-    style.pageHeight = m_geometry.pageHeight;
-    style.gap = m_geometry.gap;
-    style.columnWidth = m_geometry.columnWidth;
+    style.pageWidth = m_layoutState.m_geometry.pageWidth;
+    style.pageHeight = m_layoutState.m_geometry.pageHeight;
+    style.gap = m_layoutState.m_geometry.gap;
+    style.columnWidth = m_layoutState.m_geometry.columnWidth;
     style.leftToRight = m_nLeftToRight != 0;
     style.fontFamily = GetFontFamily();
     style.fontSize = GetFontSize();
@@ -60,7 +43,8 @@ CString CEpubViewerController::BuildPaginationCss() const {
 }
 
 CString CEpubViewerController::WrapFixedLayoutPage(const CString& html) const {
-    return pagetext::WrapFixedLayoutPage(html, m_geometry.pageWidth, m_geometry.pageHeight);
+    return pagetext::WrapFixedLayoutPage(html, m_layoutState.m_geometry.pageWidth,
+                                         m_layoutState.m_geometry.pageHeight, !IsFixedLayout());
 }
 
 // The member's text, from the open book's members in memory, else from its EPUB file.
@@ -88,12 +72,16 @@ bool CEpubViewerController::PageFilePath(const CString& relative, CString& path)
 }
 
 int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view, BOOL bPlayer) {
-    m_nLoading = 1;
-    view->m_bFixedLayout = m_nFixedLayout;
+    view->m_bFixedLayout = IsFixedLayout() ? 1 : 0;
     if (idref.IsEmpty() || !m_pPackage) return 0;
     const CString href = m_pPackage->GetItemHref(idref);
     const pagetext::PageKind kind = pagetext::PageKindOf(m_pPackage->GetItemMediaType(idref));
-    const bool reflowable = !m_nFixedLayout;
+    const bool reflowable = !IsFixedLayout();
+    // A page of its own size inside a reflowable book is written as it is, to be scaled to the view whole.
+    const bool ownSize =
+        reflowable && m_pPackage->GetItemrefProperties(idref).Find(u"rendition:layout-pre-paginated") >= 0;
+    if (ownSize)
+        view->m_bFixedLayout = 1;  // prepared as a fixed-layout page: its margins and background kept
     CString text, path;
     if (kind == pagetext::PageKind::None ||
         !PageFilePath(
@@ -109,7 +97,7 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
         text = pagetext::BuildImagePage(href, width, height);
     } else {
         text = ReadItemText(href);
-        if (kind == pagetext::PageKind::Markup && reflowable) text = InjectHeadStyle(text);
+        if (kind == pagetext::PageKind::Markup && reflowable && !ownSize) text = InjectHeadStyle(text);
         if (kind == pagetext::PageKind::Svg) text = WrapFixedLayoutPage(text);
     }
     if (text.IsEmpty()) {
@@ -120,7 +108,7 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
         view->ReportLoadFailure();
         return 0;
     }
-    if (reflowable) text = PreparePageHtml(text);
+    if (reflowable && !ownSize) text = PreparePageHtml(text);
     WriteTextFileUtf8(path, text, kind == pagetext::PageKind::Svg || reflowable);
     view->OpenDocument(pagetext::BookUrl(BookRoot(), path), m_strProgramFolder, bPlayer);
     return 1;

@@ -11,7 +11,7 @@ std::unique_ptr<structPageItem> CEpubViewerController::MakeHiddenItem(const CStr
     item->m_pView = std::make_unique<CWebViewWnd>();
     item->m_pView->SetListener(this);
     item->m_pView->m_strIdref = idref;
-    item->m_pView->Create(m_pParent, m_rcView, m_nNextControlId++, false);
+    item->m_pView->Create(m_pParent, m_layoutState.m_rcView, m_nNextControlId++, false);
     return item;
 }
 
@@ -21,7 +21,7 @@ bool CEpubViewerController::LoadHiddenItem(structPageItem& item) {
 
 // A counted reflowable book keeps a loaded view of every item: its page is searched at once, with no load.
 structPageItem* CEpubViewerController::FindLoadedItem(const CString& idref) {
-    for (const auto& item : m_arrShownItems)
+    for (const auto& item : m_layoutState.m_arrShownItems)
         if (item->m_strIdref == idref && item->m_pView && item->m_pView->IsLoaded()) return item.get();
     return nullptr;
 }
@@ -32,7 +32,7 @@ void CEpubViewerController::Search(const CString& keyword) {
         return;
     }
     m_pSearch->Cancel();
-    for (const auto& item : m_arrShownItems)
+    for (const auto& item : m_layoutState.m_arrShownItems)
         if (item->m_pView) item->m_pView->ClearSearchHitRect();
     if (m_pListener) m_pListener->OnSearchResult(0);
 }
@@ -44,18 +44,18 @@ void CEpubViewerController::StartSearch(const CString& keyword) {
         if (m_pListener) m_pListener->OnSearchResult(0);
         return;
     }
-    if (!m_pSearch->Start(keyword, m_nFixedLayout != 0) && m_pListener) m_pListener->OnSearchResult(0);
+    if (!m_pSearch->Start(keyword, IsFixedLayout()) && m_pListener) m_pListener->OnSearchResult(0);
 }
 
 // Each hit is found in its page to learn its column; its page is the 0-based page that GoToPage shows it
 // on. The search views go once the current callback has returned.
 void CEpubViewerController::FinishSearch(int run) {
     const marks::Layout layout = MarksLayout();
-    const int pitch = pagemath::ColumnStep(m_geometry);
+    const int pitch = pagemath::ColumnStep(m_layoutState.m_geometry);
     const auto& results = m_pSearch->GetResults();
     for (const auto& result : results) {
         CWebViewWnd* view = result->m_pPageItem ? result->m_pPageItem->m_pView.get() : nullptr;
-        if (view && !m_nFixedLayout) view->FindNthString(result->m_strKeyword, result->m_nOccurrence);
+        if (view && !IsFixedLayout()) view->FindNthString(result->m_strKeyword, result->m_nOccurrence);
         const int column =
             view ? marks::ColumnOfEdge(view->GetSelectionRect().left, pitch, m_nLeftToRight != 0) : 0;
         // A page on show marks only the hit the reader goes to.

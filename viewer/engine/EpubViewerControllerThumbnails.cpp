@@ -2,9 +2,9 @@
 #include "EpubViewerController.h"
 
 LRESULT CEpubViewerController::OnMakeThumbnails(WPARAM, LPARAM) {
-    m_nDisplayPending = 0;
+    m_layoutState.m_nDisplayPending = 0;
     // Both pages of the first spread post this message: the walk starts once per opening.
-    if (m_pPackage) m_pThumbnails->Start(m_strBookId, m_nFixedLayout != 0);
+    if (m_pPackage) m_pThumbnails->Start(m_strBookId, IsFixedLayout());
     return 0;
 }
 

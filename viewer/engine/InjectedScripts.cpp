@@ -1,6 +1,7 @@
 #include "InjectedScripts.h"
 
 #include "PageEvents.h"
+#include "PageText.h"
 #include "ScriptString.h"
 
 namespace scripts::data {
@@ -10,6 +11,7 @@ extern const char kBackgroundFix[];
 extern const char kTrigger[];
 extern const char kNormalise[];
 extern const char kFillerPage[];
+extern const char kFitPage[];
 }  // namespace scripts::data
 
 namespace scripts {
@@ -48,6 +50,12 @@ CString BuildFillerPageScript(int width, int height) {
     CString call;
     call.Format("(%d, %d)", width, height);
     return CString::FromUtf8(data::kFillerPage) + call;
+}
+
+CString BuildFitPageScript(double scale, int x, int y, int width, int height) {
+    CString rest;
+    rest.Format(", %d, %d, %d, %d)", x, y, width, height);
+    return CString::FromUtf8(data::kFitPage) + u"(" + pagetext::FormatFixed(scale) + rest;
 }
 
 CString BuildTriggerScript(const CString& id) {

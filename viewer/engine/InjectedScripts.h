@@ -21,6 +21,9 @@ CString BuildTriggerScript(const CString& id);
 CString BuildNormaliseScript(bool reflowable, int firstMediaId);
 // Appends an empty page of width by height pixels at the end of the body.
 CString BuildFillerPageScript(int width, int height);
+// Lays a fixed-layout page of width by height pixels out at that size, scaled by scale from its top-left
+// corner and moved by x and y pixels.
+CString BuildFitPageScript(double scale, int x, int y, int width, int height);
 // The position-path library: one text per function, in the order in which they are run into a page.
 const std::vector<CString>& GetCfiLibraryScripts();
 

@@ -1,5 +1,6 @@
 #include "PageMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -177,6 +178,55 @@ int ClampFixedPage(int page, int slotCount, bool twoPage) {
     if (page < 0 || slotCount <= 0 || page < slotCount) return page;
     const int last = slotCount - 1;
     return twoPage ? last - last % 2 : last;
+}
+
+std::optional<int> TurnFixedPage(int index, int slotCount, bool twoPage, bool forward) {
+    const int next = index + (forward ? 1 : -1) * (twoPage ? 2 : 1);
+    if (next < 0 || next >= slotCount) return std::nullopt;
+    return next;
+}
+
+PagePlacement PlacePage(int slotLeft, int slotTop, int slotWidth, int slotHeight, int width, int height,
+                        PageAlign align) {
+    PagePlacement place{slotLeft, slotTop, std::max(slotWidth, 0), std::max(slotHeight, 0), 1.0};
+    if (width <= 0 || height <= 0 || place.width == 0 || place.height == 0) return place;
+    place.scale = std::min(double(place.width) / width, double(place.height) / height);
+    // Rounded, so that a page fitted to its slot's width or height fills it exactly.
+    place.width = std::clamp(int(std::lround(width * place.scale)), 1, place.width);
+    place.height = std::clamp(int(std::lround(height * place.scale)), 1, place.height);
+    const int spareWidth = std::max(slotWidth, 0) - place.width;
+    place.left += align == PageAlign::Left ? 0 : align == PageAlign::Right ? spareWidth : spareWidth / 2;
+    place.top += (std::max(slotHeight, 0) - place.height) / 2;
+    return place;
+}
+
+std::optional<Slot> FixedSlot(int page, bool alone, bool leftToRight, const Slot& leftArea,
+                              const Slot& rightArea) {
+    if (alone) {
+        if (page > 0) return std::nullopt;
+        // Sized as the lone page's view is: from the area's top, as tall as the area's bottom.
+        return Slot{0, leftArea.top, leftArea.right, leftArea.top + leftArea.bottom, PageAlign::Centre};
+    }
+    Slot slot = page == 0 ? leftArea : rightArea;
+    const bool leftPage = (page == 0) == leftToRight;
+    slot.align = leftPage ? PageAlign::Right : PageAlign::Left;
+    return slot;
+}
+
+void SettleSpreadSizes(PageSize& first, PageSize* second, int areaWidth, int areaHeight) {
+    const auto known = [](const PageSize* size) {
+        return size && !size->blank && size->width > 0 && size->height > 0;
+    };
+    if (first.blank && known(second)) {
+        first.width = second->width;
+        first.height = second->height;
+    }
+    if (first.width <= 0) first.width = areaWidth;
+    if (first.height <= 0) first.height = areaHeight;
+    if (second && !known(second)) {
+        second->width = first.width;
+        second->height = first.height;
+    }
 }
 
 bool ReadViewportFromSource(const CString& html, int& width, int& height) {

@@ -1,7 +1,9 @@
 #include "PageText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <vector>
 
 namespace pagetext {
@@ -141,7 +143,10 @@ CString BuildPaginationCss(const PageStyle& style) {
         "max-width:95%% !important;} video {width:auto; height:auto; max-height:%dpx; max-width:100%%} ",
         style.pageHeight - 50);
     // Columns of a right-to-left book run from the right edge, so the document scrolls to negative offsets.
-    if (!style.leftToRight && !style.verticalWriting) tail += u"html {direction:rtl;} ";
+    // The text itself keeps the direction its document gives it: the body's children that the document
+    // leaves left-to-right are set back to it, at no specificity, so that the book's own rules still win.
+    if (!style.leftToRight && !style.verticalWriting)
+        tail += u"html {direction:rtl;} :where(body > :dir(ltr)) {direction:ltr;} ";
     return head + fonts + u" margin:0;" + Tabs(7) + columns + u" " + axis + u" } " + Tabs(7) + tail;
 }
 
@@ -163,11 +168,11 @@ CString BuildFontOverrideStyle(const CString& family, int size, double lineHeigh
 
 CString PreparePageHtml(const CString& html, const PageStyle& style) {
     CString result = html;
-    const int marker = result.Find(kStyleMarker);
+    // The empty rule InjectHeadStyle left, not a style element of the book's that starts the same way.
+    const int marker = result.Find(CString(kStyleMarker) + u"</style>");
     if (marker >= 0) {
         const int markerEnd = marker + CString(kStyleMarker).GetLength();
-        const int close = result.Find(u"</style>", markerEnd);
-        if (close >= 0) result = result.Left(markerEnd) + BuildPaginationCss(style) + result.Mid(close);
+        result = result.Left(markerEnd) + BuildPaginationCss(style) + result.Mid(markerEnd);
     }
 
     CString family = style.fontFamily;
@@ -182,7 +187,8 @@ CString PreparePageHtml(const CString& html, const PageStyle& style) {
            result.Mid(headEnd + 1);
 }
 
-// Width and height from the document's viewBox: its third and fourth numbers.
+// Width and height from the document's viewBox: its third and fourth numbers, whichever blanks or commas
+// separate them.
 static bool ReadViewBox(const CString& html, int& width, int& height) {
     CString lower = html;
     lower.MakeLower();
@@ -190,23 +196,20 @@ static bool ReadViewBox(const CString& html, int& width, int& height) {
     if (start < 0) return false;
     const int valueStart = start + 9;
     const int end = lower.Find(u'"', valueStart);
-    const CString value = lower.Mid(valueStart, (end < 0 ? lower.GetLength() : end) - valueStart);
-    std::vector<CString> pieces;
-    int from = 0;
-    for (int blanks = 0; blanks < 3; ++blanks) {
-        const int blank = value.Find(u' ', from);
-        if (blank < 0) break;
-        pieces.push_back(value.Mid(from, blank - from));
-        from = blank + 1;
+    std::string value = lower.Mid(valueStart, (end < 0 ? lower.GetLength() : end) - valueStart).ToUtf8();
+    std::replace(value.begin(), value.end(), ',', ' ');
+    std::istringstream numbers(value);
+    double box[4];
+    for (double& number : box) {
+        if (!(numbers >> number)) return false;
     }
-    pieces.push_back(value.Mid(from));
-    if (pieces.size() < 4) return false;
-    width = std::atoi(pieces[2].ToUtf8().c_str());
-    height = std::atoi(pieces[3].ToUtf8().c_str());
+    if (!(box[2] > 0 && box[3] > 0 && box[2] < 1e6 && box[3] < 1e6)) return false;
+    width = int(box[2]);
+    height = int(box[3]);
     return true;
 }
 
-CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight) {
+CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight, bool fillView) {
     const CString svg = FindTagText(html, u"<svg");
     const CString end = FindTagText(html, u"</svg");
     int width = pageWidth, height = pageHeight;
@@ -214,15 +217,21 @@ CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight) 
     CString result = html;
     if (!svg.IsEmpty()) {
         const CString blankTabs = u" " + Tabs(9) + u" ";
-        CString viewport, box;
-        viewport.Format("<meta name=\"viewport\" content=\"width=%d, height=%d\"/></head>", width, height);
-        box.Format("<div style=\"position:absolute; margin:0; padding:0; width: %dpx; height: %dpx;\">",
-                   width, height);
-        const CString wrapper = CString::FromUtf8(kHtmlStart) + u"<head>" + blankTabs + u"<title></title>" +
-                                u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; "
-                                u"charset=utf-8\" />" +
-                                blankTabs + viewport + u"<body style=\"margin:0px; padding:0px\">" + box +
-                                svg;
+        CString viewport, size;
+        viewport.Format("<meta name=\"viewport\" content=\"width=%d, height=%d\"/>", width, height);
+        // The drawing is scaled into its box, whatever size its own attributes give it; nothing shows
+        // outside the box. In a reflowable book the box is the whole view.
+        const CString scaled(u"<style type=\"text/css\">body > div > svg {width:100%; height:100%;}</style>");
+        if (fillView)
+            size = u"left:0; top:0; width:100%; height:100%;";
+        else
+            size.Format("width: %dpx; height: %dpx;", width, height);
+        const CString wrapper =
+            CString::FromUtf8(kHtmlStart) + u"<head>" + blankTabs + u"<title></title>" +
+            u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; "
+            u"charset=utf-8\" />" +
+            blankTabs + viewport + scaled + u"</head><body style=\"margin:0px; padding:0px\">" +
+            u"<div style=\"position:absolute; margin:0; padding:0; overflow:hidden; " + size + u"\">" + svg;
         result.Replace(svg, wrapper);
     }
     if (!end.IsEmpty()) result.Replace(end, end + u"</div></body></html>");
@@ -235,8 +244,12 @@ CString BuildImagePage(const CString& href, int width, int height) {
     return CString(u"<?xml version=\"1.0\" encoding=\"utf-8\" ?>") + u"<!DOCTYPE html>" +
            CString::FromUtf8(kHtmlStart) + u"<head>\t<title></title>" +
            u"<meta http-equiv=\"default-style\" content=\"application/xhtml+xml; charset=utf-8\" />" +
-           viewport + u"</head><body><img width=\"100%\" height=\"100%\" src=\"" + EscapeXml(href) +
-           u"\"  ></img>" + u"</body></html>";
+           viewport +
+           // The image fills its page, whatever size the page is shown at, and keeps its shape.
+           u"<style type=\"text/css\">html, body {height:100%; margin:0; padding:0;} img {display:block; "
+           u"object-fit:contain;}</style>" +
+           u"</head><body><img width=\"100%\" height=\"100%\" src=\"" + EscapeXml(href) + u"\"  ></img>" +
+           u"</body></html>";
 }
 
 CString PageFileName(PageKind kind, const CString& href, int spinePosition, bool thumbnail) {

@@ -21,7 +21,8 @@ std::vector<const CTocNavItem*> TocInReadingOrder(const TocNavList& items) {
     for (const auto& item : items) {
         TocNode node{item.get(), {}};
         auto firstChild = pending.end();
-        while (firstChild != pending.begin() && (firstChild - 1)->item->m_nDepth > item->m_nDepth) --firstChild;
+        while (firstChild != pending.begin() && (firstChild - 1)->item->m_nDepth > item->m_nDepth)
+            --firstChild;
         node.children.assign(std::make_move_iterator(firstChild), std::make_move_iterator(pending.end()));
         pending.erase(firstChild, pending.end());
         pending.push_back(std::move(node));

@@ -7,7 +7,6 @@
 #include "InjectedScripts.h"
 #include "Keyboard.h"
 #include "PageMath.h"
-#include "PageText.h"
 
 namespace {
 
@@ -236,12 +235,9 @@ void CWebViewWnd::SetGutter(int style, const CString& image1, const CString& ima
     if (m_pGutter) m_pGutter->SetImages(style, image1, image2);
 }
 
-void CWebViewWnd::SetZoom(float percent, int x, int y) {
+void CWebViewWnd::SetZoom(float percent, int x, int y, int pageWidth, int pageHeight) {
     if (percent < 1.0f) return;
-    CString transform;
-    transform.Format("translate(%dpx, %dpx) scale(", x, y);
-    ExecuteScript(u"document.body && document.body.style.setProperty('-webkit-transform', '" + transform +
-                  pagetext::FormatFixed(percent / 100.0) + u")', '')");
+    ExecuteScript(scripts::BuildFitPageScript(percent / 100.0, x, y, pageWidth, pageHeight));
     RefreshHighlightRects();
 }
 

@@ -35,8 +35,8 @@ CString CXmlNodeWrapper::GetName() const {
 }
 
 bool CXmlNodeWrapper::HasAttribute(const CString& name) const {
-    for (int i = 0; i < m_node.GetAttributeCount(); ++i) {
-        if (m_node.GetAttributeName(i) == name) return true;
+    for (const XmlAttribute& attribute : m_node.GetAttributes()) {
+        if (attribute.name == name) return true;
     }
     return false;
 }
@@ -55,6 +55,10 @@ CString CXmlNodeWrapper::GetAttributeName(int index) const {
 
 CString CXmlNodeWrapper::GetAttributeValue(int index) const {
     return m_node.GetAttributeValue(index);
+}
+
+std::vector<XmlAttribute> CXmlNodeWrapper::GetAttributes() const {
+    return m_node.GetAttributes();
 }
 
 // ---- CXmlNodeListWrapper

@@ -28,6 +28,8 @@ public:
     int GetAttributeCount() const;
     CString GetAttributeName(int index) const;
     CString GetAttributeValue(int index) const;
+    // All attributes at once; walking them by index costs a walk per index.
+    std::vector<XmlAttribute> GetAttributes() const;
 
 private:
     friend class CXmlNodeListWrapper;

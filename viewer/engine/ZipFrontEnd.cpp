@@ -18,6 +18,8 @@
 namespace {
 
 constexpr size_t kReadAhead = 64 * 1024;
+constexpr uint64_t kEndRecordSize = 22;            // the end of central directory record without its comment
+constexpr uint64_t kEndRecordReach = 0xFFFF;       // how far back from the end minizip looks for it
 constexpr uint32_t kExtendedTimestampId = 0x5455;  // "UT"
 constexpr int64_t kSecondsFrom1601To1970 = 11644473600LL;
 
@@ -43,6 +45,7 @@ public:
         }
         m_size = uint64_t(st.st_size);
         for (Window& w : m_windows) w.bytes.resize(kReadAhead);
+        EndAtEndRecord();
         return true;
     }
 
@@ -93,6 +96,23 @@ public:
     bool HasError() const { return m_error; }
 
 private:
+    // minizip looks for the end record only within 65535 bytes of the file's end, but an archive comment
+    // may be that long itself. When the end record whose comment reaches the file's end lies further
+    // back, the file is made to end with the record, which minizip then finds.
+    void EndAtEndRecord() {
+        const uint64_t tailSize = std::min<uint64_t>(m_size, kEndRecordSize + 0xFFFF);
+        if (tailSize < kEndRecordSize) return;
+        std::vector<unsigned char> tail(tailSize);
+        if (ReadAt(tail.data(), tailSize, m_size - tailSize) != ssize_t(tailSize)) return;
+        for (size_t at = tailSize - kEndRecordSize + 1; at-- > 0;) {
+            if (std::memcmp(&tail[at], "PK\x05\x06", 4) != 0) continue;
+            if (at + kEndRecordSize + Le16(&tail[at + 20]) != tailSize) continue;
+            const uint64_t position = m_size - tailSize + at;
+            if (m_size - position > kEndRecordReach) m_size = position + kEndRecordSize;
+            return;
+        }
+    }
+
     struct Window {
         uint64_t start = 0;
         size_t length = 0;

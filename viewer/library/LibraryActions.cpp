@@ -18,21 +18,3 @@ CBookReferences LibraryReferences() {
     if (theApp.m_pBookItemManager) refs.indices.push_back(&theApp.m_pBookItemManager->m_nInfoBookIndex);
     return refs;
 }
-
-void OpenLibraryBook(CBookItem& book) {
-    CPageManager* pages = theApp.m_pPageManager;
-    CBookItemManager* library = theApp.m_pBookItemManager;
-    if (!pages || !library) return;
-    CQuorShowBookPage& reading = pages->m_ShowBookPage;
-    library->m_pOpenBook = &book;
-    reading.SaveReadingPosition();
-    const bool fixed = theApp.m_EpubViewerController.IsFixedLayoutBook(book.m_strBookUUID) != 0;
-    pages->ShowPage(fixed ? PAGE_KIND_FIXED_READING : PAGE_KIND_READING);
-    reading.OpenBook(&book);
-    reading.m_bFixedLayout = fixed ? 1 : 0;
-    reading.m_bFixedDecided = 1;
-    library->m_pCurrentBook = &book;
-    book.m_bIsNewBook = 0;
-    pages->m_ToolBarPage.m_nScreenButton = 3;
-    pages->m_ToolBarPage.Invalidate();
-}

@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "Bitmap.h"
 #include "BitmapFile.h"
+#include "BookReading.h"
 #include "BookSort.h"
 #include "CoverGridLayout.h"
 #include "CoverThumbnail.h"
@@ -423,7 +424,7 @@ void CQuorBookIconPage::ReadSelectedBook() {
     if (!pages || !library || m_arrSelected.size() != 1) return;
     CBookItem* book = library->GetBookAt(m_arrSelected.front());
     if (!book) return;
-    OpenLibraryBook(*book);
+    OpenBookForReading(book);
     m_nMenuBook = -1;
 }
 
@@ -439,8 +440,9 @@ void CQuorBookIconPage::DrawCover(HDC dc, const CBookItem& book, const RECT& cel
     else
         DrawSkin(dc, "cover_epub", x, y, w, h);
     if (ThumbnailOf(book) && book.m_bDefaultCover)
-        DrawTextInBox(dc, book.m_strTitle, PageFont(12, true), 0xFFFFFFFF,
-                      RECT{x, y - 30, x + w, y - 30 + h});
+        DrawTextInBox(dc, book.m_strTitle, PageFont(12, true),
+                      TextBox{RECT{x, y - 30, x + w, y - 30 + h}, TextAlign::kCenter, true},
+                      RGB(0xFF, 0xFF, 0xFF));
     DrawSkin(dc, "bookbg", x - 3, y - 3, w + 7, h + 7);
     if (book.m_nPagePercent < 100) {
         if (book.m_bIsNewBook)
@@ -448,9 +450,12 @@ void CQuorBookIconPage::DrawCover(HDC dc, const CBookItem& book, const RECT& cel
         else
             DrawSkin(dc, "tag_read", x + w - 21, y, 21, 21);
     }
-    DrawTextInBox(dc, book.m_strTitle, PageFont(12, true), 0xFF4A4A4A,
-                  RECT{x - 7, y + h + 10, x + w + 8, y + h + 25});
-    DrawTextInBox(dc, book.m_strCreator, PageFont(12), 0xFF9C9C9C, RECT{x, y + h + 30, x + w, y + h + 45});
+    DrawTextInBox(dc, book.m_strTitle, PageFont(12, true),
+                  TextBox{RECT{x - 7, y + h + 10, x + w + 8, y + h + 25}, TextAlign::kCenter, true},
+                  RGB(0x4A, 0x4A, 0x4A));
+    DrawTextInBox(dc, book.m_strCreator, PageFont(12),
+                  TextBox{RECT{x, y + h + 30, x + w, y + h + 45}, TextAlign::kCenter, true},
+                  RGB(0x9C, 0x9C, 0x9C));
 }
 
 void CQuorBookIconPage::DrawStatusBar(HDC dc, int cx, int cy) {
@@ -462,15 +467,19 @@ void CQuorBookIconPage::DrawStatusBar(HDC dc, int cx, int cy) {
     CString format = LoadResString(kStrStatus);
     format.Replace(u"%0.2f", u"%s");
     const CString text = strfmt::Format(format, totals.count, FormatMegabytes(totals.megabytes));
-    DrawTextInBox(dc, text, PageFont(12), 0xFF4A4A4A, RECT{0, cy - kStatusBarHeight, cx + 5, cy});
+    DrawTextInBox(dc, text, PageFont(12),
+                  TextBox{RECT{0, cy - kStatusBarHeight, cx + 5, cy}, TextAlign::kCenter, true},
+                  RGB(0x4A, 0x4A, 0x4A));
 }
 
 void CQuorBookIconPage::DrawContents(HDC dc, int, int, int cx, int cy) {
     m_nClientHeight = cy;
     FillSolidRect(dc, RECT{0, 0, cx, cy}, RGB(0xFF, 0xFF, 0xFF));
     if (m_arrBooks.empty()) {
-        DrawTextInBox(dc, LoadResString(kStrNoBooks), PageFont(12, true), 0xFF181818,
-                      RECT{cx / 2 - 150, cy / 2 - 50, cx / 2 + 150, cy / 2 - 30});
+        DrawTextInBox(
+            dc, LoadResString(kStrNoBooks), PageFont(12, true),
+            TextBox{RECT{cx / 2 - 150, cy / 2 - 50, cx / 2 + 150, cy / 2 - 30}, TextAlign::kCenter, true},
+            RGB(0x18, 0x18, 0x18));
         return;
     }
     const int perRow = CellsPerRow(cx, m_nCellWidth);
@@ -478,9 +487,9 @@ void CQuorBookIconPage::DrawContents(HDC dc, int, int, int cx, int cy) {
     for (size_t i = 0; i < m_arrBooks.size(); ++i) {
         const RECT cell = CellRect(int(i), perRow, m_nCellWidth, m_nCellHeight, m_nScrollPos);
         if (i % perRow == 0 && (i / perRow) % 2 == 1) {
-            DrawLine(dc, 0, cell.top - 30, cx, cell.top - 30, 0.5, 0xFFD7D7D7);
+            DrawLine(dc, 0, cell.top - 30, cx, cell.top - 30, 0.5, RGB(0xD7, 0xD7, 0xD7));
             DrawLine(dc, 0, cell.top + m_nCellHeight + 73, cx, cell.top + m_nCellHeight + 73, 0.5,
-                     0xFFD7D7D7);
+                     RGB(0xD7, 0xD7, 0xD7));
         }
         m_arrBooks[i]->m_rcLayout[0] = ToCRect(cell);
         // Covers off screen keep their rectangles for hit tests but cost no drawing.
@@ -497,7 +506,7 @@ void CQuorBookIconPage::DrawContents(HDC dc, int, int, int cx, int cy) {
             const RECT r = Widened(ToRect(selected->m_rcLayout[0]), 3);
             DrawSkin(dc, "bookbg_selected", r.left, r.top, r.right - r.left, r.bottom - r.top);
         }
-    if (m_bBandActive) DrawRectOutline(dc, m_rcBand, 2, 0xFF7EB8E5);
+    if (m_bBandActive) DrawRectOutline(dc, m_rcBand, 2, RGB(0x7E, 0xB8, 0xE5));
     DrawStatusBar(dc, cx, cy);
 }
 

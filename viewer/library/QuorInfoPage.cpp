@@ -270,18 +270,19 @@ void CQuorInfoPage::DrawContents(HDC dc, int, int, int cx, int cy) {
     CBookItemManager* library = theApp.m_pBookItemManager;
     int y = 29;
     if (const CBookItem* current = library ? library->m_pCurrentBook : nullptr) {
-        DrawTextInBox(dc, LoadResString(kStrCurrentBook), PageFont(12, true), 0xFF181818,
-                      RECT{20, y + 3, 262, y + 27}, TextAlign::Left);
-        DrawTextInBox(dc, current->m_strTitle, PageFont(12, true), 0xFF4A4A4A,
-                      RECT{24, y + 30, cx - 12, y + 45}, TextAlign::Left);
+        DrawTextInBox(dc, LoadResString(kStrCurrentBook), PageFont(12, true),
+                      TextBox{RECT{20, y + 3, 262, y + 27}, TextAlign::kLeft, true}, RGB(0x18, 0x18, 0x18));
+        DrawTextInBox(dc, current->m_strTitle, PageFont(12, true),
+                      TextBox{RECT{24, y + 30, cx - 12, y + 45}, TextAlign::kLeft, true},
+                      RGB(0x4A, 0x4A, 0x4A));
         y += 56;
     }
     m_rcLibraryRow = RECT{0, y, cx - 8, y + kRowHeight};
     const bool librarySelected = m_nFocusedRow == 7;
     if (librarySelected) FillSolidRect(dc, m_rcLibraryRow, RGB(0xFF, 0xE0, 0x76));
     DrawSkinAt(dc, "Folding_Down", 2, y + 4, 16, 16);
-    DrawTextInBox(dc, LoadResString(kStrMyLibrary), PageFont(12, true), 0xFF181818,
-                  RECT{20, y, 262, y + kRowHeight}, TextAlign::Left);
+    DrawTextInBox(dc, LoadResString(kStrMyLibrary), PageFont(12, true),
+                  TextBox{RECT{20, y, 262, y + kRowHeight}, TextAlign::kLeft, true}, RGB(0x18, 0x18, 0x18));
     y += kRowHeight + 2;
     if (library) {
         for (const auto& folder : library->m_arrFolders) {
@@ -293,8 +294,9 @@ void CQuorInfoPage::DrawContents(HDC dc, int, int, int cx, int cy) {
                 FillSolidRect(dc, row, RGB(0x7E, 0xB8, 0xE5));
             DrawSkinAt(dc, "Book", 36, y + 4, 16, 16);
             const int count = library->CountBooksInFolder(folder->m_nIndex);
-            DrawTextInBox(dc, strfmt::Format(u"%s (%d)", folder->m_strName, count), PageFont(12), 0xFF181818,
-                          RECT{56, y, cx - 16, y + kRowHeight}, TextAlign::Left);
+            DrawTextInBox(dc, strfmt::Format(u"%s (%d)", folder->m_strName, count), PageFont(12),
+                          TextBox{RECT{56, y, cx - 16, y + kRowHeight}, TextAlign::kLeft, true},
+                          RGB(0x18, 0x18, 0x18));
             y += kRowHeight;
         }
     }

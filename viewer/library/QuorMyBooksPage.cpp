@@ -139,12 +139,13 @@ bool CQuorMyBooksPage::OnPaint(HDC dc) {
 
 void CQuorMyBooksPage::DrawContents(HDC dc, int, int, int cx, int) {
     FillSolidRect(dc, RECT{0, 1, cx, kHeaderHeight}, RGB(0xF0, 0xF0, 0xF0));
-    DrawLine(dc, 0, 0.5, cx, 0.5, 1, 0xFF8C969C);
-    DrawLine(dc, 0, 39.5, cx, 39.5, 1, 0xFFBEBEBE);
-    DrawTextInBox(dc, m_strText1, PageFont(14), 0xFF181818, RECT{20, 3, cx, 40}, TextAlign::Left);
+    DrawLine(dc, 0, 0.5, cx, 0.5, 1, RGB(0x8C, 0x96, 0x9C));
+    DrawLine(dc, 0, 39.5, cx, 39.5, 1, RGB(0xBE, 0xBE, 0xBE));
+    DrawTextInBox(dc, m_strText1, PageFont(14), TextBox{RECT{20, 3, cx, 40}, TextAlign::kLeft, true},
+                  RGB(0x18, 0x18, 0x18));
     if (!m_strText2.IsEmpty())
-        DrawTextInBox(dc, u"> " + m_strText2, PageFont(12), 0xFF181818, RECT{90, 16, cx / 2 - 170, 31},
-                      TextAlign::Left);
+        DrawTextInBox(dc, u"> " + m_strText2, PageFont(12),
+                      TextBox{RECT{90, 16, cx / 2 - 170, 31}, TextAlign::kLeft, true}, RGB(0x18, 0x18, 0x18));
     if (!m_bThumbnails) return;
     static constexpr std::string_view kDown[3] = {"ToggleBtn_left_Down", "ToggleBtn_Center_Down",
                                                   "ToggleBtn_Right_Down"};
@@ -155,7 +156,8 @@ void CQuorMyBooksPage::DrawContents(HDC dc, int, int, int cx, int) {
         const int x = cx / 2 - 170 + 140 * i;
         m_rcSortLabel[i] = RECT{x, 7, x + 140, 33};
         DrawSkinAt(dc, m_nSortState == 5 + i ? kDown[i] : kUp[i], m_rcSortLabel[i]);
-        DrawTextInBox(dc, LoadResString(kStrSortLabels[i]), PageFont(12), 0xFF181818, m_rcSortLabel[i]);
+        DrawTextInBox(dc, LoadResString(kStrSortLabels[i]), PageFont(12),
+                      TextBox{m_rcSortLabel[i], TextAlign::kCenter, true}, RGB(0x18, 0x18, 0x18));
         DrawSkinAt(dc, ascending[i] ? "Sort_Up" : "Sort_down", RECT{x + 127, 16, x + 137, 26});
     }
 }

@@ -1,30 +1,70 @@
 #include "QuorShowSpecPage.h"
 
-CQuorShowSpecPage::CQuorShowSpecPage() = default;
+#include <algorithm>
+
+#include "App.h"
+#include "MessageBox.h"
+#include "PageManager.h"
+#include "ReadingMath.h"
+#include "ReadingPaint.h"
+#include "ResourceModule.h"
+#include "SkinImageId.h"
+#include "StringFormat.h"
+#include "TopLevelWindow.h"
+
+namespace {
+constexpr unsigned kStrDelete = 201;
+constexpr unsigned kStrUnableToMove = 350;
+constexpr unsigned kStrDeleteAll = 349;
+constexpr unsigned kStrDeleteAllBookmarks = 354;
+constexpr unsigned kStrDeleteAllMemos = 355;
+constexpr unsigned kStrDeleteAllHighlights = 404;
+constexpr int kListTop = 32;
+constexpr COLORREF kMainText = RGB(0x18, 0x18, 0x18);
+constexpr COLORREF kSecondText = RGB(0x9C, 0x9C, 0x9C);
+constexpr COLORREF kLine = RGB(0x8C, 0x96, 0x9C);
+
+CPageManager& Pages() {
+    return *theApp.m_pPageManager;
+}
+
+CEpubViewerController& Engine() {
+    return theApp.m_EpubViewerController;
+}
+
+bool Contains(const RECT& r, POINT p) {
+    return r.right > r.left && p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+// The tabs of each strip with their label strings and places.
+struct TabPlace {
+    int tab;
+    unsigned label;
+    int x, width;
+};
+constexpr TabPlace kStripA[] = {{1, 300, 0, 119}, {2, 301, 120, 89}};
+constexpr TabPlace kStripB[] = {{4, 348, 0, 69}, {5, 152, 70, 69}, {3, 153, 140, 69}};
+
+CString OneLine(CString text) {
+    text.Replace(u'\r', u' ');
+    text.Replace(u'\n', u' ');
+    return text;
+}
+}  // namespace
+
+CQuorShowSpecPage::CQuorShowSpecPage()
+    : m_marks([] { return Engine().GetBookmarkList(); }, [] { return Engine().GetHighlightList(); }) {}
 
 CQuorShowSpecPage::~CQuorShowSpecPage() {
     DestroyWindow();
 }
 
 BOOL CQuorShowSpecPage::CreatePage(CWnd* parent, const RECT& rect) {
-    return CreatePageWindow(parent, rect);
-}
-
-void CQuorShowSpecPage::NextTab() {}
-
-void CQuorShowSpecPage::PrevTab() {}
-
-void CQuorShowSpecPage::ToggleFold() {}
-
-void CQuorShowSpecPage::OnTabChanged() {
-    Invalidate();
-    if (m_pOwnerView) m_pOwnerView->SendMessage(WM_PAGE_SWITCHED);
-}
-
-void CQuorShowSpecPage::OpenOnTab(int tab) {
-    m_bOpen = 1;
-    m_nTab = m_nCurrentTab = tab;
-    OnTabChanged();
+    if (!CreatePageWindow(parent, rect)) return 0;
+    if (!m_TocTree.Create(this, RECT{1, 21, 242, 22}, 0, false)) return 0;
+    m_TocTree.m_onClick = [this](const CQuorTreeCtrl::Item& item) { FollowTocItem(item); };
+    RecalcLayout();
+    return 1;
 }
 
 void CQuorShowSpecPage::RecalcLayout() {
@@ -33,12 +73,239 @@ void CQuorShowSpecPage::RecalcLayout() {
     m_nClientWidth = client.right;
 }
 
-bool CQuorShowSpecPage::OnPaint(HDC dc) {
-    PaintBuffered(dc, RGB(0xE4, 0xE7, 0xEC));
+void CQuorShowSpecPage::OnSize(int width, int height) {
+    CQuorBasePage::OnSize(width, height);
+    m_nClientWidth = width;
+    m_nClientHeight = height;
+    Invalidate();
+}
+
+void CQuorShowSpecPage::SetTab(int tab) {
+    m_nTab = m_nCurrentTab = tab;
+    m_nScrollPos = 0;
+    m_nHotArea = kNone;
+    m_nHotRow = -1;
+}
+
+void CQuorShowSpecPage::NextTab() {
+    if (m_nTab <= 3) SetTab(m_nTab % 3 + 1);
+    OnTabChanged();
+}
+
+void CQuorShowSpecPage::PrevTab() {
+    if (m_nTab <= 3) SetTab(m_nTab == 1 ? 3 : m_nTab - 1);
+    OnTabChanged();
+}
+
+void CQuorShowSpecPage::ToggleFold() {
+    m_bOpen = m_bOpen ? 0 : 1;
+    m_TocTree.ShowWindow(SW_HIDE);
+    OnTabChanged();
+}
+
+void CQuorShowSpecPage::OnTabChanged() {
+    Invalidate();
+    if (m_pOwnerView) m_pOwnerView->SendMessage(WM_PAGE_SWITCHED);
+    // The open panel lies over the book page's left edge.
+    DrawAboveSiblings();
+}
+
+void CQuorShowSpecPage::OpenOnTab(int tab) {
+    m_bOpen = 1;
+    m_TocTree.ShowWindow(SW_HIDE);
+    SetTab(tab);
+    Pages().ShowPage(PAGE_KIND_READING);
+    OnTabChanged();
+}
+
+void CQuorShowSpecPage::FillTocTree(CBookItem* book) {
+    m_pBookItem = book;
+    m_arrSearchResults.clear();
+    m_marks.Invalidate();
+    std::vector<CQuorTreeCtrl::Item> items;
+    if (book) {
+        items.push_back({book->GetTitle(), CString(), 0});
+        TocNavList entries;
+        Engine().GetTocItems(book->GetBookUUID(), entries);
+        const std::vector<const CTocNavItem*> order = TocInReadingOrder(entries);
+        const std::vector<int> parents = readingmath::TocParents(order);
+        std::vector<int> levels(order.size(), 1);
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (parents[i] >= 0) levels[i] = levels[parents[i]] + 1;
+            items.push_back({order[i]->m_strLabel, order[i]->m_strTarget, levels[i]});
+        }
+    }
+    m_TocTree.SetItems(std::move(items));
+    Invalidate();
+}
+
+void CQuorShowSpecPage::SetSearchResults(const std::vector<structSearchResult*>& results) {
+    m_arrSearchResults = results;
+    m_nSelSearchRow = -1;
+    OpenOnTab(4);
+}
+
+void CQuorShowSpecPage::OnMarksChanged() {
+    m_marks.Invalidate();
+    Invalidate();
+}
+
+bool CQuorShowSpecPage::MayMove() {
+    if (!m_bCalculating && !Pages().m_ShowBookPage.IsCounting()) return true;
+    ShowStringBox(*this, kStrUnableToMove);
     return false;
 }
 
-void CQuorShowSpecPage::DrawContents(HDC, int, int, int, int) {}
+void CQuorShowSpecPage::AfterMove() {
+    Pages().m_ShowBookPage.Invalidate();
+    Pages().m_ShowBookToolbarPage.UpdatePageCounter();
+    Invalidate();
+}
+
+void CQuorShowSpecPage::FollowTocItem(const CQuorTreeCtrl::Item& item) {
+    if (item.href.IsEmpty() || !MayMove()) return;
+    Pages().m_ShowBookPage.FollowLink(item.href);
+    AfterMove();
+}
+
+bool CQuorShowSpecPage::OnPaint(HDC dc) {
+    PaintBuffered(dc, RGB(0xFF, 0xFF, 0xFF));
+    return false;
+}
+
+void CQuorShowSpecPage::DrawContents(HDC dc, int, int, int w, int h) {
+    m_nClientWidth = w;
+    m_nClientHeight = h;
+    FillSolidRect(dc, RECT{w - 6, 0, w - 1, h}, RGB(0xF0, 0xF1, 0xF3));
+    FillSolidRect(dc, RECT{w - 8, 0, w - 7, h}, kLine);
+    FillSolidRect(dc, RECT{w - 1, 0, w, h}, kLine);
+    m_rcFold = RECT{w - 8, h / 2 - 24, w, h / 2 + 25};
+    DrawSkin(dc, (m_bOpen ? SkinImageId("InfoPaneFold") : SkinImageId("InfoPaneExpand")), w - 8, h / 2 - 24,
+             8, 49);
+    if (!m_bOpen) {
+        m_TocTree.ShowWindow(SW_HIDE);
+        return;
+    }
+    if (m_nTab == 1) {
+        m_TocTree.MoveWindow(1, 21, 241, std::max(1, h - 22));
+        m_TocTree.ShowWindow(SW_SHOW);
+    } else {
+        m_TocTree.ShowWindow(SW_HIDE);
+        DrawList(dc, w, h);
+        if (m_nTab != 4) DrawFooter(dc, w, h);
+    }
+    DrawTabs(dc, w);
+}
+
+void CQuorShowSpecPage::DrawTabs(HDC dc, int) {
+    for (RECT& r : m_rcTabs) r = RECT{};
+    DrawSkin(dc, SkinImageId("panel_tapbg"), 0, 0, 242, 21);
+    const bool stripA = m_nTab <= 2;
+    const TabPlace* begin = stripA ? kStripA : kStripB;
+    const int count = stripA ? 2 : 3;
+    for (int i = 0; i < count; ++i) {
+        const TabPlace& t = begin[i];
+        if (t.tab == m_nTab) FillSolidRect(dc, RECT{t.x, 1, t.x + t.width, 21}, RGB(0xFF, 0xFF, 0xFF));
+        FillSolidRect(dc, RECT{t.x + t.width, 0, t.x + t.width + 1, 20}, kLine);
+        m_rcTabs[t.tab] = RECT{t.x, 1, t.x + t.width, 23};
+        DrawTextInBox(dc, LoadResString(t.label), LabelFont(12),
+                      TextBox{{t.x, 0, t.x + t.width, 21}, TextAlign::kCenter, true}, kMainText);
+    }
+}
+
+int CQuorShowSpecPage::RowCount() {
+    switch (m_nTab) {
+        case 2:
+            return m_nTotalPage > 0 ? int(m_marks.Bookmarks().size()) : 0;
+        case 3:
+            return int(m_marks.MemoRows().size());
+        case 4:
+            return int(m_arrSearchResults.size());
+        case 5:
+            return int(m_marks.HighlightRows().size());
+        default:
+            return 0;
+    }
+}
+
+int* CQuorShowSpecPage::SelectedRow() {
+    switch (m_nTab) {
+        case 2:
+            return &m_nSelBookmarkRow;
+        case 3:
+            return &m_nSelMemoRow;
+        case 4:
+            return &m_nSelSearchRow;
+        case 5:
+            return &m_nSelHighlightRow;
+        default:
+            return nullptr;
+    }
+}
+
+void CQuorShowSpecPage::DrawList(HDC dc, int w, int h) {
+    const int rows = RowCount(), height = RowHeight();
+    const int visible = h - kListTop - (m_nTab == 4 ? 0 : 32);
+    if (rows * height <= visible) m_nScrollPos = 0;
+    for (int row = 0; row < rows; ++row) {
+        const int top = kListTop + height * row - m_nScrollPos;
+        if (top + height < kListTop) continue;
+        if (top > h) break;
+        DrawRow(dc, row, top, w);
+    }
+}
+
+void CQuorShowSpecPage::DrawRow(HDC dc, int row, int top, int w) {
+    const int height = RowHeight();
+    const int* selected = SelectedRow();
+    const bool isSelected = selected && *selected == row;
+    const bool isHot = !isSelected && row == m_nHotRow && m_nHotArea != kNone && m_nHotArea != kDelete &&
+                       m_nHotArea != kDeleteAll && m_nHotArea != kFold;
+    if (isSelected) FillSolidRect(dc, RECT{0, top, w - 8, top + height}, RGB(0xFF, 0xE0, 0x76));
+    if (isHot) FillSolidRect(dc, RECT{0, top, w - 8, top + height}, RGB(0x7E, 0xB8, 0xE5));
+    const COLORREF main = isHot ? RGB(0xFF, 0xFF, 0xFF) : kMainText;
+    const COLORREF second = isHot ? RGB(0xFF, 0xFF, 0xFF) : kSecondText;
+    if (m_nTab == 2) {
+        const structBookmarkItem& mark = m_marks.Bookmarks()[row];
+        DrawSkin(dc, SkinImageId("Bookmark_Icon"), 3, top + 8, 16, 16);
+        int page = Engine().GetBookmarkPage(mark.m_strBookmarkId);
+        if (m_pBookItem && Pages().m_ShowBookPage.IsLeftToRight()) ++page;
+        DrawTextInBox(dc, strfmt::Format(u"%d Page", page), LabelFont(12),
+                      TextBox{{22, top + 5, w - 30, top + 21}}, main);
+        DrawTextInBox(dc, mark.m_strAccessTime, LabelFont(12),
+                      TextBox{{22, top + 25, w - 19, top + 41}, TextAlign::kRight}, second);
+    } else if (m_nTab == 4) {
+        const structSearchResult& hit = *m_arrSearchResults[row];
+        DrawSkin(dc, SkinImageId("ShowSpec_Search"), 3, top + 6, 16, 16);
+        DrawTextInBox(dc, hit.m_strContext, LabelFont(12), TextBox{{22, top + 3, w - 24, top + 19}}, main);
+        DrawTextInBox(dc, strfmt::Format(u"%d page", hit.m_nPage), LabelFont(12),
+                      TextBox{{0, top + 23, w - 27, top + 39}, TextAlign::kRight}, second);
+    } else {
+        const std::vector<int>& rows = m_nTab == 3 ? m_marks.MemoRows() : m_marks.HighlightRows();
+        const structHighlightItem& mark = m_marks.Highlights()[rows[row]];
+        FillSolidRect(dc, RECT{3, top + 6, 19, top + 22},
+                      RGB(mark.m_color[1], mark.m_color[2], mark.m_color[3]));
+        DrawTextInBox(dc, OneLine(mark.m_strText), LabelFont(12), TextBox{{22, top + 3, w - 24, top + 19}},
+                      main);
+        if (m_nTab == 3)
+            DrawTextInBox(dc, u"Memo : " + OneLine(mark.m_strMemo) + u" ", LabelFont(12, true),
+                          TextBox{{22, top + 23, w - 24, top + 39}}, second);
+    }
+    FillSolidRect(dc, RECT{0, top + height - 1, w - 9, top + height}, RGB(0xC5, 0xC5, 0xC5));
+}
+
+void CQuorShowSpecPage::DrawFooter(HDC dc, int w, int h) {
+    DrawSkin(dc, SkinImageId("panel_toolbg"), 0, h - 32, 242, 32);
+    if (m_nHotArea == kDelete) DrawSkin(dc, SkinImageId("iconbutton_16_focus"), 6, h - 28, 24, 24);
+    DrawSkin(dc, SkinImageId("SpecItem_delete"), 10, h - 24, 16, 16);
+    const RECT all{w - 94, h - 27, w - 15, h - 3};
+    DrawSkin(dc,
+             (m_nHotArea == kDeleteAll ? SkinImageId("tree_toolbar_button_focus")
+                                       : SkinImageId("tree_toolbar_button")),
+             all.left, all.top, 79, 24);
+    DrawTextInBox(dc, LoadResString(kStrDeleteAll), LabelFont(12), TextBox{all, TextAlign::kCenter, true},
+                  kMainText);
+}
 
 void CQuorShowSpecPage::DrawAltContents(HDC graphics, int x, int y, int cx, int cy) {
     EmptyPageSlot(graphics, x, y, cx, cy);
@@ -46,4 +313,151 @@ void CQuorShowSpecPage::DrawAltContents(HDC graphics, int x, int y, int cx, int 
 
 void CQuorShowSpecPage::DrawExtraContents(HDC graphics, int x, int y, int cx, int cy) {
     EmptyPageSlot(graphics, x, y, cx, cy);
+}
+
+void CQuorShowSpecPage::OnMouseMove(UINT, POINT point) {
+    const int w = m_nClientWidth, h = m_nClientHeight;
+    const int before = m_nHotArea * 1000 + m_nHotRow;
+    m_nHotArea = kNone;
+    m_nHotRow = -1;
+    if (Contains(m_rcFold, point)) {
+        m_nHotArea = kFold;
+    } else if (m_bOpen && point.y >= kListTop && m_nTab != 1) {
+        if (m_nTab != 4 && point.y > h - 32) {
+            if (point.x >= 6 && point.x < 30) {
+                m_nHotArea = kDelete;
+                SetToolTipText(LoadResString(kStrDelete));
+            } else if (point.x >= w - 94 && point.x < w - 15) {
+                m_nHotArea = kDeleteAll;
+            }
+        } else if (point.x < w - 8) {
+            const int row = (point.y - kListTop + m_nScrollPos) / RowHeight();
+            if (row >= 0 && row < RowCount()) {
+                m_nHotRow = row;
+                static constexpr int kAreas[] = {kNone,    kNone,      kBookmarkRow,
+                                                 kMemoRow, kSearchRow, kHighlightRow};
+                m_nHotArea = kAreas[m_nTab];
+                if (m_nTab == 3 || m_nTab == 5) {
+                    const std::vector<int>& rows = m_nTab == 3 ? m_marks.MemoRows() : m_marks.HighlightRows();
+                    const structHighlightItem& mark = m_marks.Highlights()[rows[row]];
+                    SetToolTipText(
+                        readingmath::ToolTipOfText(m_nTab == 3 ? OneLine(mark.m_strMemo) : mark.m_strText));
+                } else if (m_nTab == 4) {
+                    SetToolTipText(m_arrSearchResults[row]->m_strContext);
+                }
+            }
+        }
+    }
+    if (m_nHotArea == kNone) HideToolTip();
+    // Hovering repaints only when the hot row changes: nothing is read from the store for it.
+    if (before != m_nHotArea * 1000 + m_nHotRow) Invalidate();
+}
+
+void CQuorShowSpecPage::OnLButtonDown(UINT, POINT point) {
+    SetFocus();
+    if (point.y < 24 && m_bOpen) {
+        for (int tab = 1; tab <= 5; ++tab)
+            if (Contains(m_rcTabs[tab], point)) {
+                SetTab(tab);
+                OnTabChanged();
+                return;
+            }
+        return;
+    }
+    OnMouseMove(0, point);
+    switch (m_nHotArea) {
+        case kFold:
+            ToggleFold();
+            break;
+        case kDelete:
+            DeleteSelectedItem();
+            break;
+        case kDeleteAll:
+            DeleteAllItems();
+            break;
+        case kSearchRow:
+            OpenSearchResult(m_nHotRow);
+            break;
+        case kMemoRow:
+        case kBookmarkRow:
+            if (!MayMove()) break;
+            *SelectedRow() = m_nHotRow;
+            Invalidate();
+            break;
+        case kHighlightRow:
+            m_nSelHighlightRow = m_nHotRow;
+            Invalidate();
+            break;
+        default:
+            break;
+    }
+}
+
+void CQuorShowSpecPage::OnLButtonDblClk(UINT, POINT) {
+    if (m_nHotArea == kMemoRow || m_nHotArea == kHighlightRow || m_nHotArea == kBookmarkRow)
+        GoToRow(m_nHotRow);
+}
+
+void CQuorShowSpecPage::OnMouseWheel(UINT, short delta, POINT) {
+    if (!m_bOpen || m_nTab == 1) return;
+    const int content = RowCount() * RowHeight();
+    const int visible = m_nClientHeight - kListTop - (m_nTab == 4 ? 0 : 32);
+    m_nScrollPos = std::clamp(m_nScrollPos - delta / 120 * RowHeight(), 0, std::max(0, content - visible));
+    Invalidate();
+}
+
+void CQuorShowSpecPage::GoToRow(int row) {
+    if (row < 0 || row >= RowCount()) return;
+    if (m_nTab == 2) {
+        Engine().GoToBookmark(m_marks.Bookmarks()[row].m_strBookmarkId);
+    } else {
+        const std::vector<int>& rows = m_nTab == 3 ? m_marks.MemoRows() : m_marks.HighlightRows();
+        Engine().GoToHighlight(m_marks.Highlights()[rows[row]].m_strId);
+    }
+    AfterMove();
+}
+
+void CQuorShowSpecPage::OpenSearchResult(int row) {
+    m_nSelSearchRow = row;
+    if (m_nTotalPage <= 0 || row < 0 || row >= int(m_arrSearchResults.size())) return;
+    structSearchResult* hit = m_arrSearchResults[row];
+    const int page = readingmath::SpreadPageOfHit(hit->m_nPage, m_nTotalPage, Engine().m_nSpreadMode);
+    CQuorShowBookPage& book = Pages().m_ShowBookPage;
+    if (book.IsBookOpen()) Engine().GoToPage(page, hit);
+    AfterMove();
+}
+
+void CQuorShowSpecPage::DeleteSelectedItem() {
+    const int* selected = SelectedRow();
+    if (!selected || *selected < 0 || *selected >= RowCount() || m_nTab == 4) return;
+    if (m_nTab == 2) {
+        Engine().DeleteBookmark(m_marks.Bookmarks()[*selected].m_strBookmarkId);
+    } else {
+        const std::vector<int>& rows = m_nTab == 3 ? m_marks.MemoRows() : m_marks.HighlightRows();
+        Engine().DeleteHighlight(m_marks.Highlights()[rows[*selected]].m_strId);
+    }
+    OnMarksChanged();
+    Pages().m_ShowBookPage.Invalidate();
+    // The row that moves into the place stays selected; past the end, none is.
+    if (*SelectedRow() >= RowCount()) *SelectedRow() = -1;
+}
+
+void CQuorShowSpecPage::DeleteAllItems() {
+    const unsigned question = m_nTab == 2   ? kStrDeleteAllBookmarks
+                              : m_nTab == 3 ? kStrDeleteAllMemos
+                                            : kStrDeleteAllHighlights;
+    if (m_nTab == 1 || m_nTab == 4) return;
+    if (MessageBox(TopLevelOf(*this), LoadResString(question), LoadResString(kStrDelete), MB_YESNO) != IDYES)
+        return;
+    if (m_nTab == 2) {
+        const std::vector<structBookmarkItem> marks = m_marks.Bookmarks();
+        for (const structBookmarkItem& mark : marks) Engine().DeleteBookmark(mark.m_strBookmarkId);
+    } else {
+        const std::vector<int> rows = m_nTab == 3 ? m_marks.MemoRows() : m_marks.HighlightRows();
+        const std::vector<structHighlightItem> marks = m_marks.Highlights();
+        for (int row : rows) Engine().DeleteHighlight(marks[row].m_strId);
+    }
+    *SelectedRow() = -1;
+    OnMarksChanged();
+    Pages().m_ShowBookPage.Invalidate();
 }

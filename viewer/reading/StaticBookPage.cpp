@@ -1,13 +1,38 @@
 #include "StaticBookPage.h"
 
+#include "App.h"
+#include "PageManager.h"
+#include "ReadingMath.h"
+#include "ReadingPaint.h"
+
+namespace {
+constexpr unsigned kStrNoResult = 105;
+constexpr unsigned kStrInvalidFile = 396;
+
+CPageManager& Pages() {
+    return *theApp.m_pPageManager;
+}
+}  // namespace
+
 CStaticBookPage::CStaticBookPage() = default;
 
 CStaticBookPage::~CStaticBookPage() {
     DestroyWindow();
 }
 
-BOOL CStaticBookPage::CreatePage(CWnd* parent, const RECT& rect) {
-    return CreatePageWindow(parent, rect);
+BOOL CStaticBookPage::CreatePage(CWnd* owner, const RECT& rect) {
+    m_pOwnerView = owner;
+    return Create(owner, rect, 0, true) ? 1 : 0;
+}
+
+bool CStaticBookPage::OnPaint(HDC dc) {
+    PaintBuffered(dc, RGB(0xFF, 0xFF, 0xFF));
+    return false;
+}
+
+// A press on the white area reaches the book page as a press at its corner: it acts on its hover state.
+void CStaticBookPage::OnLButtonDown(UINT, POINT) {
+    if (m_pOwnerView) m_pOwnerView->SendMessage(WM_LBUTTONDOWN);
 }
 
 void CStaticBookPage::DrawContents(HDC, int, int, int, int) {}
@@ -18,4 +43,63 @@ void CStaticBookPage::DrawAltContents(HDC graphics, int x, int y, int cx, int cy
 
 void CStaticBookPage::DrawExtraContents(HDC graphics, int x, int y, int cx, int cy) {
     EmptyPageSlot(graphics, x, y, cx, cy);
+}
+
+bool CStaticBookPage::IsFixedLayoutBook() const {
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    CBookItem* book = library ? library->m_pCurrentBook : nullptr;
+    return book && theApp.m_pPageManager && Pages().m_ShowBookPage.IsFixedLayout(book);
+}
+
+void CStaticBookPage::OnViewRButtonDown(int, int) {
+    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.ShowBookmarkMenu();
+}
+
+void CStaticBookPage::OnViewMouseMove(int, int) {
+    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.OnViewMouseMove();
+}
+
+void CStaticBookPage::OnPagesCalculated(int count) {
+    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.OnPagesCalculated(count);
+}
+
+void CStaticBookPage::OnInvalidFile() {
+    ShowStringBox(*this, kStrInvalidFile);
+}
+
+void CStaticBookPage::OnPageCalcProgress(int counted) {
+    if (counted < 0 || IsFixedLayoutBook()) return;
+    CQuorShowBookToolbarPage& toolbar = Pages().m_ShowBookToolbarPage;
+    toolbar.m_nCalcPercent =
+        readingmath::CountPercent(counted, theApp.m_EpubViewerController.m_nProgressDenominator);
+    toolbar.Invalidate();
+}
+
+void CStaticBookPage::OnPageShown() {
+    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.OnFirstPageShown();
+}
+
+void CStaticBookPage::OnPageChanged() {
+    CPageManager& pages = Pages();
+    pages.m_ShowBookPage.Invalidate();
+    pages.m_ShowBookToolbarPage.UpdatePageCounter();
+    pages.m_FixedShowBookPage.Invalidate();
+}
+
+void CStaticBookPage::OnSearchResult(int count) {
+    if (count == 0) ShowStringBox(*this, kStrNoResult);
+    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.OnSearchFinished();
+}
+
+void CStaticBookPage::OnSearchProgress(int percent) {
+    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.SetSearchPercent(percent);
+}
+
+void CStaticBookPage::OnHighlightClick(CString id, int, int) {
+    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.ShowSelectionMenu(id);
+}
+
+// The memo popup belongs to the page that owns this relay, whatever the library's current book is.
+void CStaticBookPage::OnMemoClick(CString id, int x, int y) {
+    if (m_pOwnerView == &Pages().m_ShowBookPage) Pages().m_ShowBookPage.ShowMemoDialog(id, x, y);
 }

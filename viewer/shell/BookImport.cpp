@@ -1,5 +1,8 @@
 #include "BookImport.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "FileSize.h"
 #include "Uuid.h"
 
@@ -7,6 +10,12 @@ bool ImportBookFile(CEpubViewerController& engine, const CString& path, CImporte
                     CString* pReason) {
     book = CImportedBook();
     book.m_strPath = path;
+    // A device or a pipe would be read forever.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path.ToUtf8(), error)) {
+        if (pReason) *pReason = u"not a regular file";
+        return false;
+    }
     // Without a UUID there is no book id; the engine refuses an empty one.
     book.m_strBookId = NewUuidText();
     if (!engine.ImportBook(path, book.m_strBookId, pReason)) return false;
@@ -15,6 +24,25 @@ bool ImportBookFile(CEpubViewerController& engine, const CString& path, CImporte
     book.m_strDescription = engine.GetBookDescription(book.m_strBookId);
     book.m_strVolume = FormatFileSize(path);
     return true;
+}
+
+CString EscapeControlCharacters(const CString& text) {
+    CString escaped;
+    for (const char16_t c : std::u16string_view(text)) {
+        if (c == u'\\')
+            escaped += u"\\\\";
+        else if (c == u'\t')
+            escaped += u"\\t";
+        else if (c == u'\n')
+            escaped += u"\\n";
+        else if (c == u'\r')
+            escaped += u"\\r";
+        else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029)
+            escaped += CString().Format("\\x%02X", unsigned(c));
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 CBookItem* AddImportedBook(CBookItemManager& library, const CImportedBook& book, int folderIndex,

@@ -22,6 +22,9 @@ struct CImportedBook {
 // False, with the reason when asked, when the engine could not import the file; nothing is left of it.
 bool ImportBookFile(CEpubViewerController& engine, const CString& path, CImportedBook& book,
                     CString* pReason = nullptr);
+// The text fit for one line of a report: backslash, tab, line breaks and other control characters are
+// written as escapes (\\, \t, \n, \r, \xHH), so that a member name cannot break or fake a line.
+CString EscapeControlCharacters(const CString& text);
 // Appends the entry, a new book of the bookcase at folderIndex, and returns it.
 CBookItem* AddImportedBook(CBookItemManager& library, const CImportedBook& book, int folderIndex,
                            const CString& addDay);

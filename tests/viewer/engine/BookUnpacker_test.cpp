@@ -79,6 +79,38 @@ TEST_F(BookUnpackerTest, RefusesEntriesOutsideBoundsOrBroken) {
     EXPECT_NE(handler.m_strFirstError.find("too large"), std::string::npos) << handler.m_strFirstError;
 }
 
+// Found by fuzzing: the unpacker read before the name of a member whose name is empty.
+TEST_F(BookUnpackerTest, RefusesAMemberWithoutAName) {
+    DecompressHandler handler;
+    EXPECT_FALSE(Unpack({Entry("mimetype", "application/epub+zip"), Entry("", "nameless")}, &handler));
+    EXPECT_EQ(handler.m_strFirstError, ": entry without a name");
+}
+
+// A book may unpack to many times its size, but only up to a bound that grows with its file.
+TEST_F(BookUnpackerTest, BoundsWhatABookInflatesToByItsSize) {
+    const std::string zeros(60 << 20, '\0');  // deflates to about 60 KB
+    DecompressHandler handler;
+    EXPECT_TRUE(Unpack({Entry("mimetype", "x"), Entry("a.bin", zeros, true)}, &handler))
+        << "within the floor, whatever the ratio: " << handler.m_strFirstError;
+
+    handler = DecompressHandler();
+    EXPECT_FALSE(
+        Unpack({Entry("mimetype", "x"), Entry("a.bin", zeros, true), Entry("b.bin", zeros, true)}, &handler));
+    EXPECT_EQ(handler.m_strFirstError, "b.bin: Entry too large");
+    EXPECT_FALSE(Exists("shelf/book/b.bin"));
+}
+
+// The unpacker's own checks fail with a text that says what was wrong, not only the kind of failure.
+TEST_F(BookUnpackerTest, KeepsTheUnpackersReason) {
+    std::string archive = fixture::BuildZip({Entry("mimetype", "application/epub+zip")});
+    archive[5] = char(0xFF);  // the host system of the local header: none that exists
+    WriteTestFile(m_folder, "host.epub", archive);
+    files::CreateFolder(CString::FromUtf8(Book()));
+    DecompressHandler handler;
+    EXPECT_FALSE(ExtractZipToFolder(Book(), CString::FromUtf8(PathIn(m_folder, "host.epub")), &handler));
+    EXPECT_NE(handler.m_strFirstError.find("HS_UNUSED"), std::string::npos) << handler.m_strFirstError;
+}
+
 TEST_F(BookUnpackerTest, FailsOnFilesThatAreNoArchive) {
     WriteTestFile(m_folder, "text.epub", "this is not a zip file at all");
     EXPECT_FALSE(ExtractZipToFolder(Book(), CString::FromUtf8(PathIn(m_folder, "text.epub"))));

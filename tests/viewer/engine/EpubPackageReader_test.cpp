@@ -15,15 +15,19 @@ std::string Opf(const std::string& metadata, const std::string& manifest, const 
                 const std::string& spineAttributes = "", const std::string& guide = "") {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" unique-identifier=\"uid\">"
-           "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">" + metadata + "</metadata>"
-           "<manifest>" + manifest + "</manifest><spine" + spineAttributes + ">" + spine + "</spine>" +
-           guide + "</package>";
+           "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">" +
+           metadata +
+           "</metadata>"
+           "<manifest>" +
+           manifest + "</manifest><spine" + spineAttributes + ">" + spine + "</spine>" + guide + "</package>";
 }
 
 const std::string kSimpleOpf = Opf(
-    "<dc:title>Moby \xF0\x9F\x90\xB3</dc:title><dc:creator>Herman</dc:creator><dc:language>EN-us</dc:language>"
+    "<dc:title>Moby "
+    "\xF0\x9F\x90\xB3</dc:title><dc:creator>Herman</dc:creator><dc:language>EN-us</dc:language>"
     "<dc:identifier>other</dc:identifier><dc:identifier id=\"uid\">urn:isbn:1</dc:identifier>"
-    "<meta property=\"rendition:layout\">reflowable</meta><meta property=\"rendition:layout\">pre-paginated</meta>"
+    "<meta property=\"rendition:layout\">reflowable</meta><meta "
+    "property=\"rendition:layout\">pre-paginated</meta>"
     "<meta property=\"rendition:spread\">landscape</meta>",
     "<item id=\"c1\" href=\"c1.xhtml\" media-type=\"application/xhtml+xml\"/>"
     "<item id=\"x\" href=\"x.xhtml\" media-type=\"application/xhtml+xml\"/>"
@@ -48,10 +52,14 @@ TEST(EpubPackageReader, AcceptsOrRefusesTheContainer) {
     const Case cases[] = {
         {"plain", EpubWithPackage("OEBPS/content.opf", opf), true},
         {"mimetype with line break and in capitals",
-         {{"mimetype", "APPLICATION/EPUB+ZIP\r\n"}, {"META-INF/container.xml", kContainer}, {"OEBPS/content.opf", opf}},
+         {{"mimetype", "APPLICATION/EPUB+ZIP\r\n"},
+          {"META-INF/container.xml", kContainer},
+          {"OEBPS/content.opf", opf}},
          true},
         {"container name in another case",
-         {{"mimetype", "application/epub+zip"}, {"meta-inf/Container.xml", kContainer}, {"OEBPS/content.opf", opf}},
+         {{"mimetype", "application/epub+zip"},
+          {"meta-inf/Container.xml", kContainer},
+          {"OEBPS/content.opf", opf}},
          true},
         {"mixed-case full-path, first of two rootfiles",
          {{"mimetype", "application/epub+zip"},
@@ -62,18 +70,89 @@ TEST(EpubPackageReader, AcceptsOrRefusesTheContainer) {
          true},
         {"no mimetype", {{"META-INF/container.xml", kContainer}, {"OEBPS/content.opf", opf}}, false},
         {"wrong mimetype",
-         {{"mimetype", "application/zip"}, {"META-INF/container.xml", kContainer}, {"OEBPS/content.opf", opf}},
+         {{"mimetype", "application/zip"},
+          {"META-INF/container.xml", kContainer},
+          {"OEBPS/content.opf", opf}},
          false},
         {"container not XML",
-         {{"mimetype", "application/epub+zip"}, {"META-INF/container.xml", "<container>"}}, false},
+         {{"mimetype", "application/epub+zip"}, {"META-INF/container.xml", "<container>"}},
+         false},
         {"no rootfile",
-         {{"mimetype", "application/epub+zip"}, {"META-INF/container.xml", "<container><rootfiles/></container>"}},
+         {{"mimetype", "application/epub+zip"},
+          {"META-INF/container.xml", "<container><rootfiles/></container>"}},
          false},
         {"package not XML", EpubWithPackage("OEBPS/content.opf", "<package><metadata></package>"), false},
+        {"container naming itself as the package",
+         {{"mimetype", "application/epub+zip"},
+          {"META-INF/container.xml",
+           "<container><rootfiles><rootfile full-path=\"META-INF/container.xml\"/></rootfiles></container>"}},
+         false},
+        {"package document without a package element", EpubWithPackage("OEBPS/content.opf", "<html/>"),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Open(c.members) != nullptr, c.opens);
+    }
+}
+
+// Documents far larger than any real book's are refused before they are parsed, and the reason says which.
+TEST(EpubPackageReader, RefusesOversizedDocumentsWithAReason) {
+    const size_t bound = size_t(kMaxPackageDocumentSize);
+    // Well-formed documents of the given size: white space inside the root element fills them up.
+    auto padded = [](std::string text, size_t size) {
+        const size_t close = text.rfind("</");
+        text.insert(close, std::string(size - text.size(), ' '));
+        return text;
+    };
+    const std::string navOpf = Opf("", "<item id=\"nav\" href=\"nav.xhtml\" properties=\"nav\"/>", "");
+    const std::string ncxOpf = Opf("", "<item id=\"ncx\" href=\"toc.ncx\"/>", "", " toc=\"ncx\"");
+    const std::string nav = "<html><body><nav epub:type=\"toc\"><ol></ol></nav></body></html>";
+    const std::string ncx = "<ncx><navMap></navMap></ncx>";
+    struct Case {
+        const char* what;
+        EpubMembers members;
+        const char* refusal;  // null: the book opens
+    };
+    const Case cases[] = {
+        {"package at the bound", EpubWithPackage("OEBPS/content.opf", padded(Opf("", "", ""), bound)),
+         nullptr},
+        {"container",
+         {{"mimetype", "application/epub+zip"}, {"META-INF/container.xml", padded(kContainer, bound + 1)}},
+         "the container META-INF/container.xml is larger than 8 MB"},
+        {"package", EpubWithPackage("OEBPS/content.opf", padded(Opf("", "", ""), bound + 1)),
+         "the package document OEBPS/content.opf is larger than 8 MB"},
+        {"navigation document",
+         EpubWithPackage("OEBPS/content.opf", navOpf, {{"OEBPS/nav.xhtml", padded(nav, bound + 1)}}),
+         "the navigation document OEBPS/nav.xhtml is larger than 8 MB"},
+        {"NCX", EpubWithPackage("OEBPS/content.opf", ncxOpf, {{"OEBPS/toc.ncx", padded(ncx, bound + 1)}}),
+         "the NCX OEBPS/toc.ncx is larger than 8 MB"},
+        {"one attribute within the markup bound",
+         EpubWithPackage("OEBPS/content.opf",
+                         Opf("", "<item id=\"a\" x=\"" + std::string(60000, 'y') + "\"/>", "")),
+         nullptr},
+        {"one attribute beyond the markup bound",
+         EpubWithPackage("OEBPS/content.opf",
+                         Opf("", "<item id=\"a\" x=\"" + std::string(70000, 'y') + "\"/>", "")),
+         "the package document OEBPS/content.opf holds markup longer than 64 KB"},
+        {"a long comment in the navigation document",
+         EpubWithPackage("OEBPS/content.opf", navOpf,
+                         {{"OEBPS/nav.xhtml", "<html><!--" + std::string(70000, 'c') + "--><body/></html>"}}),
+         "the navigation document OEBPS/nav.xhtml holds markup longer than 64 KB"},
+        {"long text, in CDATA or not, and quotes in text",
+         EpubWithPackage("OEBPS/content.opf", Opf("<dc:title>\"" + std::string(70000, 't') + "<![CDATA[" +
+                                                      std::string(70000, 'c') + "]]></dc:title>",
+                                                  "", "")),
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto archive = OpenZipArchive(CString::FromUtf8(WriteZipFixture(c.members)));
+        ASSERT_TRUE(archive);
+        CString reason;
+        const auto package = CEpubPackageReader().OpenPackage(*archive, &reason);
+        EXPECT_EQ(package == nullptr, c.refusal != nullptr);
+        if (c.refusal) EXPECT_EQ(reason.ToUtf8(), c.refusal);
     }
 }
 
@@ -119,14 +198,17 @@ TEST(EpubPackageReader, AnswersSpineQueries) {
 
 TEST(EpubPackageReader, ReadsThePrefixFromTheElementNames) {
     const std::string prefixed =
-        "<opf:package xmlns:opf=\"http://www.idpf.org/2007/opf\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
-        "<opf:metadata><dc:title>T</dc:title></opf:metadata><opf:manifest><opf:item id=\"a\" href=\"a.xhtml\"/>"
+        "<opf:package xmlns:opf=\"http://www.idpf.org/2007/opf\" "
+        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
+        "<opf:metadata><dc:title>T</dc:title></opf:metadata><opf:manifest><opf:item id=\"a\" "
+        "href=\"a.xhtml\"/>"
         "</opf:manifest><opf:spine><opf:itemref idref=\"a\"/></opf:spine></opf:package>";
     // Declares the prefix first but writes its elements without it: real books do this.
     const std::string declaredOnly =
         "<package xmlns:opf=\"http://www.idpf.org/2007/opf\" xmlns=\"http://www.idpf.org/2007/opf\" "
         "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><metadata><dc:title>T</dc:title></metadata>"
-        "<manifest><item id=\"a\" href=\"a.xhtml\"/></manifest><spine><itemref idref=\"a\"/></spine></package>";
+        "<manifest><item id=\"a\" href=\"a.xhtml\"/></manifest><spine><itemref "
+        "idref=\"a\"/></spine></package>";
     for (const auto& text : {prefixed, declaredOnly}) {
         const auto package = CEpubPackageReader().ParseOpf(CString::FromUtf8(text));
         ASSERT_TRUE(package);
@@ -147,15 +229,17 @@ TEST(EpubPackageReader, FindsTheCover) {
         const char16_t* path;
     };
     const Case cases[] = {
-        {"cover-image property", "", "<item id=\"a\" href=\"a.png\"/><item id=\"i\" href=\"i.jpg\" properties=\"cover-image\"/>",
-         "", u"OEBPS/i.jpg"},
+        {"cover-image property", "",
+         "<item id=\"a\" href=\"a.png\"/><item id=\"i\" href=\"i.jpg\" properties=\"cover-image\"/>", "",
+         u"OEBPS/i.jpg"},
         {"meta names the item", "<meta name=\"cover\" content=\"img1\"/>",
          "<item id=\"img1\" href=\"images/c.jpg\"/>", "", u"OEBPS/images/c.jpg"},
         {"first explicit match wins", "<meta name=\"cover\" content=\"img1\"/>",
-         "<item id=\"img1\" href=\"one.jpg\"/><item id=\"x\" href=\"two.jpg\" properties=\"cover-image\"/>", "",
-         u"OEBPS/one.jpg"},
+         "<item id=\"img1\" href=\"one.jpg\"/><item id=\"x\" href=\"two.jpg\" properties=\"cover-image\"/>",
+         "", u"OEBPS/one.jpg"},
         {"loose name kept until an image", "",
-         "<item id=\"cover-page\" href=\"cover.xhtml\"/><item id=\"mycover\" href=\"c.png\"/>", "", u"OEBPS/c.png"},
+         "<item id=\"cover-page\" href=\"cover.xhtml\"/><item id=\"mycover\" href=\"c.png\"/>", "",
+         u"OEBPS/c.png"},
         {"loose name without an image", "", "<item id=\"cover-page\" href=\"cover.xhtml\"/>", "",
          u"OEBPS/cover.xhtml"},
         {"guide", "", "<item id=\"a\" href=\"a.xhtml\"/>",
@@ -164,8 +248,9 @@ TEST(EpubPackageReader, FindsTheCover) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto package = Open(EpubWithPackage("OEBPS/content.opf", Opf(c.meta, c.manifest, "", "", c.guide),
-                                                  {{"OEBPS/images/c.jpg", "JPEGDATA"}}));
+        const auto package =
+            Open(EpubWithPackage("OEBPS/content.opf", Opf(c.meta, c.manifest, "", "", c.guide),
+                                 {{"OEBPS/images/c.jpg", "JPEGDATA"}}));
         ASSERT_TRUE(package);
         EXPECT_EQ(package->GetCoverPath(), c.path);
     }

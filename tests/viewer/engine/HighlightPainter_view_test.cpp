@@ -6,6 +6,7 @@
 #include "HighlightPainter.h"
 #include "InjectedScripts.h"
 #include "MarkMath.h"
+#include "Pixels.h"
 #include "ReadingMarks.h"
 #include "ViewFixture.h"
 
@@ -15,15 +16,6 @@ using HighlightPainterTest = ViewTest;
 
 // White text on white: a highlight's colour shows unmixed with glyphs.
 const char kStyle[] = "<style>body{margin:0;font:20px/30px sans-serif;color:#fff}p{margin:0}</style>";
-
-unsigned Pixel(HBITMAP bitmap, int x, int y) {
-    cairo_surface_flush(bitmap);
-    const unsigned char* row =
-        cairo_image_surface_get_data(bitmap) + y * cairo_image_surface_get_stride(bitmap);
-    std::uint32_t argb;
-    std::memcpy(&argb, row + 4 * x, 4);
-    return argb & 0xFFFFFF;
-}
 
 // A highlight of the characters from..to of the first text of element id, positioned as the engine
 // records a selection.
@@ -81,12 +73,12 @@ TEST_F(HighlightPainterTest, HighlightsArePaintedOverThePageInTheirColourAndStyl
     lwfUpdateWindow(client, 1);
     HBITMAP bitmap = lwfGetBitmapOfPage(client);
     ASSERT_NE(bitmap, nullptr);
-    EXPECT_EQ(Pixel(bitmap, line.left + 12, line.bottom - 3), 0xFF9999u);   // red at alpha 0x66 on white
-    EXPECT_EQ(Pixel(bitmap, line.left + 1, line.top + 1), 0xFF0000u);       // the memo marker, opaque
-    EXPECT_EQ(Pixel(bitmap, line.right + 20, line.top + 10), 0xFFFFFFu);    // beside the highlight
-    EXPECT_EQ(Pixel(bitmap, under.left + 5, under.bottom - 1), 0x0000FFu);  // an opaque 2-pixel line
-    EXPECT_EQ(Pixel(bitmap, under.left + 5, under.bottom - 6), 0xFFFFFFu);
-    EXPECT_EQ(Pixel(bitmap, 410, 260), 0xB1B1B1u);  // the grey search hit: 100 at alpha 128 on white
+    EXPECT_EQ(PixelRgb(bitmap, line.left + 12, line.bottom - 3), 0xFF9999u);   // red at alpha 0x66 on white
+    EXPECT_EQ(PixelRgb(bitmap, line.left + 1, line.top + 1), 0xFF0000u);       // the memo marker, opaque
+    EXPECT_EQ(PixelRgb(bitmap, line.right + 20, line.top + 10), 0xFFFFFFu);    // beside the highlight
+    EXPECT_EQ(PixelRgb(bitmap, under.left + 5, under.bottom - 1), 0x0000FFu);  // an opaque 2-pixel line
+    EXPECT_EQ(PixelRgb(bitmap, under.left + 5, under.bottom - 6), 0xFFFFFFu);
+    EXPECT_EQ(PixelRgb(bitmap, 410, 260), 0xB1B1B1u);  // the grey search hit: 100 at alpha 128 on white
     DeleteObject(bitmap);
 }
 
@@ -113,8 +105,8 @@ TEST_F(HighlightPainterTest, ATransparentElementFadesItsHighlights) {
     const CRect half = painter.Find(u"h")->m_rect;
     const CRect gone = painter.Find(u"z")->m_rect;
     EXPECT_EQ(painter.GetPieces()[0]->m_fOpacity, 0.5f);
-    EXPECT_EQ(Pixel(bitmap, half.left + 5, half.bottom - 3), 0xFFCCCCu);  // alpha 0x33
-    EXPECT_EQ(Pixel(bitmap, gone.left + 5, gone.bottom - 3), 0xFFFFFFu);
+    EXPECT_EQ(PixelRgb(bitmap, half.left + 5, half.bottom - 3), 0xFFCCCCu);  // alpha 0x33
+    EXPECT_EQ(PixelRgb(bitmap, gone.left + 5, gone.bottom - 3), 0xFFFFFFu);
     EXPECT_EQ(painter.HitTest(client, gone.left + 5, gone.bottom - 3, false), nullptr);
     DeleteObject(bitmap);
 }

@@ -186,6 +186,173 @@ TEST(PageMath, FixedPagesPastTheEndShowTheLastPage) {
     EXPECT_EQ(ClampFixedPage(-1, 6, false), -1);
 }
 
+TEST(PageMath, FixedTurnsStepByPageOrSpreadAndStopAtTheEnds) {
+    struct Case {
+        int index, slotCount;
+        bool twoPage, forward;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {0, 5, false, true, 1},
+        {3, 5, false, true, 4},
+        {4, 5, false, true, std::nullopt},  // the last page
+        {1, 5, false, false, 0},
+        {0, 5, false, false, std::nullopt},
+        {0, 6, true, true, 2},
+        {2, 6, true, true, 4},
+        {4, 6, true, true, std::nullopt},  // the last spread
+        {4, 5, true, true, std::nullopt},  // a last spread of one page
+        {2, 6, true, false, 0},
+        {0, 6, true, false, std::nullopt},
+        {0, 0, false, true, std::nullopt},  // no pages at all
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TurnFixedPage(c.index, c.slotCount, c.twoPage, c.forward), c.expected)
+            << c.index << " of " << c.slotCount << (c.twoPage ? " two-page" : " one-page")
+            << (c.forward ? " forward" : " back");
+    }
+}
+
+TEST(PageMath, FixedPagesOfASpreadMeetAtItsMiddle) {
+    const Slot left{0, 0, 500, 700}, right{500, 0, 1000, 700};
+    struct Case {
+        const char* what;
+        int page;
+        bool alone, leftToRight;
+        std::optional<Slot> expected;
+    };
+    const Case cases[] = {
+        {"first page, left to right", 0, false, true, Slot{0, 0, 500, 700, PageAlign::Right}},
+        {"second page, left to right", 1, false, true, Slot{500, 0, 1000, 700, PageAlign::Left}},
+        // Right to left, the first page is the right-hand one: it stands against the spine on its left.
+        {"first page, right to left", 0, false, false, Slot{0, 0, 500, 700, PageAlign::Left}},
+        {"second page, right to left", 1, false, false, Slot{500, 0, 1000, 700, PageAlign::Right}},
+        {"a page alone", 0, true, true, Slot{0, 0, 500, 700, PageAlign::Centre}},
+        {"nothing beside a page alone", 1, true, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Slot> slot = FixedSlot(c.page, c.alone, c.leftToRight, left, right);
+        ASSERT_EQ(slot.has_value(), c.expected.has_value()) << c.what;
+        if (!slot) continue;
+        EXPECT_EQ(slot->left, c.expected->left) << c.what;
+        EXPECT_EQ(slot->top, c.expected->top) << c.what;
+        EXPECT_EQ(slot->right, c.expected->right) << c.what;
+        EXPECT_EQ(slot->bottom, c.expected->bottom) << c.what;
+        EXPECT_EQ(slot->align, c.expected->align) << c.what;
+    }
+    // A page alone spans from the left edge of the window, whatever the area's own left edge.
+    const std::optional<Slot> shifted = FixedSlot(0, true, true, Slot{40, 10, 900, 600}, right);
+    ASSERT_TRUE(shifted);
+    EXPECT_EQ(shifted->left, 0);
+    EXPECT_EQ(shifted->right, 900);
+}
+
+TEST(PageMath, PagesOnShowAreFittedByTheirOwnSizeOrTheOneBesideThem) {
+    struct Case {
+        const char* what;
+        PageSize first, second;
+        bool hasSecond;
+        PageSize expectedFirst, expectedSecond;
+    };
+    const PageSize none{};
+    const Case cases[] = {
+        {"two known pages keep their sizes", {600, 800}, {700, 900}, true, {600, 800}, {700, 900}},
+        {"a blank first position takes the page beside it",
+         {-1, -1, true},
+         {600, 800},
+         true,
+         {600, 800, true},
+         {600, 800}},
+        {"a blank second position takes the first page's",
+         {600, 800},
+         {-1, -1, true},
+         true,
+         {600, 800},
+         {600, 800, true}},
+        {"a second page of no size takes the first page's",
+         {600, 800},
+         {-1, -1},
+         true,
+         {600, 800},
+         {600, 800}},
+        {"a first page of no size takes the area's", {-1, 0}, {600, 800}, true, {1000, 700}, {600, 800}},
+        {"both blank take the area's",
+         {-1, -1, true},
+         {-1, -1, true},
+         true,
+         {1000, 700, true},
+         {1000, 700, true}},
+        {"a lone page of no size takes the area's", {0, 0}, none, false, {1000, 700}, none},
+    };
+    for (const Case& c : cases) {
+        PageSize first = c.first, second = c.second;
+        SettleSpreadSizes(first, c.hasSecond ? &second : nullptr, 1000, 700);
+        EXPECT_EQ(first.width, c.expectedFirst.width) << c.what;
+        EXPECT_EQ(first.height, c.expectedFirst.height) << c.what;
+        EXPECT_EQ(second.width, c.expectedSecond.width) << c.what;
+        EXPECT_EQ(second.height, c.expectedSecond.height) << c.what;
+    }
+}
+
+TEST(PageMath, FixedPagesFitTheirSlotWholeAndKeepTheirShape) {
+    struct Case {
+        const char* what;
+        int slotLeft, slotTop, slotWidth, slotHeight, width, height;
+        PageAlign align;
+        PagePlacement expected;
+    };
+    const Case cases[] = {
+        {"same shape, larger", 0, 0, 500, 700, 1000, 1400, PageAlign::Centre, {0, 0, 500, 700, 0.5}},
+        {"wide page, left half of a spread",
+         0,
+         0,
+         500,
+         700,
+         1674,
+         1378,
+         PageAlign::Right,
+         {0, 144, 500, 412, 500.0 / 1674}},
+        {"tall page against the spine on the left",
+         0,
+         0,
+         500,
+         700,
+         400,
+         800,
+         PageAlign::Right,
+         {150, 0, 350, 700, 700.0 / 800}},
+        {"tall page against the spine on the right",
+         500,
+         0,
+         500,
+         700,
+         400,
+         800,
+         PageAlign::Left,
+         {500, 0, 350, 700, 700.0 / 800}},
+        {"small page, centred and enlarged",
+         10,
+         20,
+         1000,
+         700,
+         200,
+         100,
+         PageAlign::Centre,
+         {10, 120, 1000, 500, 5.0}},
+        {"unknown size fills the slot", 0, 0, 500, 700, -1, 700, PageAlign::Right, {0, 0, 500, 700, 1.0}},
+        {"empty slot", 0, 0, 0, 700, 500, 700, PageAlign::Left, {0, 0, 0, 700, 1.0}},
+    };
+    for (const Case& c : cases) {
+        const PagePlacement place =
+            PlacePage(c.slotLeft, c.slotTop, c.slotWidth, c.slotHeight, c.width, c.height, c.align);
+        EXPECT_EQ(place.left, c.expected.left) << c.what;
+        EXPECT_EQ(place.top, c.expected.top) << c.what;
+        EXPECT_EQ(place.width, c.expected.width) << c.what;
+        EXPECT_EQ(place.height, c.expected.height) << c.what;
+        EXPECT_DOUBLE_EQ(place.scale, c.expected.scale) << c.what;
+    }
+}
+
 TEST(PageMath, ViewportSizesFromPages) {
     struct Case {
         const char16_t* html;

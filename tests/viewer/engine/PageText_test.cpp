@@ -49,6 +49,15 @@ TEST(PageText, ReflowablePageGetsColumnsInItsHeadStyle) {
     // Without an end tag of the head (or with it in capitals) nothing is inserted at all.
     for (const CString& html : {CString(u"<html><body/></html>"), CString(u"<HTML><HEAD></HEAD></HTML>")})
         EXPECT_EQ(PreparePageHtml(InjectHeadStyle(html), Style1000x700()), html);
+    // A style element of the book's own that starts like the injected one keeps its rules.
+    const CString own =
+        u"<html><head><style type=\"text/css\">body {direction: rtl}</style></head><body/></html>";
+    const CString prepared = PreparePageHtml(InjectHeadStyle(own), Style1000x700());
+    EXPECT_EQ(
+        prepared.Find(u"<style type=\"text/css\">body {direction: rtl}</style><style type=\"text/css\">body "
+                      u"{ text-align:justify;"),
+        12)
+        << prepared.ToUtf8();
 }
 
 TEST(PageText, RightToLeftBooksTurnTheirColumnsAround) {
@@ -57,7 +66,7 @@ TEST(PageText, RightToLeftBooksTurnTheirColumnsAround) {
     const CString horizontal = BuildPaginationCss(style);
     EXPECT_GE(horizontal.Find(u"-webkit-column-gap:100px; direction:rtl; -webkit-column-axis:horizontal; }"),
               0);
-    EXPECT_GE(horizontal.Find(u"html {direction:rtl;}"), 0);
+    EXPECT_GE(horizontal.Find(u"html {direction:rtl;} :where(body > :dir(ltr)) {direction:ltr;}"), 0);
     EXPECT_LT(horizontal.Find(u"writing-mode"), 0);
     style.verticalWriting = true;
     const CString vertical = BuildPaginationCss(style);
@@ -122,26 +131,50 @@ TEST(PageText, SvgDocumentsAreWrappedAtTheirViewBoxSize) {
     const CString svg =
         u"<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600.5 "
         u"800\"><rect/></svg>";
-    const CString page = WrapFixedLayoutPage(svg, 1000, 700);
+    const CString page = WrapFixedLayoutPage(svg, 1000, 700, false);
     EXPECT_EQ(page.Find(u"<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\" "
                         u"xmlns:epub=\"http://www.idpf.org/2007/ops\"><head>"),
               0);
-    EXPECT_GE(
-        page.Find(
-            u"<meta name=\"viewport\" content=\"width=600, height=800\"/></head><body style=\"margin:0px; "
-            u"padding:0px\"><div style=\"position:absolute; margin:0; padding:0; width: 600px; height: "
-            u"800px;\"><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600.5 800\"><rect/>"),
-        0);
+    EXPECT_GE(page.Find(u"<meta name=\"viewport\" content=\"width=600, height=800\"/><style "
+                        u"type=\"text/css\">body > div > svg {width:100%; height:100%;}</style></head><body "
+                        u"style=\"margin:0px; padding:0px\"><div style=\"position:absolute; margin:0; "
+                        u"padding:0; overflow:hidden; width: 600px; height: 800px;\"><svg "
+                        u"xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 600.5 800\"><rect/>"),
+              0);
     EXPECT_EQ(page.Right(26), u"</svg></div></body></html>");
-    const CString plain = WrapFixedLayoutPage(u"<svg><g/></svg>", 1000, 700);
-    EXPECT_GE(plain.Find(u"content=\"width=1000, height=700\""), 0);
+    // In a reflowable book the drawing fills the view.
+    EXPECT_GE(WrapFixedLayoutPage(svg, 1000, 700, true)
+                  .Find(u"overflow:hidden; left:0; top:0; width:100%; height:100%;\"><svg"),
+              0);
+}
+
+TEST(PageText, ViewBoxesAreReadWhateverSeparatesTheirNumbers) {
+    struct Case {
+        const char16_t* svg;
+        const char16_t* viewport;
+    };
+    const Case cases[] = {
+        {u"<svg viewBox=\"0 0 1571 2068\">", u"width=1571, height=2068"},
+        {u"<svg\n   viewBox=\"0,0,1240,1612\">", u"width=1240, height=1612"},
+        {u"<svg VIEWBOX=\"  0  0\n\t595.28   841.89 \">", u"width=595, height=841"},
+        {u"<svg viewBox=\"0 0 1240\">", u"width=1000, height=700"},
+        {u"<svg viewBox=\"0 0 -5 800\">", u"width=1000, height=700"},
+        {u"<svg viewBox=\"a b c d\">", u"width=1000, height=700"},
+        {u"<svg>", u"width=1000, height=700"},
+    };
+    for (const Case& c : cases) {
+        const CString page = WrapFixedLayoutPage(CString(c.svg) + u"<g/></svg>", 1000, 700, false);
+        EXPECT_GE(page.Find(CString(u"content=\"") + c.viewport + u"\""), 0) << CString(c.svg).ToUtf8();
+    }
 }
 
 TEST(PageText, ImagePageQuotesItsSource) {
     const CString page = BuildImagePage(u"img/a\"b&c.jpg", 640, 480);
     EXPECT_GE(
         page.Find(
-            u"<meta name=\"viewport\" content=\"width=640, height=480\"/></head><body>"
+            u"<meta name=\"viewport\" content=\"width=640, height=480\"/><style type=\"text/css\">html, body "
+            u"{height:100%; margin:0; padding:0;} img {display:block; "
+            u"object-fit:contain;}</style></head><body>"
             u"<img width=\"100%\" height=\"100%\" src=\"img/a&quot;b&amp;c.jpg\"  ></img></body></html>"),
         0);
 }

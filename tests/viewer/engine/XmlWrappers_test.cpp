@@ -49,6 +49,16 @@ TEST(XmlWrappers, ReadsAttributesInDocumentOrder) {
     EXPECT_EQ(a.GetAttributeName(3), u"");
     EXPECT_EQ(a.GetAttributeValue(3), u"");
     EXPECT_EQ(a.GetAttribute(u"type"), u"");
+
+    const std::vector<XmlAttribute> all = a.GetAttributes();
+    ASSERT_EQ(all.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(all[size_t(i)].name, a.GetAttributeName(i));
+        EXPECT_EQ(all[size_t(i)].value, a.GetAttributeValue(i));
+    }
+    EXPECT_TRUE(a.HasAttribute(u"epub:type"));
+    EXPECT_FALSE(a.HasAttribute(u"type"));
+    EXPECT_TRUE(CXmlNodeWrapper().GetAttributes().empty());
 }
 
 TEST(XmlWrappers, TextIsTrimmedWithInnerWhiteSpaceKept) {

@@ -267,6 +267,37 @@ TEST(ZipFrontEnd, RefusesWhatIsNoArchiveAndBadHandles) {
     EXPECT_EQ(ZipExtract(archive.handle, 0, nullptr, 1), kZipErrorArgument);
 }
 
+// The archive comment may be as long as its 16-bit length allows, even with end record look-alikes in it.
+TEST(ZipFrontEnd, ReadsArchivesWithCommentsOfAnyLength) {
+    fixture::TempFolder folder;
+    const std::string lookAlike = std::string("PK\x05\x06", 4) + std::string(18, '\0');
+    struct Case {
+        const char* what;
+        std::string comment;
+    };
+    const Case cases[] = {
+        {"none", ""},
+        {"short", "made by hand"},
+        {"just within 64 KiB of the end", std::string(65513, 'c')},
+        {"65535 bytes", std::string(65535, 'c')},
+        {"65535 bytes starting with an end record", lookAlike + std::string(65535 - lookAlike.size(), 'c')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes =
+            fixture::BuildZip({{"mimetype", "application/epub+zip"}, {"a.txt", "text", true}});
+        bytes.resize(bytes.size() - 2);
+        fixture::Put16(bytes, uint32_t(c.comment.size()));
+        Archive archive(folder.Write("commented.zip", bytes + c.comment));
+        ASSERT_NE(archive.handle, nullptr);
+        int index = -1;
+        ASSERT_EQ(ZipFindEntry(archive.handle, u"a.txt", false, &index, nullptr), kZipOk);
+        std::vector<unsigned char> data;
+        ASSERT_EQ(ZipExtractEntry(archive.handle, index, data), kZipOk);
+        EXPECT_EQ(std::string(data.begin(), data.end()), "text");
+    }
+}
+
 // Sizes and CRCs in the headers are untrusted: a mismatch is an error, never content.
 TEST(ZipFrontEnd, DataThatDoesNotMatchItsHeaderIsAnError) {
     const std::string text(3000, 'q');

@@ -1,8 +1,10 @@
 #include "BookImport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "EpubFixture.h"
+#include "Files.h"
 #include "TempFolder.h"
 
 namespace {
@@ -59,6 +61,36 @@ TEST_F(BookImportTest, AFileThatIsNoEpubMakesNoEntry) {
     EXPECT_FALSE(ImportBookFile(m_engine, path, book, &reason));
     EXPECT_FALSE(reason.IsEmpty());
     EXPECT_TRUE(m_engine.GetBookTitleList().empty());
+}
+
+// A device or a pipe is no book: reading one would never end.
+TEST_F(BookImportTest, OnlyRegularFilesAreBooks) {
+    const CString fifo = m_folder / u"pipe.epub";
+    ASSERT_EQ(mkfifo(fifo.ToUtf8().c_str(), 0600), 0);
+    for (const CString& path : {fifo, CString(u"/dev/zero"), m_folder.Path()}) {
+        SCOPED_TRACE(path.ToUtf8());
+        CImportedBook book;
+        CString reason;
+        EXPECT_FALSE(ImportBookFile(m_engine, path, book, &reason));
+        EXPECT_EQ(reason, u"not a regular file");
+    }
+    EXPECT_TRUE(m_engine.GetBookTitleList().empty());
+    EXPECT_FALSE(files::Exists(m_folder / u"product/Book"));  // not even a staging folder was made
+}
+
+TEST(BookImport, EscapesControlCharactersForOneLine) {
+    const struct {
+        std::u16string text;
+        std::u16string escaped;
+    } cases[] = {
+        {u"plain name.xhtml", u"plain name.xhtml"},
+        {u"a\tb\nc\rd", u"a\\tb\\nc\\rd"},
+        {u"back\\slash", u"back\\\\slash"},
+        {std::u16string(u"nul\0bell\a del\x7F", 14), u"nul\\x00bell\\x07 del\\x7F"},
+        {u"c1\x85 and line separator\x2028", u"c1\\x85 and line separator\\x2028"},
+        {u"\u00e9t\u00e9 \U0001F4D6", u"\u00e9t\u00e9 \U0001F4D6"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EscapeControlCharacters(CString(c.text)), CString(c.escaped));
 }
 
 TEST(BookImport, AddDayForms) {

@@ -1,6 +1,7 @@
 // One open archive of an EPUB file and its member readers. Member names are matched ignoring ASCII case.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
 
     // The member's text, decoded as UTF-8 after a leading byte-order mark; "" when missing or unreadable.
     CString ReadZipEntryText(const CString& name) const;
+    // The member's declared size; -1 when it is missing.
+    int64_t GetEntrySize(const CString& name) const;
     // The member's bytes; false (bytes empty) when missing or unreadable.
     bool ReadZipEntryBytes(const CString& name, std::vector<unsigned char>& bytes) const;
 

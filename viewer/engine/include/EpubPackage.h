@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CString.h"
@@ -50,8 +52,9 @@ public:
     CString GetItemMediaType(const CString& idref) const;
 
     void AddMetaItem(std::unique_ptr<CEpubItem> item) { m_metaItems.push_back(std::move(item)); }
-    void AddManifestItem(std::unique_ptr<CEpubItem> item) { m_manifestItems.push_back(std::move(item)); }
-    void AddSpineItem(std::unique_ptr<CEpubItem> item) { m_spineItems.push_back(std::move(item)); }
+    // Items are complete when added: their id and idref are indexed then.
+    void AddManifestItem(std::unique_ptr<CEpubItem> item);
+    void AddSpineItem(std::unique_ptr<CEpubItem> item);
     void AddGuideItem(std::unique_ptr<CEpubItem> item) { m_guideItems.push_back(std::move(item)); }
 
     const EpubItemList& GetMetaItems() const { return m_metaItems; }
@@ -102,7 +105,8 @@ public:
 private:
     const CEpubItem* FindItemref(const CString& idref) const;
     const CEpubItem* FindManifestItemOf(const CString& idref) const;
-    std::vector<const CEpubItem*> LinearItemrefs() const;
+    // Spine indices of the linear itemrefs having this idref, in spine order.
+    const std::vector<size_t>* LinearIndicesOf(const CString& idref) const;
 
     TocNavList m_tocItems;
     std::vector<std::unique_ptr<CTocLandmarkItem>> m_landmarks;
@@ -118,6 +122,12 @@ private:
     EpubItemList m_manifestItems;
     EpubItemList m_spineItems;
     EpubItemList m_guideItems;
+    // Indices over the lists above, so that walking a spine of any length stays linear.
+    std::unordered_map<std::u16string, const CEpubItem*> m_manifestById;  // the first item of each id
+    std::unordered_map<std::u16string, size_t> m_spineByIdref;            // the first itemref of each idref
+    std::unordered_map<std::u16string, std::vector<size_t>> m_linearByIdref;
+    std::vector<size_t> m_linearSpine;     // spine indices of the linear itemrefs
+    std::vector<size_t> m_linearPosition;  // per spine index: its place in m_linearSpine
     CString m_strTocId;
     std::vector<unsigned char> m_coverBytes;
     bool m_bLeftToRight = true;

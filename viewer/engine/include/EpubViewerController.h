@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BookCatalogue.h"
+#include "BookLayout.h"
 #include "BookLinks.h"
 #include "BookMarks.h"
 #include "CString.h"
@@ -34,7 +35,10 @@
 #include "TocItems.h"
 #include "Wnd.h"
 
-class CEpubViewerController : public CWnd, public CPageViewListener, private CHiddenPageLoader {
+class CEpubViewerController : public CWnd,
+                              public CPageViewListener,
+                              private CHiddenPageLoader,
+                              private CBookLayoutSite {
 public:
     CEpubViewerController();
     // A store in any product folder, for tools and tests.
@@ -96,6 +100,8 @@ public:
     // Every page view calls this once its document has loaded (or was given up).
     void CalculateItemPages(CWebViewWnd* view);
     void SetViewRects(CRect rcLeft, CRect rcRight, int = 0, int = 0);
+    // Fixed layout: scales each shown page into its slot whole, from its top-left corner; the shift a host
+    // computes for a zoom about the page's middle (x, y) is not needed.
     void SetZoom(float fPercent, int x, int y);
     int GetTotalPageCount() const;
     int GetCurrentPageNumber() const;
@@ -139,17 +145,17 @@ public:
 
     // ---- State the views, tools and tests read ----
     CString GetBookId() const { return m_strBookId; }
-    bool IsLeftToRight() const { return m_nLeftToRight != 0; }
-    bool IsFixedLayout() const { return m_nFixedLayout != 0; }
-    bool IsCountComplete() const { return m_nCountComplete != 0; }
-    int GetShownItemCount() const { return int(m_arrShownItems.size()); }
-    const structPageItem* GetShownItem(int i) const;
-    int GetCurrentIndex() const { return m_nCurrentIndex; }
-    const std::vector<CString>& GetSlotList() const { return m_arrSlots; }
+    bool IsLeftToRight() const override { return m_nLeftToRight != 0; }
+    bool IsFixedLayout() const { return m_pLayout->IsFixed(); }
+    bool IsCountComplete() const { return m_layoutState.m_nCountComplete != 0; }
+    int GetShownItemCount() const { return int(m_layoutState.m_arrShownItems.size()); }
+    const structPageItem* GetShownItem(int i) const { return m_layoutState.ShownItem(i); }
+    int GetCurrentIndex() const { return m_layoutState.m_nCurrentIndex; }
+    const std::vector<CString>& GetSlotList() const { return m_layoutState.m_arrSlots; }
     const CEpubPackage* GetPackage() const { return m_pPackage.get(); }
-    RECT GetViewRect() const { return m_rcView; }
-    const pagemath::Geometry& GetGeometry() const { return m_geometry; }
-    RECT GetRightRect() const { return m_rcRight; }
+    RECT GetViewRect() const { return m_layoutState.m_rcView; }
+    const pagemath::Geometry& GetGeometry() const { return m_layoutState.m_geometry; }
+    RECT GetRightRect() const { return m_layoutState.m_rcRight; }
 
     // Members the reading views read and set.
     int m_nSpreadMode = 2;           // 1 one page per screen, 2 two
@@ -240,37 +246,28 @@ private:
 
     static RECT ToRect(const CRect& rect) { return RECT{rect.left, rect.top, rect.right, rect.bottom}; }
 
-    // Opening and layout.
-    void ResetLayout();
-    int SavedSlot();
-    void ShowFixedLayoutItems();
-    int MeasureColumns(structPageItem* item);
-    void ContinueSpread(CWebViewWnd* view);
-    void ReportShownItems();
-    void PlaceFixedViews();
-    void CountReflowableItem(CWebViewWnd* view);
-    bool CountLoadedItem();
-    void LoadAhead();
-    structPageItem* MakePageItem(const CString& idref, int spineIndex);
-    void CountFixedOnePage();
-    void CountFixedTwoPage(CWebViewWnd* view);
-    void FinishReflowableCount();
-    void FinishPageCount();
-    void ShowPageViews();
-    void HandlePendingHit(structPageItem* item);
-    void ReadItemViewport(structPageItem* item) override;
-    void PostThumbnailsWhenPending();
-    void LoadSpread();
-    std::vector<int> ColumnCounts() const;
-    CString ItemrefProperties(const CString& idref) const;
-    void PlaceView(CWebViewWnd* view, const RECT& rect);
-
-    // Turning.
-    void TurnReflowable(bool forward);
-    void ShowReflowableColumn(structPageItem* item, int column);
-    void LoadFixedPage();
-    void StorePagePercent(float percent);
-    void StoreCurrentIdref(const CString& idref);
+    // What the layout needs of the engine.
+    CBookLayoutSite& Site() { return *this; }
+    structPageItem* MakePageItem(const CString& idref, int spineIndex) override;
+    int LoadPageItem(const CString& idref, CWebViewWnd* view) override {
+        return LoadPageItem(idref, view, 1);
+    }
+    const CEpubPackage* Package() const override { return m_pPackage.get(); }
+    CEpubViewerControllerEvent* Listener() const override { return m_pListener; }
+    void OnLayoutReset() override;
+    void UpdateGeometry() override { CalcGeometry(); }
+    int SpreadMode() const override { return m_nSpreadMode; }
+    void SetProgressDenominator(int units) override { m_nProgressDenominator = units; }
+    void SetGutter(CWebViewWnd* view) override;
+    CString SavedIdref() override;
+    float SavedPagePercent() override;
+    void StorePagePercent(float percent) override;
+    void StoreCurrentIdref(const CString& idref) override;
+    void StorePageCount(int total) override;
+    void OnCountComplete() override { NormalizeBookmarkPercents(); }
+    void PostLoadCurrentItem() override;
+    void PostMakeThumbnails() override;
+    void ReadItemViewport(structPageItem* item) override { CBookLayout::ReadItemViewport(*item); }
 
     // Page files.
     CString ReadItemText(const CString& href);
@@ -280,6 +277,13 @@ private:
     // The book store and its lock.
     std::mutex m_storeLock;
     std::unique_ptr<CEpubStore> m_pStore;
+    // The layout of the open book: reflowable or fixed, chosen when a book opens. Both live as long as the
+    // controller, so that a book opened from inside a layout's report never ends the layout reporting. The
+    // walks below hold on to the state's lists.
+    structLayoutState m_layoutState;
+    std::unique_ptr<CBookLayout> m_pReflowableLayout;
+    std::unique_ptr<CBookLayout> m_pFixedLayout;
+    CBookLayout* m_pLayout = nullptr;
     std::unique_ptr<CBookCatalogue> m_pCatalogue;
     std::unique_ptr<CBookMarks> m_pMarks;
     std::unique_ptr<CThumbnailWalk> m_pThumbnails;
@@ -292,35 +296,14 @@ private:
     int m_nGutterStyle = 0;
     CString m_strGutterImage1;
     CString m_strGutterImage2;
-    std::vector<CString> m_arrSlots;
-    std::vector<CString> m_arrLinearIdrefs;
-    int m_nLoading = 0;
     CString m_strProgramFolder;
-    int m_nTotalPages = 0;
-    int m_nItemsCounted = 0;
-    int m_nCurrentIndex = -1;
-    int m_nSecondIndex = -1;
-    int m_nDisplayPending = 1;
     CEpubViewerControllerEvent* m_pListener = nullptr;
     CWnd* m_pParent = nullptr;
-    int m_nSpreadHalf = 0;
     int m_nLeftToRight = 1;
-    RECT m_rcView{};
-    RECT m_rcRight{};
-    CString m_strCurrentIdref;
-    int m_nCurrentSpineIndex = 0;
-    pagemath::Geometry m_geometry;
-    int m_nCountComplete = 0;
-    int m_nFixedLayout = 0;
     int m_nFixedByDisplayOptions = 0;
     std::unique_ptr<CFontSettings> m_pFontSettings = std::make_unique<CFontSettings>();
-    std::vector<std::unique_ptr<structPageItem>> m_arrShownItems;
     UINT m_nNextControlId = 50000;
-    int m_nCountingIndex = 0;
     std::vector<CString> m_arrMediaObjectIds;
-    CString m_strPendingHitIdref;
-    CString m_strPendingHitKeyword;
-    int m_nPendingHitOccurrence = 0;
 
     // Bookmarks, highlights and memos, search, thumbnails, links.
     marks::Layout MarksLayout() const;

@@ -66,6 +66,40 @@ struct SpineEntry {
 std::vector<CString> BuildSlotList(const std::vector<SpineEntry>& linearItems, bool leftToRight);
 // A fixed-layout page to go to: pages past the end give the last page (the last spread in two-page mode).
 int ClampFixedPage(int page, int slotCount, bool twoPage);
+// The first position on screen after a fixed-layout turn: a page on, or a spread of two; none at either end.
+std::optional<int> TurnFixedPage(int index, int slotCount, bool twoPage, bool forward);
+
+// Where a fixed-layout page of width by height pixels sits in its slot: scaled to fit whole with its shape
+// kept, against the slot's left or right edge or in its middle, and in the middle from top to bottom. A page
+// of unknown size fills the slot at scale 1.
+enum class PageAlign { Left, Centre, Right };
+struct PagePlacement {
+    int left = 0, top = 0, width = 0, height = 0;
+    double scale = 1.0;
+};
+PagePlacement PlacePage(int slotLeft, int slotTop, int slotWidth, int slotHeight, int width, int height,
+                        PageAlign align);
+
+// The slot of the first (0) or second (1) page on a fixed-layout screen and the edge its page keeps to. The
+// pages of a spread meet at its middle: the first is the left page of a left-to-right spread and the right
+// page of a right-to-left one. A page that stands alone (one page per screen, or a centred page) takes the
+// whole width from 0 to the area's right edge, and a second page then has no slot.
+struct Slot {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    PageAlign align = PageAlign::Centre;
+};
+std::optional<Slot> FixedSlot(int page, bool alone, bool leftToRight, const Slot& leftArea,
+                              const Slot& rightArea);
+
+// The size a fixed-layout page on show is fitted by; a blank position of a spread has no page of its own.
+struct PageSize {
+    int width = -1, height = -1;
+    bool blank = false;
+};
+// Fills in the sizes a screen's pages are fitted by: a blank first position takes the size of the page
+// beside it, so that a lone page is fitted by its own size; a first page of no size takes the area's, and a
+// second page of no size (or a blank one) takes the first one's.
+void SettleSpreadSizes(PageSize& first, PageSize* second, int areaWidth, int areaHeight);
 
 // The viewport meta element of a page's source: "width=" up to the next ",", "height=" up to the next quote.
 bool ReadViewportFromSource(const CString& html, int& width, int& height);

@@ -36,8 +36,9 @@ CString BuildPaginationCss(const PageStyle& style);
 CString BuildFontOverrideStyle(const CString& family, int size, double lineHeight);
 // Fills the open body rule and adds the font override after the head's start tag.
 CString PreparePageHtml(const CString& html, const PageStyle& style);
-// An XHTML page around an SVG document, at the size of its viewBox or else of the page.
-CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight);
+// An XHTML page around an SVG document, declared at the size of its viewBox or else of the page, the
+// drawing scaled into a box of that size, or into the whole view when fillView is set (reflowable books).
+CString WrapFixedLayoutPage(const CString& html, int pageWidth, int pageHeight, bool fillView);
 // An XHTML page that shows one image item of width by height pixels; href is the item's manifest href.
 CString BuildImagePage(const CString& href, int width, int height);
 

@@ -44,7 +44,9 @@ public:
     BOOL IsVisibleSelection();
     void ShowGutter(BOOL show);
     void SetGutter(int style, const CString& image1, const CString& image2);
-    void SetZoom(float percent, int x, int y);
+    // Fixed layout: the page laid out at pageWidth by pageHeight, scaled by percent from its top-left corner
+    // and moved by x and y; nothing below 1 percent.
+    void SetZoom(float percent, int x, int y, int pageWidth, int pageHeight);
 
     // ---- Highlight overlay ----
     // Rebuilds the painted pieces of this item's highlights from epub.db.

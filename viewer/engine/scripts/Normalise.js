@@ -14,6 +14,21 @@
             element.style.padding = "0px";
         });
     }
+    // Right-to-left columns turn the body right to left and set its children back to left to right, as the
+    // document's dir attributes give them; a document that runs right to left by its style sheets alone gets
+    // the attribute that says so.
+    if (reflowable && body && !body.hasAttribute("dir")) {
+        var styles = document.getElementsByTagName("style");
+        for (var st = 0; st < styles.length; st++) {
+            var sheet = styles[st].sheet;
+            if (!sheet || styles[st].textContent.indexOf(":where(body > :dir(ltr))") < 0) continue;
+            sheet.disabled = true;
+            var own = window.getComputedStyle(body).direction;
+            sheet.disabled = false;
+            if (own === "rtl") body.setAttribute("dir", "rtl");
+            break;
+        }
+    }
     // Switches by their local name, whatever prefix the page gives them; the last one first.
     var switches = document.getElementsByTagNameNS("*", "switch");
     for (var i = switches.length - 1; i >= 0; i--) {

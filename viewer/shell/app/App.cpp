@@ -76,13 +76,15 @@ BOOL CQuorVelMarkPCViewerApp::InitInstance(int argc, char** argv) {
     m_pReadingOption = new CReadingOption;
 
     splash.DestroyWindow();
+    m_pMainWnd->DragAcceptFiles();
     m_bOldWindowsVersion = 0;
     m_strHelpFile = programFolder + kHelpFileName;
     return 1;
 }
 
 int CQuorVelMarkPCViewerApp::ExitInstance() {
-    // Workers first: they use the engine and the library model.
+    // Workers first: they use the engine and the library model. The window's close has stopped the
+    // import already; a start-up that failed half-way may still have one.
     if (m_pMainWnd && m_pMainWnd->m_pView) m_pMainWnd->m_pView->StopImport();
     m_EpubViewerController.CloseBook();
     delete m_pMainWnd;

@@ -140,6 +140,10 @@ int CMainFrame::FocusedPaneKind() const {
     return 0;
 }
 
+void CMainFrame::OnDropFiles(const std::vector<CString>& paths) {
+    if (m_pView) m_pView->ImportPaths(paths);
+}
+
 void CMainFrame::OnMaximizeRestore() {
     ui::Post([this] { OnRelayoutFrame(); }, this);
 }
@@ -198,6 +202,7 @@ CommandState CMainFrame::OnUpdateCommand(unsigned id) {
         case ID_EDIT_DELETE:
         case ID_APP_ABOUT:
         case ID_APP_EXIT:
+        case ID_HELP_CONTENTS:
             break;
         case ID_ADD_BOOKMARK:
         case ID_MEMO:
@@ -280,11 +285,15 @@ void CMainFrame::OnCommand(unsigned id) {
         case ID_EDIT_DELETE:
             OnDelete();
             break;
+        // Through the view, so that Escape leaves it as it leaves the reading toolbar's full screen.
         case ID_VIEW_FULL_SCREEN:
-            EnterFullScreen();
+            m_pView->SendMessage(WM_FULLSCREEN_READING);
             break;
         case ID_APP_ABOUT:
             theApp.OnAppAbout();
+            break;
+        case ID_HELP_CONTENTS:
+            theApp.OpenHelp();
             break;
         // The class library's exit: the same road as closing the window.
         case ID_APP_EXIT:
@@ -396,15 +405,10 @@ void CMainFrame::OnViewGrid() {
 
 void CMainFrame::OnMemo() {
     CPageManager* pages = Pages();
-    if (!pages || Screen() != PAGE_KIND_READING || pages->m_ShowBookPage.m_pMemoDlg) return;
-    CMemoDlg* memo = &pages->m_MemoDlg;
-    if (!memo->Create(GetGtkWindow())) return;
-    pages->m_ShowBookPage.m_pMemoDlg = memo;
-    memo->ShowWindow(true);
+    if (pages && Screen() == PAGE_KIND_READING) pages->m_ShowBookPage.OnMemo();
 }
 
 void CMainFrame::EnterWindowFullScreen() {
-    m_rcSaved = GetWindowRect();
     m_bFullScreen = 1;
     ShowMenuBar(false);
     SetFullScreen(true);
@@ -414,8 +418,6 @@ void CMainFrame::LeaveWindowFullScreen() {
     m_bFullScreen = 0;
     SetFullScreen(false);
     ShowMenuBar(true);
-    MoveWindow(m_rcSaved.left, m_rcSaved.top, m_rcSaved.right - m_rcSaved.left,
-               m_rcSaved.bottom - m_rcSaved.top);
 }
 
 void CMainFrame::EnterFullScreen() {
@@ -532,9 +534,4 @@ void CMainFrame::ValidateOptions() {
     COptionStore store(*theApp.m_pBookItemManager, theApp.m_Screen, *theApp.m_pReadingOption);
     store.ValidateOptions();
     if (CPageManager* pages = Pages()) pages->m_ShowBookPage.ApplyReadOptions();
-}
-
-// Files dropped from other programs: the view imports their books.
-void CMainFrame::OnDropFiles(const std::vector<CString>& paths) {
-    if (m_pView) m_pView->ImportDroppedFiles(paths);
 }

@@ -40,7 +40,6 @@ public:
 
     int m_nViewWidth = 0;
     int m_nViewHeight = 0;
-    RECT m_rcSaved;  // the window before full screen
     int m_bFullScreen = 0;
     CWnd* m_pLastFocusedPane = nullptr;
     std::unique_ptr<CQuorVelMarkPCViewerView> m_pView;

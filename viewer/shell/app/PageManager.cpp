@@ -12,7 +12,7 @@ constexpr RECT kCreateRects[kSlotCount] = {
 };
 
 void ShowMemo(CMemoDlg* memo, bool show) {
-    if (memo && memo->GetWindow()) memo->ShowWindow(show);
+    if (memo && memo->IsWindow()) memo->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 }  // namespace

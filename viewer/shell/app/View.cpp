@@ -1,19 +1,63 @@
 #include "View.h"
 
+#include <ctime>
+
 #include "App.h"
+#include "BookReading.h"
 #include "CommandIds.h"
+#include "Dispatcher.h"
+#include "FileDialog.h"
 #include "ImportSources.h"
 #include "Keyboard.h"
+#include "LibraryRepair.h"
 #include "MainFrame.h"
+#include "MessageBox.h"
 #include "PageManager.h"
 #include "PrivateMessages.h"
 #include "ResourceModule.h"
+#include "StringFormat.h"
 
 namespace {
 constexpr unsigned kStrMainTitle = 190;
+constexpr unsigned kStrNotABook = 403;
+constexpr unsigned kStrImportTitle = 103;  // "Import ebook"
+
+// The registration time of a book imported now.
+CString AddDayNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return FormatAddDay(local, false);
+}
+
 }  // namespace
 
-CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() = default;
+CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() {
+    // New books go into the bookcase selected in the library pane (the default one when none is); Option.xml
+    // is written after each, so that a kill loses none.
+    const auto addBook = [](const CString& path, const CImportedBook* book, bool open) {
+        CPageManager* pages = theApp.m_pPageManager;
+        CBookItemManager* library = theApp.m_pBookItemManager;
+        if (!book) {
+            MessageBox(nullptr, strfmt::Format(LoadResString(kStrNotABook), path),
+                       LoadResString(kStrMainTitle));
+            return;
+        }
+        if (!pages || !library) return;
+        const int shelf = pages->m_InfoPage.m_nSelectedFolder;
+        CBookItem* entry = AddImportedBook(*library, *book, shelf >= 0 ? shelf : 0, AddDayNow());
+        if (theApp.m_pMainWnd && theApp.m_pAppPaths)
+            theApp.m_pMainWnd->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
+        if (shelf >= 0)
+            pages->m_InfoPage.SelectBookcase(shelf);
+        else
+            pages->m_InfoPage.RefreshLibrary();
+        // After the step: opening runs loops of its own, and the worker waits for the step to return.
+        if (open) ui::Post([entry] { OpenBookForReading(entry); });
+    };
+    const auto end = [] { theApp.m_bImporting = 0; };
+    m_ImportWorker.SetUp(&theApp.m_EpubViewerController, addBook, end, true);
+}
 
 CQuorVelMarkPCViewerView::~CQuorVelMarkPCViewerView() {
     DestroyWindow();
@@ -33,6 +77,11 @@ BOOL CQuorVelMarkPCViewerView::InitialUpdate() {
     pages->ShowPage(PAGE_KIND_LIBRARY);
     RelayoutForClient(1);
     frame->LoadOption();
+    // Imports cut short by a kill leave books the library does not list, or half books: put that right
+    // before anything else touches the library.
+    if (ReconcileLibrary(theApp.m_EpubViewerController, *theApp.m_pBookItemManager, AddDayNow()).m_nRestored >
+        0)
+        frame->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
     if (frame->IsWindow()) frame->RestoreWindowPlacement();
     frame->ValidateOptions();
     pages->ResizePages();
@@ -54,11 +103,8 @@ void CQuorVelMarkPCViewerView::OpenCommandLineBook() {
             return;
         }
     // A new book goes through the one import like every other, and opens once it is in the library.
+    theApp.m_bImporting = 1;
     m_ImportWorker.Import({file}, true);
-}
-
-void CQuorVelMarkPCViewerView::ImportDroppedFiles(const std::vector<CString>& paths) {
-    m_ImportWorker.Import(EpubFilesOfDrop(paths));
 }
 
 void CQuorVelMarkPCViewerView::RelayoutForClient(BOOL recalc) {
@@ -141,14 +187,36 @@ BOOL CQuorVelMarkPCViewerView::PreTranslateMessage(MSG* msg) {
 }
 
 bool CQuorVelMarkPCViewerView::HandlesCommand(unsigned id) const {
-    return id == ID_HIDE_INFO_WINDOW;
+    return id == ID_OPEN || id == ID_FILE_OPEN || id == ID_HIDE_INFO_WINDOW;
 }
 
 bool CQuorVelMarkPCViewerView::OnViewCommand(unsigned id) {
     CPageManager* pages = theApp.m_pPageManager;
+    if (id == ID_OPEN || id == ID_FILE_OPEN) {
+        StartImport();
+        return true;
+    }
     if (id != ID_HIDE_INFO_WINDOW || !pages) return false;
     CQuorInfoPage& pane = pages->m_InfoPage;
     pane.m_bExpanded = pane.m_bExpanded == 1 ? 0 : 1;
     if (pane.m_pOwnerView) pane.m_pOwnerView->SendMessage(WM_LIBRARY_PANE_FOLDED);
     return true;
+}
+
+void CQuorVelMarkPCViewerView::StartImport() {
+    if (!theApp.m_pMainWnd) return;
+    ImportPaths(ChooseFilesToOpen(theApp.m_pMainWnd->GetSafeHwnd(), LoadResString(kStrImportTitle),
+                                  u"EPUB (*.epub)", u"*.epub"));
+}
+
+void CQuorVelMarkPCViewerView::ImportPaths(const std::vector<CString>& paths) {
+    const std::vector<CString> files = EpubFilesOfDrop(paths);
+    if (files.empty()) return;
+    theApp.m_bImporting = 1;
+    m_ImportWorker.Import(files);
+}
+
+void CQuorVelMarkPCViewerView::StopImport() {
+    m_ImportWorker.Stop();
+    theApp.m_bImporting = 0;
 }

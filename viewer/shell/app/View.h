@@ -23,12 +23,12 @@ public:
     bool OnViewCommand(unsigned id);
     bool HandlesCommand(unsigned id) const;
 
+    // The import of e-books, all on the one import worker: the files chosen in the file dialog, or dropped
+    // files and folders.
+    void StartImport();
+    void ImportPaths(const std::vector<CString>& paths);
     // Cancels the import and waits for its thread; every book it finished is in the library.
-    void StopImport() { m_ImportWorker.Stop(); }
-    // The file dialog, then the chosen books on the import worker.
-    void StartImport() { m_ImportWorker.ChooseAndImport(); }
-    // Dropped files and folders: their books on the import worker.
-    void ImportDroppedFiles(const std::vector<CString>& paths);
+    void StopImport();
 
     int m_bFullScreen = 0;
     CImportWorker m_ImportWorker;

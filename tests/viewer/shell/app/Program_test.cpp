@@ -116,6 +116,21 @@ TEST_F(ProgramTest, StartsOnTheLibraryScreenAndSavesItsStateWhenClosed) {
     EXPECT_GE(rect.right - rect.left, 1024);
     EXPECT_GE(rect.bottom - rect.top, 768);
 
+    // Ctrl+H in a pane of the library screen: the about box, closed again with Enter.
+    const std::string id = std::to_string(window);
+    Xdotool(Display(), {"mousemove", "--window", id, "600", "400"});
+    Xdotool(Display(), {"click", "1"});
+    Xdotool(Display(), {"key", "ctrl+h"});
+    unsigned long about = 0;
+    ASSERT_TRUE(
+        WaitFor([&] { return (about = FindWindow(Display(), program.Pid(), "^Program Information$")) != 0; },
+                kExitTimeout));
+    Save("program-about.png");
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(about)});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program.Pid(), "^Program Information$") == 0; },
+                        kExitTimeout));
+
     ASSERT_TRUE(RequestClose(Display(), window));
     EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
     const std::string option = ReadFile(OptionFile());
@@ -124,6 +139,28 @@ TEST_F(ProgramTest, StartsOnTheLibraryScreenAndSavesItsStateWhenClosed) {
     const std::string bars =
         ReadFile(m_home + "/config/Local AppWizard-Generated Applications/VelmarkViewer.conf");
     EXPECT_NE(bars.find("[CommandBars]"), std::string::npos);
+}
+
+// A kill between an import's commit and its Option.xml leaves a book the library does not list: the
+// program takes it back at start and writes it down.
+TEST_F(ProgramTest, TakesBackABookThatAnInterruptedImportLeftOutOfTheLibrary) {
+    const std::string sample = std::string(VELMARK_CORPUS_DIR) + "/trees.epub";
+    if (!std::filesystem::exists(sample)) GTEST_SKIP() << "no sample books";
+    {
+        CProgramRun import(std::string(VELMARK_BIN_DIR) + "/epubimport", {sample}, m_environment);
+        ASSERT_EQ(import.WaitForExit(kExitTimeout), std::optional<int>(0));
+    }
+    ASSERT_NE(ReadFile(OptionFile()).find("trees.epub"), std::string::npos);
+    std::filesystem::remove(OptionFile());
+
+    CProgramRun program(kProgram, {}, m_environment);
+    MeasuredLayout layout;
+    const unsigned long window = WaitForLibraryScreen(program, layout);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(RequestClose(Display(), window));
+    EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+    const std::string option = ReadFile(OptionFile());
+    EXPECT_NE(option.find("trees.epub"), std::string::npos) << option;
 }
 
 // Without its resource module the program has no texts, menus or dialogs: one message, no main window.
@@ -141,6 +178,89 @@ TEST_F(ProgramTest, WithoutTheResourceModuleShowsTheMessageAndEndsWithoutAWindow
     const std::optional<int> status = program.WaitForExit(kExitTimeout);
     ASSERT_TRUE(status.has_value());
     EXPECT_NE(*status, 0);
+}
+
+// A book on the command line that the library holds opens on the reading screen at start; "View Full
+// Screen" covers the screen, Escape comes back. A first run without it shows where the library screen is.
+TEST_F(ProgramTest, SwitchesToTheReadingScreenAndInAndOutOfFullScreen) {
+    const std::string sample = std::string(VELMARK_CORPUS_DIR) + "/trees.epub";
+    if (!std::filesystem::exists(sample)) GTEST_SKIP() << "no sample books";
+    // The library keeps the path as the import saw it, and the command line must name it alike.
+    const std::string book = std::filesystem::canonical(sample).string();
+    {
+        CProgramRun import(std::string(VELMARK_BIN_DIR) + "/epubimport", {book}, m_environment);
+        ASSERT_EQ(import.WaitForExit(kExitTimeout), std::optional<int>(0));
+    }
+    MeasuredLayout library;
+    {
+        CProgramRun first(kProgram, {}, m_environment);
+        const unsigned long window = WaitForLibraryScreen(first, library);
+        ASSERT_NE(window, 0u);
+        ASSERT_TRUE(RequestClose(Display(), window));
+        ASSERT_EQ(first.WaitForExit(kExitTimeout), std::optional<int>(0));
+    }
+    CProgramRun program(kProgram, {book}, m_environment);
+    unsigned long window = 0;
+    ASSERT_TRUE(
+        WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), kTitle)) != 0; }, kStartTimeout));
+    // The window takes its size once the splash has gone.
+    const auto width = [&] {
+        const RECT r = WindowRect(Display(), window);
+        return r.right - r.left;
+    };
+    ASSERT_TRUE(WaitFor([&] { return width() >= 1024; }, kStartTimeout));
+    const RECT rect = WindowRect(Display(), window);
+    const std::string id = std::to_string(window);
+    const int belowBar = library.toolbarTop + library.toolbarHeight;
+    const auto pixel = [&](int x, int y) {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        const COLORREF c = GetBitmapPixel(screen, x, y);
+        DeleteObject(screen);
+        return c;
+    };
+    const auto menu = [&](const char* title, std::vector<std::string> keys) {
+        // The menu bar's first title sits at its left end; the others follow it with the arrow keys.
+        Xdotool(Display(),
+                {"mousemove", "--window", id, "12", std::to_string((library.toolbarTop - rect.top) / 2)});
+        Xdotool(Display(), {"click", "1"});
+        for (const std::string& key : keys) Xdotool(Display(), {"key", key});
+        (void)title;
+    };
+
+    // The reading screen: the book's white paper, and the folded side panel's strip at the left edge.
+    const auto readingScreen = [&] {
+        const COLORREF white = RGB(255, 255, 255);
+        return pixel(rect.left + 600, belowBar + 200) == white &&
+               pixel(rect.left + 4, belowBar + 200) != white;
+    };
+    const bool reading = WaitFor(readingScreen, kStartTimeout);
+    Save("program-reading.png");
+    ASSERT_TRUE(reading);
+
+    const COLORREF menuBar = pixel(rect.left + 600, rect.top + 5);
+    // View: Open New Window, Read Theme, View Full Screen.
+    menu("View", {"Right", "Right", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const RECT full = WindowRect(Display(), window);
+            return full.right - full.left == 1280 && full.bottom - full.top == 1024;
+        },
+        kExitTimeout));
+    // The reading page now starts at the top: no menu bar above it.
+    ASSERT_TRUE(WaitFor([&] { return pixel(600, 5) != menuBar; }, kExitTimeout));
+    Save("program-full-screen.png");
+
+    Xdotool(Display(), {"mousemove", "600", "400"});
+    Xdotool(Display(), {"key", "Escape"});
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const RECT back = WindowRect(Display(), window);
+            return back.right - back.left == rect.right - rect.left &&
+                   back.bottom - back.top == rect.bottom - rect.top;
+        },
+        kExitTimeout));
+    ASSERT_TRUE(RequestClose(Display(), window));
+    EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
 }
 
 }  // namespace

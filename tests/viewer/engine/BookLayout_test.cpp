@@ -1,0 +1,253 @@
+// Both layouts without a display: their page views are made but never created or loaded, and the tests
+// report loads as the views would.
+#include <gtest/gtest.h>
+
+#include "EpubArchive.h"
+#include "EpubFixture.h"
+#include "EpubPackageReader.h"
+#include "FixedLayout.h"
+#include "PrintCString.h"
+#include "ReflowableLayout.h"
+
+namespace {
+
+// A package whose linear items are p1..pN (with properties as given) around one item left out of the
+// reading order.
+std::unique_ptr<CEpubPackage> OpenPackage(const std::vector<std::string>& properties) {
+    std::string manifest = "<item id=\"aside\" href=\"aside.xhtml\" media-type=\"application/xhtml+xml\"/>";
+    std::string spine = "<itemref idref=\"aside\" linear=\"no\"/>";
+    for (size_t i = 0; i < properties.size(); ++i) {
+        const std::string id = "p" + std::to_string(i + 1);
+        manifest +=
+            "<item id=\"" + id + "\" href=\"" + id + ".xhtml\" media-type=\"application/xhtml+xml\"/>";
+        spine += "<itemref idref=\"" + id + "\"" +
+                 (properties[i].empty() ? "" : " properties=\"" + properties[i] + "\"") + "/>";
+    }
+    const std::string opf =
+        "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" "
+        "unique-identifier=\"uid\"><metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
+        "<dc:identifier id=\"uid\">b</dc:identifier><dc:title>t</dc:title></metadata><manifest>" +
+        manifest + "</manifest><spine>" + spine + "</spine></package>";
+    auto archive =
+        OpenZipArchive(CString::FromUtf8(WriteZipFixture(EpubWithPackage("OEBPS/content.opf", opf))));
+    return archive ? CEpubPackageReader().OpenPackage(*archive) : nullptr;
+}
+
+class RecordingListener : public CEpubViewerControllerEvent {
+public:
+    void OnPagesCalculated(int count) override { m_lastCount = count; }
+    void OnPageShown() override { ++m_shown; }
+    int m_lastCount = -1;
+    int m_shown = 0;
+};
+
+// The engine around a layout, as far as a layout sees it.
+class FakeSite : public CBookLayoutSite {
+public:
+    explicit FakeSite(structLayoutState& state) : m_state(state) {}
+
+    structPageItem* MakePageItem(const CString& idref, int spineIndex) override {
+        auto item = std::make_unique<structPageItem>();
+        item->m_strIdref = idref;
+        item->m_nSpineIndex = spineIndex;
+        item->m_pView = std::make_unique<CWebViewWnd>();
+        m_state.m_arrShownItems.push_back(std::move(item));
+        return m_state.m_arrShownItems.back().get();
+    }
+    int LoadPageItem(const CString& idref, CWebViewWnd*) override {
+        m_loads.push_back(idref);
+        return 1;
+    }
+    const CEpubPackage* Package() const override { return m_pPackage.get(); }
+    CEpubViewerControllerEvent* Listener() const override {
+        return const_cast<RecordingListener*>(&m_listener);
+    }
+    void OnLayoutReset() override { ++m_resets; }
+    void UpdateGeometry() override {}
+    bool IsLeftToRight() const override { return true; }
+    int SpreadMode() const override { return m_spreadMode; }
+    void SetProgressDenominator(int units) override { m_denominator = units; }
+    void SetGutter(CWebViewWnd*) override {}
+    CString SavedIdref() override { return m_savedIdref; }
+    float SavedPagePercent() override { return m_savedPercent; }
+    void StorePagePercent(float percent) override { m_storedPercents.push_back(percent); }
+    void StoreCurrentIdref(const CString& idref) override { m_storedIdrefs.push_back(idref); }
+    void StorePageCount(int total) override { m_storedCounts.push_back(total); }
+    void OnCountComplete() override { ++m_countsComplete; }
+    void PostLoadCurrentItem() override { ++m_postedLoads; }
+    void PostMakeThumbnails() override {}
+
+    structLayoutState& m_state;
+    std::unique_ptr<CEpubPackage> m_pPackage;
+    RecordingListener m_listener;
+    int m_spreadMode = 2;
+    CString m_savedIdref;
+    float m_savedPercent = -1.0f;
+    std::vector<CString> m_loads, m_storedIdrefs;
+    std::vector<float> m_storedPercents;
+    std::vector<int> m_storedCounts;
+    int m_resets = 0, m_denominator = 0, m_countsComplete = 0, m_postedLoads = 0;
+};
+
+std::vector<CString> ShownIdrefs(const structLayoutState& state) {
+    std::vector<CString> idrefs;
+    for (const auto& item : state.m_arrShownItems) idrefs.push_back(item->m_strIdref);
+    return idrefs;
+}
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_state.m_rcView = RECT{0, 0, 1000, 700}; }
+    // Linear item n (from 1) as the package hands its idref out.
+    CString P(int n) const {
+        CString idref = m_site.m_pPackage->GetFirstLinearIdref();
+        while (--n > 0) idref = m_site.m_pPackage->GetNextLinearIdref(idref, -1);
+        return idref;
+    }
+
+    structLayoutState m_state;
+    FakeSite m_site{m_state};
+};
+
+}  // namespace
+
+// Pages arrive in any order; items are counted in spine order, each once, and the count ends once.
+TEST_F(LayoutTest, ReflowableItemsAreCountedInSpineOrderWhateverOrderTheirPagesArriveIn) {
+    m_site.m_pPackage = OpenPackage({"", "", "", ""});
+    ASSERT_TRUE(m_site.m_pPackage);
+    m_site.m_savedPercent = 50.0f;
+    CReflowableLayout layout(m_state, m_site);
+    m_state.m_geometry = layout.CalcGeometry();
+    ASSERT_EQ(layout.Show(), 1);
+    EXPECT_EQ(m_site.m_resets, 1);
+    ASSERT_EQ(m_site.m_loads, std::vector<CString>{P(1)});  // the first page alone, so that it shows soon
+
+    const auto report = [&](int item) {
+        layout.ItemLoaded(m_state.m_arrShownItems[size_t(item)]->m_pView.get());
+    };
+    report(0);
+    ASSERT_EQ(m_state.m_arrShownItems.size(), 4u);  // the rest load ahead of the count
+    EXPECT_EQ(m_site.m_listener.m_shown, 1);
+    report(3);
+    report(2);
+    EXPECT_EQ(m_state.m_nCountingIndex, 1);  // p2 is awaited: nothing after it is counted yet
+    EXPECT_EQ(m_site.m_countsComplete, 0);
+    report(1);
+
+    EXPECT_EQ(m_site.m_loads, (std::vector<CString>{P(1), P(2), P(3), P(4)}));
+    EXPECT_EQ(m_state.ColumnCounts(), (std::vector<int>{1, 1, 1, 1}));  // pages that never answered
+    EXPECT_EQ(layout.TotalPageCount(), 8);
+    EXPECT_EQ(m_site.m_countsComplete, 1);
+    EXPECT_EQ(m_site.m_storedCounts, std::vector<int>{8});
+    // The saved half-way position is shown again: the first page of p3.
+    EXPECT_EQ(m_state.m_nCurrentIndex, 2);
+    EXPECT_EQ(layout.CurrentPageNumber(), 5);
+    EXPECT_EQ(m_site.m_storedPercents, std::vector<float>{50.0f});
+    // Marks are made on the page on screen, whatever was clicked last.
+    CWebViewWnd* onScreen = m_state.m_arrShownItems[2]->m_pView.get();
+    EXPECT_EQ(layout.SelectionView(m_state.m_arrShownItems[0]->m_pView.get()), onScreen);
+    EXPECT_EQ(layout.ViewsOnShow(), std::vector<CWebViewWnd*>{onScreen});
+
+    // A late report of a counted page changes nothing.
+    report(1);
+    EXPECT_EQ(m_site.m_countsComplete, 1);
+    EXPECT_EQ(layout.TotalPageCount(), 8);
+
+    structSearchResult hit;
+    hit.m_strIdref = P(2);
+    hit.m_nColumn = 1;
+    layout.ResolveSearchHitPage(hit);
+    EXPECT_EQ(hit.m_nPage, 3);
+}
+
+// The first page stands on the right: the first spread is a blank and p1; the saved page's spread opens.
+TEST_F(LayoutTest, FixedLayoutSpreadsOpenAtTheSavedSpreadAndTurnBySpreads) {
+    m_site.m_pPackage = OpenPackage({"", "", "", "", ""});
+    ASSERT_TRUE(m_site.m_pPackage);
+    m_site.m_savedIdref = P(3);
+    CFixedLayout layout(m_state, m_site);
+    ASSERT_EQ(layout.Show(), 1);
+    EXPECT_EQ(m_state.m_arrSlots, (std::vector<CString>{u"", P(1), P(2), P(3), P(4), P(5)}));
+    EXPECT_EQ(m_site.m_denominator, 6);
+    EXPECT_EQ(layout.TotalPageCount(), 6);
+    EXPECT_EQ(layout.CurrentPageNumber(), 2);
+    EXPECT_EQ(ShownIdrefs(m_state), (std::vector<CString>{P(2), P(3)}));
+    EXPECT_EQ(m_site.m_loads, std::vector<CString>{P(2)});  // the right page follows the left one
+    // Both pages of the spread are on screen; a selection is on the page last clicked.
+    const std::vector<CWebViewWnd*> spread{m_state.m_arrShownItems[0]->m_pView.get(),
+                                           m_state.m_arrShownItems[1]->m_pView.get()};
+    EXPECT_EQ(layout.ViewsOnShow(), spread);
+    EXPECT_EQ(layout.SelectionView(spread[1]), spread[1]);
+
+    // From a view's callback a turn only moves and posts; the posted step loads the spread.
+    layout.NextPage(true);
+    EXPECT_EQ(m_site.m_postedLoads, 1);
+    EXPECT_EQ(m_state.m_nCurrentIndex, 4);
+    EXPECT_EQ(m_site.m_loads.size(), 1u);
+    layout.LoadCurrentItem();
+    EXPECT_EQ(ShownIdrefs(m_state), (std::vector<CString>{P(4), P(5)}));
+    EXPECT_EQ(m_site.m_loads.back(), P(4));
+
+    layout.NextPage(false);  // the last spread: nothing happens
+    EXPECT_EQ(m_state.m_nCurrentIndex, 4);
+    EXPECT_EQ(m_site.m_loads.size(), 2u);
+
+    layout.GoToPage(0, nullptr);  // a blank left page: the right one loads
+    EXPECT_EQ(ShownIdrefs(m_state), (std::vector<CString>{u"", P(1)}));
+    EXPECT_EQ(m_site.m_loads.back(), P(1));
+    layout.PrevPage(false);
+    EXPECT_EQ(m_state.m_nCurrentIndex, 0);
+
+    layout.GoToPage(99, nullptr);  // past the end: the last spread
+    EXPECT_EQ(m_state.m_nCurrentIndex, 4);
+
+    structSearchResult hit;
+    hit.m_strIdref = P(3);
+    layout.ResolveSearchHitPage(hit);
+    EXPECT_EQ(hit.m_nPage, 3);
+}
+
+TEST_F(LayoutTest, FixedLayoutPagesOneAtATimeStopAtTheEnds) {
+    m_site.m_pPackage = OpenPackage({"", "", ""});
+    ASSERT_TRUE(m_site.m_pPackage);
+    m_site.m_spreadMode = 1;
+    CFixedLayout layout(m_state, m_site);
+    ASSERT_EQ(layout.Show(), 1);
+    EXPECT_EQ(m_state.m_arrSlots, (std::vector<CString>{P(1), P(2), P(3)}));
+    EXPECT_EQ(m_site.m_loads, std::vector<CString>{P(1)});
+
+    layout.PrevPage(false);
+    EXPECT_EQ(m_state.m_nCurrentIndex, 0);
+    layout.NextPage(false);
+    layout.NextPage(false);
+    layout.NextPage(false);
+    EXPECT_EQ(m_state.m_nCurrentIndex, 2);
+    EXPECT_EQ(m_site.m_loads, (std::vector<CString>{P(1), P(2), P(3)}));
+    EXPECT_EQ(ShownIdrefs(m_state), std::vector<CString>{P(3)});  // one page's views at a time
+    EXPECT_EQ(m_site.m_storedIdrefs.back(), P(3));
+}
+
+// A link followed from inside a page view loads its page later; a contents entry at once.
+TEST_F(LayoutTest, FixedLayoutLinksGoToTheSpreadOfTheirItem) {
+    m_site.m_pPackage = OpenPackage({"", "", "", "", ""});
+    ASSERT_TRUE(m_site.m_pPackage);
+    CFixedLayout layout(m_state, m_site);
+    ASSERT_EQ(layout.Show(), 1);
+    const size_t loads = m_site.m_loads.size();
+
+    EXPECT_TRUE(layout.NavigateToItem(P(4), CString(), true));
+    EXPECT_EQ(m_state.m_nCurrentIndex, 4);
+    EXPECT_EQ(m_site.m_postedLoads, 1);
+    EXPECT_EQ(m_site.m_loads.size(), loads);
+
+    EXPECT_TRUE(layout.NavigateToItem(P(2), CString(), false));
+    EXPECT_EQ(m_state.m_nCurrentIndex, 2);
+    EXPECT_EQ(m_site.m_loads.back(), P(2));
+
+    EXPECT_FALSE(layout.NavigateToItem(u"aside", CString(), false));  // not in the reading order
+    EXPECT_EQ(m_state.m_nCurrentIndex, 2);
+
+    layout.GoToHighlight(P(5), u"h1");  // a highlight shows the spread of its page
+    EXPECT_EQ(m_state.m_nCurrentIndex, 4);
+    EXPECT_EQ(m_site.m_loads.back(), P(4));
+}

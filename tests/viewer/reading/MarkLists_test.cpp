@@ -1,0 +1,57 @@
+#include "MarkLists.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+structHighlightItem Highlight(const char16_t* id, int noMemo, const char16_t* memo) {
+    structHighlightItem item;
+    item.m_strId = id;
+    item.m_nNoMemo = noMemo;
+    item.m_strMemo = memo;
+    return item;
+}
+
+struct Store {
+    std::vector<structBookmarkItem> bookmarks;
+    std::vector<structHighlightItem> highlights;
+    int reads = 0;
+};
+
+CMarkLists ListsOf(Store& store) {
+    return CMarkLists([&store] { return store.bookmarks; },
+                      [&store] {
+                          ++store.reads;
+                          return store.highlights;
+                      });
+}
+
+TEST(MarkLists, ReadsTheStoreOnceUntilAMarkChanges) {
+    Store store;
+    store.highlights = {Highlight(u"a", 1, u"")};
+    CMarkLists lists = ListsOf(store);
+    for (int paint = 0; paint < 5; ++paint) {
+        lists.Bookmarks();
+        lists.MemoRows();
+        lists.HighlightRows();
+    }
+    EXPECT_EQ(store.reads, 1);
+
+    store.highlights.push_back(Highlight(u"b", 0, u"a memo"));
+    EXPECT_EQ(lists.MemoRows().size(), 0u) << "kept until told of the change";
+    lists.Invalidate();
+    EXPECT_EQ(lists.MemoRows(), std::vector<int>{1});
+    EXPECT_EQ(store.reads, 2);
+}
+
+TEST(MarkLists, MemosAndHighlightsAreListedApartInTheEnginesOrder) {
+    Store store;
+    store.highlights = {Highlight(u"plain", 1, u""), Highlight(u"memo", 0, u"text"),
+                        Highlight(u"flagged but empty", 0, u""), Highlight(u"stale text", 1, u"old"),
+                        Highlight(u"second memo", 0, u"more")};
+    CMarkLists lists = ListsOf(store);
+    EXPECT_EQ(lists.MemoRows(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(lists.HighlightRows(), (std::vector<int>{0, 2, 3}));
+}
+
+}  // namespace

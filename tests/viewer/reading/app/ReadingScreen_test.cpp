@@ -1,0 +1,376 @@
+// The reflowable reading screen as a reader meets it: a book opened from the command line shows its page
+// while it is counted, turns by keys and clicks, keeps a bookmark, and opens again at the same page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Bitmap.h"
+#include "BitmapFile.h"
+#include "MessageLoop.h"
+#include "ProgramRun.h"
+#include "ScreenCapture.h"
+#include "TempFolder.h"
+
+namespace {
+
+constexpr unsigned kStartTimeout = 60000;
+constexpr unsigned kCountTimeout = 120000;
+constexpr unsigned kTurnTimeout = 10000;
+constexpr unsigned kExitTimeout = 30000;
+const std::string kProgram = std::string(VELMARK_BIN_DIR) + "/VelmarkViewer";
+const std::string kImport = std::string(VELMARK_BIN_DIR) + "/epubimport";
+// The library keeps books by their real path, and the command line names them so.
+std::string CorpusBook(const char* name) {
+    return std::filesystem::canonical(std::string(VELMARK_CORPUS_DIR) + "/" + name).string();
+}
+
+int Luminance(COLORREF c) {
+    return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
+}
+
+int Distance(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The pixels of a rectangle of the screen, row by row.
+using Pixels = std::vector<COLORREF>;
+
+// Where the reading page lies on the screen: below the main toolbar, right of the folded side panel, above
+// the reading toolbar.
+struct PageGeometry {
+    int left = 0, top = 0, width = 0, height = 0;
+    RECT Book() const { return RECT{left + 100, top + 79, left + width - 100, top + height - 50}; }
+    POINT At(int x, int y) const { return POINT{left + x, top + y}; }
+};
+
+class ReadingScreenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!InitDisplay()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(m_server.IsRunning());
+        m_home = m_folder.Path().ToUtf8();
+        m_environment = {{"DISPLAY", m_server.Display()},
+                         {"VELMARK_DOCUMENTS_DIR", m_home + "/Documents"},
+                         {"XDG_CONFIG_HOME", m_home + "/config"},
+                         {"HOME", m_home}};
+    }
+
+    void Import(const std::string& book) {
+        CProgramRun import(kImport, {book}, m_environment);
+        ASSERT_EQ(import.WaitForExit(kStartTimeout), std::optional<int>(0));
+    }
+
+    // Starts the program on the book and waits for its first page and its page count.
+    unsigned long StartReading(CProgramRun& program) {
+        unsigned long window = 0;
+        EXPECT_TRUE(WaitFor(
+            [&] { return (window = FindWindow(Display(), program.Pid(), "^Quor VelmarkViewer")) != 0; },
+            kStartTimeout));
+        if (!window) return 0;
+        EXPECT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
+        // The page numbers are drawn once the whole book is counted.
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                return HasInk(RECT{m_page.left + 40, m_page.top + m_page.height - 40, m_page.left + 70,
+                                   m_page.top + m_page.height - 20});
+            },
+            kCountTimeout));
+        return window;
+    }
+
+    bool MeasurePage(unsigned long window) {
+        const RECT rect = WindowRect(Display(), window);
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        if (!screen) return false;
+        const int x = rect.left + 600;
+        int top = -1;
+        for (int y = rect.top; y < rect.bottom && top < 0; ++y)
+            if (Luminance(GetBitmapPixel(screen, x, y)) < 100) top = y;
+        DeleteObject(screen);
+        if (top < 0) return false;
+        m_page = PageGeometry{rect.left + 8, top + 60, int(rect.right - rect.left) - 8,
+                              int(rect.bottom - top) - 60 - 50};
+        return m_page.height > 200;
+    }
+
+    Pixels Grab(const RECT& r) {
+        Pixels pixels;
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        if (!screen) return pixels;
+        for (int y = r.top; y < r.bottom; y += 2)
+            for (int x = r.left; x < r.right; x += 2) pixels.push_back(GetBitmapPixel(screen, x, y));
+        DeleteObject(screen);
+        return pixels;
+    }
+
+    // A one-pixel column, every pixel.
+    Pixels GrabColumn(const RECT& r) {
+        Pixels pixels;
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        if (!screen) return pixels;
+        for (int y = r.top; y < r.bottom; ++y) pixels.push_back(GetBitmapPixel(screen, r.left, y));
+        DeleteObject(screen);
+        return pixels;
+    }
+
+    // Something is drawn in the box: a pixel that stands out from the box's first one.
+    bool HasInk(const RECT& r) {
+        const Pixels pixels = Grab(r);
+        for (COLORREF c : pixels)
+            if (Distance(c, pixels.front()) > 60) return true;
+        return false;
+    }
+
+    // The book shows another picture, and has finished painting it.
+    bool WaitForBookChange(const Pixels& before) {
+        if (!WaitFor([&] { return Grab(m_page.Book()) != before; }, kTurnTimeout)) return false;
+        Pixels last;
+        return WaitFor(
+            [&] {
+                Pixels now = Grab(m_page.Book());
+                const bool steady = now == last;
+                last = std::move(now);
+                return steady;
+            },
+            kTurnTimeout);
+    }
+
+    void Key(const std::string& key) { Xdotool(Display(), {"key", key}); }
+    void MoveTo(POINT p) { Xdotool(Display(), {"mousemove", std::to_string(p.x), std::to_string(p.y)}); }
+    void Click(POINT p, const char* button = "1") {
+        // A move just beside first: the pages act on where the pointer was last seen.
+        MoveTo(POINT{p.x - 3, p.y - 3});
+        MoveTo(p);
+        Xdotool(Display(), {"click", button});
+    }
+
+    void Save(const std::string& name) {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        SaveBitmapPng(screen, CString::FromUtf8(std::string(VELMARK_BIN_DIR) + "/../Testing/" + name));
+        DeleteObject(screen);
+    }
+
+    void Close(CProgramRun& program, unsigned long window) {
+        ASSERT_TRUE(RequestClose(Display(), window));
+        EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+    }
+
+    std::string OptionFile() const { return m_home + "/Documents/Quor/VelmarkViewer/Book/Config/Option.xml"; }
+    const std::string& Display() const { return m_server.Display(); }
+
+    CXServer m_server{1280, 1024};
+    TempFolder m_folder;
+    std::string m_home;
+    std::map<std::string, std::string> m_environment;
+    PageGeometry m_page;
+};
+
+TEST_F(ReadingScreenTest, TurnsByKeysAndClicksAndReopensAtItsPageWithItsBookmark) {
+    const std::string book = CorpusBook("moby-dick.epub");
+    Import(book);
+    Pixels shownLast;
+    {
+        CProgramRun program(kProgram, {book}, m_environment);
+        const unsigned long window = StartReading(program);
+        ASSERT_NE(window, 0u);
+        Save("reading-opened.png");
+        const Pixels first = Grab(m_page.Book());
+
+        Click(m_page.At(m_page.width / 2, 40));
+        Key("Right");
+        ASSERT_TRUE(WaitForBookChange(first)) << "Right turns forward";
+        Key("Left");
+        ASSERT_TRUE(WaitFor([&] { return Grab(m_page.Book()) == first; }, kTurnTimeout)) << "Left turns back";
+        Key("Next");
+        ASSERT_TRUE(WaitForBookChange(first)) << "Page Down turns forward";
+        const Pixels second = Grab(m_page.Book());
+
+        // The right-hand strip shows its arrow under the pointer, and a click on it turns.
+        MoveTo(m_page.At(m_page.width - 50, m_page.height / 2 + 30));
+        const POINT arrow = m_page.At(m_page.width - 70, m_page.height / 2);
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                MoveTo(arrow);
+                return HasInk(RECT{arrow.x - 10, arrow.y - 20, arrow.x + 10, arrow.y + 20});
+            },
+            kTurnTimeout));
+        Xdotool(Display(), {"click", "1"});
+        ASSERT_TRUE(WaitForBookChange(second)) << "a click on the arrow turns";
+        Save("reading-turned.png");
+
+        // A bookmark from the page's context menu hangs its ribbon in the top right corner.
+        const RECT ribbon{m_page.left + m_page.width - 90, m_page.top + 10, m_page.left + m_page.width - 50,
+                          m_page.top + 60};
+        const Pixels bare = Grab(ribbon);
+        Click(m_page.At(m_page.width / 2 + 150, m_page.height / 2), "3");
+        Key("Down");
+        Key("Return");
+        ASSERT_TRUE(WaitFor([&] { return Grab(ribbon) != bare; }, kTurnTimeout)) << "the ribbon shows";
+        Save("reading-bookmarked.png");
+        MoveTo(m_page.At(m_page.width / 2, 40));
+        shownLast = Grab(m_page.Book());
+        Close(program, window);
+    }
+    // The library entry keeps the page the book was closed on.
+    const std::string option = ReadFile(OptionFile());
+    const std::string tag = "<recentbookpage><![CDATA[";
+    const size_t at = option.find(tag);
+    ASSERT_NE(at, std::string::npos) << option;
+    EXPECT_GT(std::atoi(option.c_str() + at + tag.size()), 3);
+
+    CProgramRun program(kProgram, {book}, m_environment);
+    const unsigned long window = StartReading(program);
+    ASSERT_NE(window, 0u);
+    Save("reading-reopened.png");
+    EXPECT_TRUE(WaitFor([&] { return Grab(m_page.Book()) == shownLast; }, kTurnTimeout))
+        << "the book opens again at the page it was closed on";
+    EXPECT_TRUE(HasInk(RECT{m_page.left + m_page.width - 90, m_page.top + 10, m_page.left + m_page.width - 50,
+                            m_page.top + 60}))
+        << "with its bookmark";
+    Close(program, window);
+}
+
+// A right-to-left book reads on towards the left: at its first page Left turns forward, and Right comes
+// back.
+TEST_F(ReadingScreenTest, RightToLeftBookTurnsForwardWithTheLeftKey) {
+    const std::string book = CorpusBook("regime-anticancer-arabic.epub");
+    Import(book);
+    CProgramRun program(kProgram, {book}, m_environment);
+    const unsigned long window = StartReading(program);
+    ASSERT_NE(window, 0u);
+    const Pixels first = Grab(m_page.Book());
+    Click(m_page.At(m_page.width / 2, 40));
+    Key("Left");
+    ASSERT_TRUE(WaitForBookChange(first)) << "Left reads on from the first page";
+    Save("reading-right-to-left.png");
+    Key("Right");
+    EXPECT_TRUE(WaitFor([&] { return Grab(m_page.Book()) == first; }, kTurnTimeout)) << "Right goes back";
+    Close(program, window);
+}
+
+// The contents tree and the slider move the reading position; the toolbar's contents button opens the
+// panel over the page and folds it again.
+TEST_F(ReadingScreenTest, ContentsTreeAndSliderMoveTheReadingPosition) {
+    const std::string book = CorpusBook("moby-dick.epub");
+    Import(book);
+    CProgramRun program(kProgram, {book}, m_environment);
+    const unsigned long window = StartReading(program);
+    ASSERT_NE(window, 0u);
+    const POINT contentsButton{m_page.left - 8 + 102, m_page.top + m_page.height + 26};
+    const RECT panel{m_page.left + 20, m_page.top + 100, m_page.left + 200, m_page.top + 300};
+    const Pixels closed = Grab(panel);
+    Click(contentsButton);
+    ASSERT_TRUE(WaitFor([&] { return Grab(panel) != closed; }, kTurnTimeout)) << "the panel opens";
+    Save("reading-contents.png");
+
+    // An entry of the front matter, a few rows under the book's title.
+    const Pixels before = Grab(m_page.Book());
+    Click(POINT{m_page.left + 100, m_page.top + 21 + 5 * 20 + 10});
+    ASSERT_TRUE(WaitForBookChange(before)) << "the entry leads to its page";
+    Save("reading-chapter.png");
+
+    const Pixels open = Grab(panel);
+    Click(contentsButton);
+    ASSERT_TRUE(WaitFor([&] { return Grab(panel) != open; }, kTurnTimeout)) << "the panel folds";
+
+    // The middle of the slider's track: half way through the book.
+    const Pixels chapter = Grab(m_page.Book());
+    const int trackMiddle = m_page.left - 8 + (m_page.width + 8) / 2;
+    Click(POINT{trackMiddle, m_page.top + m_page.height + 25});
+    ASSERT_TRUE(WaitForBookChange(chapter)) << "the slider moves the book";
+    Save("reading-slider.png");
+    Close(program, window);
+}
+
+// A library entry whose book the store no longer knows cannot open: the user is told, the library screen
+// comes back, and the entry's page total reads -1; nothing stays half open.
+TEST_F(ReadingScreenTest, ABookThatCannotOpenReturnsToTheLibrary) {
+    const std::string book = CorpusBook("moby-dick.epub");
+    Import(book);
+    std::filesystem::remove(m_home + "/Documents/Quor/VelmarkViewer/epub.db");
+    CProgramRun program(kProgram, {book}, m_environment);
+    unsigned long window = 0;
+    ASSERT_TRUE(
+        WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), "^Quor VelmarkViewer")) != 0; },
+                kStartTimeout));
+    ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
+    // The message box is a second window of the program; Return answers it.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const std::string windows = Xdotool(Display(), {"search", "--onlyvisible", "--pid",
+                                                            std::to_string(program.Pid()), "--name", "."});
+            return std::count(windows.begin(), windows.end(), '\n') >= 2;
+        },
+        kStartTimeout));
+    Save("reading-cannot-open.png");
+    Key("Return");
+    // The library pane is back at the left, 250 pixels wide, plain below its rows.
+    const RECT pane{m_page.left + 20, m_page.top + 400, m_page.left + 200, m_page.top + 500};
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const Pixels pixels = Grab(pane);
+            return !pixels.empty() &&
+                   std::all_of(pixels.begin(), pixels.end(), [&](COLORREF c) { return c == pixels.front(); });
+        },
+        kTurnTimeout));
+    Save("reading-back-to-library.png");
+    Close(program, window);
+    EXPECT_NE(ReadFile(OptionFile()).find("<totalpage><![CDATA[-1]]>"), std::string::npos);
+}
+
+// The memo popup of the Edit menu's Memo: typed into and saved without a selection, it is refused with
+// "Please select an area." and goes away; the program goes on reading.
+TEST_F(ReadingScreenTest, MemoPopupSavedWithoutASelectionIsRefusedAndCloses) {
+    const std::string book = CorpusBook("moby-dick.epub");
+    Import(book);
+    CProgramRun program(kProgram, {book}, m_environment);
+    const unsigned long window = StartReading(program);
+    ASSERT_NE(window, 0u);
+    // The popup opens three quarters across the page, above its middle; 243 by 239 pixels. Its top is found
+    // on the screen: the first row of a column through it that changed when it opened.
+    const int column = m_page.left + 3 * (m_page.width / 4) - 100 + 120;
+    const RECT band{column, m_page.top, column + 1, m_page.top + m_page.height};
+    const Pixels page = GrabColumn(band);
+    const RECT frame = WindowRect(Display(), window);
+    Click(POINT{frame.left + 55, frame.top + 13});  // the menu bar's "Edit"
+    Click(POINT{frame.left + 88, frame.top + 67});  // its "Memo"
+    ASSERT_TRUE(WaitFor([&] { return GrabColumn(band) != page; }, kTurnTimeout)) << "the popup opens";
+    const Pixels opened = GrabColumn(band);
+    int top = 0;
+    while (opened[top] == page[top]) ++top;
+    const RECT popup{column - 120, m_page.top + top, column - 120 + 243, m_page.top + top + 239};
+    Xdotool(Display(), {"type", "--delay", "20", "Call me Ishmael"});
+    Save("reading-memo.png");
+    Click(POINT{popup.left + 243 - 57 + 8, popup.top + 6 + 8});  // its save button
+    const bool refused = WaitFor(
+        [&] {
+            const std::string windows = Xdotool(Display(), {"search", "--onlyvisible", "--pid",
+                                                            std::to_string(program.Pid()), "--name", "."});
+            return std::count(windows.begin(), windows.end(), '\n') >= 2;
+        },
+        kTurnTimeout);
+    Save("reading-memo-refused.png");
+    ASSERT_TRUE(refused) << "the refusal is shown";
+    Key("Return");
+    EXPECT_TRUE(WaitFor([&] { return GrabColumn(band) == page; }, kTurnTimeout)) << "the popup has gone";
+    Save("reading-memo-closed.png");
+    // Still reading: a key turns the page.
+    const Pixels before = Grab(m_page.Book());
+    Click(m_page.At(m_page.width / 2, 40));
+    Key("Right");
+    EXPECT_TRUE(WaitForBookChange(before));
+    Close(program, window);
+}
+
+}  // namespace

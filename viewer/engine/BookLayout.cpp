@@ -1,0 +1,88 @@
+// What both layouts share: their state, the first showing of a book and the page views on show.
+#include "BookLayout.h"
+
+namespace {
+
+bool Has(const CString& text, const char16_t* part) {
+    return text.Find(part) >= 0;
+}
+
+}  // namespace
+
+const structPageItem* structLayoutState::ShownItem(int i) const {
+    return i >= 0 && i < int(m_arrShownItems.size()) ? m_arrShownItems[size_t(i)].get() : nullptr;
+}
+
+structPageItem* structLayoutState::ShownItem(int i) {
+    return i >= 0 && i < int(m_arrShownItems.size()) ? m_arrShownItems[size_t(i)].get() : nullptr;
+}
+
+std::vector<int> structLayoutState::ColumnCounts() const {
+    std::vector<int> columns;
+    for (const auto& item : m_arrShownItems) columns.push_back(item->m_nColumnCount);
+    return columns;
+}
+
+// Drops the old layout, lists the linear items from the first one and starts showing them.
+int CBookLayout::Show() {
+    const CEpubPackage* package = m_site.Package();
+    if (!package) return 0;
+    m_state.m_arrSlots.clear();
+    m_state.m_arrLinearIdrefs.clear();
+    m_state.m_nTotalPages = 0;
+    m_state.m_nCountComplete = 0;
+    m_state.m_nCountingIndex = 0;
+    DeleteItems();
+    m_site.OnLayoutReset();
+    m_state.m_strCurrentIdref = package->GetFirstLinearIdref();
+    m_state.m_nCurrentSpineIndex = package->GetSpinePosition(m_state.m_strCurrentIdref);
+    for (CString idref = m_state.m_strCurrentIdref; !idref.IsEmpty();
+         idref = package->GetNextLinearIdref(idref, -1))
+        m_state.m_arrLinearIdrefs.push_back(idref);
+    if (m_state.m_arrLinearIdrefs.empty()) return 0;
+    m_state.m_nCurrentIndex = 0;
+    m_state.m_nSecondIndex = 1;
+    return ShowFirst();
+}
+
+pagemath::Geometry CBookLayout::CalcGeometry() const {
+    const RECT& view = m_state.m_rcView;
+    return pagemath::CalcGeometry(view.right - view.left, view.bottom - view.top, IsFixed());
+}
+
+void CBookLayout::DeleteItems() {
+    // Moved out first: a view that goes may still be reporting to the engine further up the stack.
+    std::vector<std::unique_ptr<structPageItem>> items = std::move(m_state.m_arrShownItems);
+    m_state.m_arrShownItems.clear();
+}
+
+bool CBookLayout::IsItemCentered(const CString& idref) const {
+    const CString properties = ItemrefProperties(idref);
+    return Has(properties, u"page-spread-center") || Has(properties, u"rendition:layout-reflowable");
+}
+
+bool CBookLayout::IsItemReflowable(const CString& idref) const {
+    return Has(ItemrefProperties(idref), u"rendition:layout-reflowable");
+}
+
+void CBookLayout::ReadItemViewport(structPageItem& item) {
+    if (!item.m_pView) return;
+    int width = item.m_nViewportWidth, height = item.m_nViewportHeight;
+    if (pagemath::ReadViewportFromSource(item.m_pView->GetHTMLSource(), width, height)) {
+        item.m_nViewportWidth = width;
+        item.m_nViewportHeight = height;
+    }
+}
+
+CString CBookLayout::ItemrefProperties(const CString& idref) const {
+    const CEpubPackage* package = m_site.Package();
+    return package ? package->GetItemrefProperties(idref) : CString();
+}
+
+void CBookLayout::PlaceView(CWebViewWnd* view, const RECT& rect) const {
+    if (view) view->MoveWindow(rect);
+}
+
+structPageItem* CBookLayout::MakeCurrentItem() {
+    return m_site.MakePageItem(m_state.m_strCurrentIdref, m_state.m_nCurrentSpineIndex);
+}

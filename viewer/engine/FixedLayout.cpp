@@ -1,0 +1,392 @@
+// Showing and turning the pages and spreads of a fixed-layout book, each page scaled whole into its slot.
+#include "FixedLayout.h"
+
+#include "ReadingMarks.h"
+
+// One page per linear item, or spreads with blank positions; the saved page is shown again.
+int CFixedLayout::ShowFirst() {
+    if (!TwoPage()) {
+        m_state.m_arrSlots = m_state.m_arrLinearIdrefs;
+    } else {
+        std::vector<pagemath::SpineEntry> entries;
+        for (const CString& idref : m_state.m_arrLinearIdrefs)
+            entries.push_back({idref, ItemrefProperties(idref)});
+        m_state.m_arrSlots = pagemath::BuildSlotList(entries, m_site.IsLeftToRight());
+        m_site.SetProgressDenominator(int(m_state.m_arrSlots.size()));
+    }
+    const int slot = SavedSlot();
+    if (slot >= 0) {
+        GoToPage(TwoPage() ? slot - slot % 2 : slot, nullptr);
+    } else if (!TwoPage()) {
+        structPageItem* item = MakeCurrentItem();
+        m_site.LoadPageItem(m_state.m_strCurrentIdref, item->m_pView.get());
+    } else {
+        LoadSpread();
+    }
+    return 1;
+}
+
+// The slot of the page stored as the reading position; -1 when there is none.
+int CFixedLayout::SavedSlot() {
+    const CString saved = m_site.SavedIdref();
+    if (saved.IsEmpty()) return -1;
+    for (size_t k = 0; k < m_state.m_arrSlots.size(); ++k)
+        if (m_state.m_arrSlots[k] == saved) return int(k);
+    return -1;
+}
+
+bool CFixedLayout::FirstCentred() const {
+    const structPageItem* first = m_state.ShownItem(0);
+    return first && IsItemCentered(first->m_strIdref);
+}
+
+// A page of the screen has loaded: it is placed and shown, and the left page of a spread brings the right
+// one.
+void CFixedLayout::ItemLoaded(CWebViewWnd* view) {
+    if (TwoPage())
+        CountTwoPage(view);
+    else
+        CountOnePage();
+}
+
+void CFixedLayout::CountOnePage() {
+    m_state.m_nSpreadHalf = 0;
+    if (m_state.m_arrShownItems.empty()) return;
+    structPageItem& item = *m_state.m_arrShownItems[0];
+    CWebViewWnd* view = item.m_pView.get();
+    view->m_strIdref = item.m_strIdref;
+    if (CEpubViewerControllerEvent* listener = m_site.Listener())
+        listener->OnPageCalcProgress(m_state.m_nItemsCounted);
+    ReadItemViewport(item);
+    RECT& area = m_state.m_rcView;
+    area.left = 0;
+    view->MoveWindow(0, area.top, area.right, area.bottom);
+    view->ShowWindow(SW_SHOW);
+    HandlePendingHit(item);
+    ReportShownItems();
+    PostThumbnailsWhenPending();
+}
+
+void CFixedLayout::CountTwoPage(CWebViewWnd* view) {
+    const int half = m_state.m_nSpreadHalf;
+    if (half < 0 || half >= int(m_state.m_arrShownItems.size())) return;
+    structPageItem& item = *m_state.m_arrShownItems[size_t(half)];
+    CWebViewWnd* itemView = item.m_pView.get();
+    itemView->m_strIdref = item.m_strIdref;
+    itemView->ShowGutter(0);
+    if (CEpubViewerControllerEvent* listener = m_site.Listener())
+        listener->OnPageCalcProgress(m_state.m_nItemsCounted);
+    if (ItemrefProperties(item.m_strIdref).Find(u"page-spread-center") >= 0) {
+        ReadItemViewport(item);
+        RECT& area = m_state.m_rcView;
+        area.left = 0;
+        itemView->MoveWindow(0, area.top, 2 * area.right, area.bottom);
+        m_state.m_nSpreadHalf = 1;
+    } else {
+        PlaceView(itemView, half == 0 ? m_state.m_rcView : m_state.m_rcRight);
+        ReadItemViewport(item);
+    }
+    ++m_state.m_nItemsCounted;
+    if (m_state.m_nSpreadHalf == 1) {
+        ReportShownItems();
+        PostThumbnailsWhenPending();
+        m_state.m_nSpreadHalf = 0;
+        HandlePendingHit(item);
+        return;
+    }
+    HandlePendingHit(item);
+    ContinueSpread(view);
+}
+
+// The left page of a spread is done: the right one follows, unless it is blank or already the one reported.
+void CFixedLayout::ContinueSpread(CWebViewWnd* view) {
+    const auto& items = m_state.m_arrShownItems;
+    if (m_state.m_nCurrentIndex + 1 >= int(m_state.m_arrSlots.size()) || items.size() < 2) {
+        ReportShownItems();
+        return;
+    }
+    m_state.m_nSpreadHalf = 1;
+    structPageItem* second = items[1].get();
+    if (second->m_strIdref.IsEmpty()) {
+        PlaceView(second->m_pView.get(), m_state.m_rcRight);
+        ReportShownItems();
+    } else if (second->m_pView.get() == view) {
+        ReportShownItems();
+    } else {
+        m_site.LoadPageItem(m_state.m_arrSlots[size_t(m_state.m_nCurrentIndex + 1)], second->m_pView.get());
+    }
+    PostThumbnailsWhenPending();
+}
+
+void CFixedLayout::HandlePendingHit(structPageItem& item) {
+    CWebViewWnd* view = item.m_pView.get();
+    if (!view) return;
+    if (!m_state.m_strPendingHitIdref.IsEmpty() && item.m_strIdref == m_state.m_strPendingHitIdref) {
+        view->FindNthString(m_state.m_strPendingHitKeyword, m_state.m_nPendingHitOccurrence);
+        view->ClearSelection();
+    } else {
+        view->ClearSearchHitRect();
+    }
+}
+
+void CFixedLayout::PostThumbnailsWhenPending() {
+    if (m_state.m_nDisplayPending) m_site.PostMakeThumbnails();
+}
+
+void CFixedLayout::ReportShownItems() {
+    SettleViewports();
+    CEpubViewerControllerEvent* listener = m_site.Listener();
+    if (!listener) return;
+    listener->OnPagesCalculated(int(m_state.m_arrShownItems.size()));
+    listener->OnPageCalcProgress(m_state.m_nItemsCounted);
+}
+
+// The sizes of the pages on show, for whoever fits them; blank positions and pages without a viewport take
+// the size of a page beside them or of the area.
+void CFixedLayout::SettleViewports() {
+    auto& items = m_state.m_arrShownItems;
+    if (items.empty()) return;
+    structPageItem* first = items[0].get();
+    structPageItem* second = items.size() > 1 ? items[1].get() : nullptr;
+    for (structPageItem* item : {first, second}) {
+        if (item && !item->m_strIdref.IsEmpty() && item->m_pView && item->m_pView->IsLoaded())
+            ReadItemViewport(*item);
+    }
+    const auto sizeOf = [](const structPageItem& item) {
+        return pagemath::PageSize{item.m_nViewportWidth, item.m_nViewportHeight, item.m_strIdref.IsEmpty()};
+    };
+    pagemath::PageSize firstSize = sizeOf(*first);
+    pagemath::PageSize secondSize = second ? sizeOf(*second) : pagemath::PageSize{};
+    pagemath::SettleSpreadSizes(firstSize, second ? &secondSize : nullptr, m_state.m_geometry.pageWidth,
+                                m_state.m_geometry.pageHeight);
+    first->m_nViewportWidth = firstSize.width;
+    first->m_nViewportHeight = firstSize.height;
+    if (second) {
+        second->m_nViewportWidth = secondSize.width;
+        second->m_nViewportHeight = secondSize.height;
+    }
+}
+
+// The pages on show keep their views and viewports; only their places change.
+void CFixedLayout::SetViewRects(const RECT& left, const RECT& right) {
+    if (m_state.m_arrShownItems.empty()) return;
+    m_state.m_rcView = left;
+    m_state.m_rcRight = right;
+    m_site.UpdateGeometry();
+    PlaceViews();
+}
+
+// The shown page, or the pages of the spread, in the reading area, each keeping its viewport.
+void CFixedLayout::PlaceViews() {
+    SettleViewports();
+    const auto& items = m_state.m_arrShownItems;
+    structPageItem* second = items.size() > 1 ? items[1].get() : nullptr;
+    if (TwoPage() && FirstCentred() && second) second->m_pView->ShowWindow(SW_HIDE);
+    for (size_t i = 0; i < items.size() && i < 2; ++i) {
+        PlaceItem(i);
+        if (!TwoPage() || FirstCentred()) {
+            items[i]->m_pView->ShowWindow(SW_SHOW);
+            break;
+        }
+    }
+}
+
+// Puts shown item i where its page stands in its slot; false when it has no slot.
+bool CFixedLayout::PlaceItem(size_t i, pagemath::PagePlacement& place) {
+    RECT slot;
+    pagemath::PageAlign align;
+    const auto& items = m_state.m_arrShownItems;
+    if (i >= items.size() || !SlotOf(i, slot, align)) return false;
+    place = PlaceInSlot(*items[i], slot, align);
+    PlaceView(items[i]->m_pView.get(),
+              RECT{place.left, place.top, place.left + place.width, place.top + place.height});
+    return true;
+}
+
+void CFixedLayout::PlaceItem(size_t i) {
+    pagemath::PagePlacement place;
+    PlaceItem(i, place);
+}
+
+// The slot of shown item i in the reading area and the edge its page keeps to; false when it has none.
+bool CFixedLayout::SlotOf(size_t i, RECT& slot, pagemath::PageAlign& align) {
+    RECT& area = m_state.m_rcView;
+    const RECT& right = m_state.m_rcRight;
+    const bool alone = !TwoPage() || FirstCentred();
+    const auto place = pagemath::FixedSlot(int(i), alone, m_site.IsLeftToRight(),
+                                           {area.left, area.top, area.right, area.bottom},
+                                           {right.left, right.top, right.right, right.bottom});
+    if (!place) return false;
+    if (alone) area.left = 0;
+    slot = RECT{place->left, place->top, place->right, place->bottom};
+    align = place->align;
+    return true;
+}
+
+// Where the item's page stands in its slot; a blank position or a reflowable item fills the slot.
+pagemath::PagePlacement CFixedLayout::PlaceInSlot(const structPageItem& item, const RECT& slot,
+                                                  pagemath::PageAlign align) const {
+    const bool wholeSlot = item.m_strIdref.IsEmpty() || IsItemReflowable(item.m_strIdref);
+    return pagemath::PlacePage(slot.left, slot.top, slot.right - slot.left, slot.bottom - slot.top,
+                               wholeSlot ? -1 : item.m_nViewportWidth,
+                               wholeSlot ? -1 : item.m_nViewportHeight, align);
+}
+
+// Each page is scaled to fit its own slot whole; the reading view's zoom reaches the pages through the size
+// of the slots it gives, so percent only tells whether to scale at all, and the pages need no shift.
+void CFixedLayout::SetZoom(float percent) {
+    auto& items = m_state.m_arrShownItems;
+    if (items.empty() || percent < 1.0f) return;
+    for (size_t i = 0; i < items.size() && i < 2; ++i) {
+        structPageItem* item = items[i].get();
+        pagemath::PagePlacement place;
+        if (!PlaceItem(i, place)) continue;
+        if (!item->m_strIdref.IsEmpty() && !IsItemReflowable(item->m_strIdref))
+            item->m_pView->SetZoom(float(place.scale * 100.0), 0, 0, item->m_nViewportWidth,
+                                   item->m_nViewportHeight);
+        item->m_pView->ShowWindow(SW_SHOW);
+    }
+}
+
+// Replaces the shown page by the one of the current index (one page per screen).
+void CFixedLayout::LoadPage() {
+    DeleteItems();
+    m_state.m_nSpreadHalf = 0;
+    const int index = m_state.m_nCurrentIndex;
+    m_state.m_strCurrentIdref =
+        index >= 0 && index < int(m_state.m_arrSlots.size()) ? m_state.m_arrSlots[size_t(index)] : CString();
+    const CEpubPackage* package = m_site.Package();
+    m_state.m_nCurrentSpineIndex = package ? package->GetSpinePosition(m_state.m_strCurrentIdref) : -1;
+    structPageItem* item = MakeCurrentItem();
+    m_state.m_nCountingIndex = 0;
+    m_site.LoadPageItem(m_state.m_strCurrentIdref, item->m_pView.get());
+    m_site.StoreCurrentIdref(m_state.m_strCurrentIdref);
+}
+
+// Makes the two page items of the spread at the current index and loads the first that is not blank; the
+// right page follows once the left one has been counted.
+void CFixedLayout::LoadSpread() {
+    DeleteItems();
+    m_state.m_nSpreadHalf = 0;
+    const auto slot = [this](int index) {
+        return index >= 0 && index < int(m_state.m_arrSlots.size()) ? m_state.m_arrSlots[size_t(index)]
+                                                                    : CString();
+    };
+    const CEpubPackage* package = m_site.Package();
+    structPageItem* items[2] = {};
+    for (int half = 0; half < 2; ++half) {
+        m_state.m_strCurrentIdref = slot(m_state.m_nCurrentIndex + half);
+        m_state.m_nCurrentSpineIndex = package ? package->GetSpinePosition(m_state.m_strCurrentIdref) : -1;
+        items[half] = MakeCurrentItem();
+    }
+    m_state.m_nCountingIndex = 0;
+    if (!items[0]->m_strIdref.IsEmpty()) {
+        m_site.LoadPageItem(items[0]->m_strIdref, items[0]->m_pView.get());
+        m_site.StoreCurrentIdref(items[0]->m_strIdref);
+    } else {
+        m_site.LoadPageItem(items[1]->m_strIdref, items[1]->m_pView.get());
+    }
+    m_site.StoreCurrentIdref(items[1]->m_strIdref);
+}
+
+void CFixedLayout::LoadCurrentItem() {
+    if (TwoPage())
+        LoadSpread();
+    else
+        LoadPage();
+}
+
+void CFixedLayout::Load(bool post) {
+    if (post)
+        m_site.PostLoadCurrentItem();
+    else
+        LoadCurrentItem();
+}
+
+void CFixedLayout::NextPage(bool post) {
+    Turn(true, post);
+}
+
+void CFixedLayout::PrevPage(bool post) {
+    Turn(false, post);
+}
+
+// A lone page turns only while the book has a linear item on that side of it.
+void CFixedLayout::Turn(bool forward, bool post) {
+    const auto index =
+        pagemath::TurnFixedPage(m_state.m_nCurrentIndex, int(m_state.m_arrSlots.size()), TwoPage(), forward);
+    if (!index) return;
+    if (!TwoPage()) {
+        const CEpubPackage* package = m_site.Package();
+        const CString& idref = m_state.m_strCurrentIdref;
+        const CString beside = !package  ? CString()
+                               : forward ? package->GetNextLinearIdref(idref, -1)
+                                         : package->GetPrevLinearIdref(idref);
+        if (beside.IsEmpty()) return;
+    } else {
+        m_state.m_nSecondIndex += *index - m_state.m_nCurrentIndex;
+        m_state.m_nSpreadHalf = 0;
+    }
+    m_state.m_nCurrentIndex = *index;
+    Load(post);
+}
+
+// The hit is selected once its page has loaded.
+void CFixedLayout::GoToPage(int page, const structSearchResult* hit) {
+    if (page < 0) return;
+    page = pagemath::ClampFixedPage(page, int(m_state.m_arrSlots.size()), TwoPage());
+    if (hit) {
+        m_state.m_strPendingHitIdref = hit->m_strIdref;
+        m_state.m_strPendingHitKeyword = hit->m_strKeyword;
+        m_state.m_nPendingHitOccurrence = hit->m_nOccurrence;
+    }
+    if (!TwoPage()) {
+        m_state.m_nCurrentIndex = page;
+        LoadPage();
+        return;
+    }
+    if (page >= int(m_state.m_arrSlots.size())) return;
+    m_state.m_nSpreadHalf = 0;
+    m_state.m_nCurrentIndex = page;
+    m_state.m_nSecondIndex = page + 1;
+    LoadSpread();
+}
+
+void CFixedLayout::ResolveSearchHitPage(structSearchResult& hit) const {
+    for (size_t k = 0; k < m_state.m_arrSlots.size(); ++k) {
+        if (m_state.m_arrSlots[k] == hit.m_strIdref) {
+            hit.m_nPage = int(k);
+            return;
+        }
+    }
+}
+
+// fromView: the call comes from inside a page view's callback, so the page loads later.
+bool CFixedLayout::NavigateToItem(const CString& idref, const CString&, bool fromView) {
+    marks::Layout layout;
+    layout.fixedLayout = true;
+    layout.spreadMode = m_site.SpreadMode();
+    layout.slots = m_state.m_arrSlots;
+    const auto slot = marks::SpreadSlot(layout, idref);
+    if (!slot) return false;
+    if (!fromView) {
+        GoToPage(*slot, nullptr);
+        return true;
+    }
+    m_state.m_strCurrentIdref = m_state.m_arrSlots[size_t(*slot)];
+    m_state.m_nSpreadHalf = 0;
+    m_state.m_nCountingIndex = 0;
+    m_state.m_nCurrentIndex = *slot;
+    m_state.m_nSecondIndex = *slot + 1;
+    m_site.PostLoadCurrentItem();
+    return true;
+}
+
+std::vector<CWebViewWnd*> CFixedLayout::ViewsOnShow() const {
+    std::vector<CWebViewWnd*> views;
+    for (int i = 0; i < (TwoPage() ? 2 : 1); ++i) {
+        const structPageItem* item = m_state.ShownItem(i);
+        if (item && item->m_pView) views.push_back(item->m_pView.get());
+    }
+    return views;
+}

@@ -1,0 +1,51 @@
+// The layout of a fixed-layout book: one page per screen, or spreads of two page positions (a blank one
+// where the book leaves a side empty). Only the page or spread on show has views; a turn makes new ones.
+#pragma once
+
+#include "BookLayout.h"
+
+class CFixedLayout : public CBookLayout {
+public:
+    using CBookLayout::CBookLayout;
+
+    bool IsFixed() const override { return true; }
+    void ItemLoaded(CWebViewWnd* view) override;
+    void SetViewRects(const RECT& left, const RECT& right) override;
+    void SetZoom(float percent) override;
+    int TotalPageCount() const override { return int(m_state.m_arrSlots.size()); }
+    int CurrentPageNumber() const override { return m_state.m_nCurrentIndex; }
+    void NextPage(bool post) override;
+    void PrevPage(bool post) override;
+    void GoToPage(int page, const structSearchResult* hit) override;
+    void LoadCurrentItem() override;
+    void ResolveSearchHitPage(structSearchResult& hit) const override;
+    bool NavigateToItem(const CString& idref, const CString& fragment, bool fromView) override;
+    void GoToHighlight(const CString& idref, const CString&) override {
+        NavigateToItem(idref, CString(), false);
+    }
+    CWebViewWnd* SelectionView(CWebViewWnd* lastClicked) const override { return lastClicked; }
+    std::vector<CWebViewWnd*> ViewsOnShow() const override;
+
+private:
+    int ShowFirst() override;
+    bool TwoPage() const { return m_site.SpreadMode() == 2; }
+    bool FirstCentred() const;
+    int SavedSlot();
+    void CountOnePage();
+    void CountTwoPage(CWebViewWnd* view);
+    void ContinueSpread(CWebViewWnd* view);
+    void HandlePendingHit(structPageItem& item);
+    void PostThumbnailsWhenPending();
+    void ReportShownItems();
+    void SettleViewports();
+    void PlaceViews();
+    void PlaceItem(size_t i);
+    bool PlaceItem(size_t i, pagemath::PagePlacement& place);
+    bool SlotOf(size_t i, RECT& slot, pagemath::PageAlign& align);
+    pagemath::PagePlacement PlaceInSlot(const structPageItem& item, const RECT& slot,
+                                        pagemath::PageAlign align) const;
+    void LoadPage();
+    void LoadSpread();
+    void Load(bool post);
+    void Turn(bool forward, bool post);
+};

@@ -1,0 +1,295 @@
+// Counting and turning the pages of a reflowable book.
+#include "ReflowableLayout.h"
+
+#include "MarkMath.h"
+
+namespace {
+
+// How many items load at once while a reflowable book is counted: few until the first page can be shown,
+// then enough that the web process never waits for the next page.
+const int kItemsLoadedFirst = 1;
+const int kItemsLoadedAhead = 32;
+
+bool IsPrePaginated(const CString& properties) {
+    return properties.Find(u"rendition:layout-pre-paginated") >= 0;
+}
+
+}  // namespace
+
+int CReflowableLayout::ShowFirst() {
+    structPageItem* item = MakeCurrentItem();
+    ++m_state.m_nItemsCounted;
+    if (!m_site.LoadPageItem(m_state.m_strCurrentIdref, item->m_pView.get())) return 0;
+    LoadAhead();
+    return 1;
+}
+
+// Items load a few at a time ahead of the count, and are counted in spine order as their pages arrive.
+void CReflowableLayout::ItemLoaded(CWebViewWnd* view) {
+    auto& items = m_state.m_arrShownItems;
+    for (size_t k = size_t(std::max(m_state.m_nCountingIndex, 0)); k < items.size(); ++k) {
+        if (items[k]->m_pView.get() == view) items[k]->m_bLoaded = true;
+    }
+    while (CountLoadedItem()) {
+    }
+    if (!m_state.m_nCountComplete) LoadAhead();
+}
+
+// Counts the item whose count is awaited when its page has arrived; false when there is nothing to count.
+bool CReflowableLayout::CountLoadedItem() {
+    auto& items = m_state.m_arrShownItems;
+    const int i = m_state.m_nCountingIndex;
+    if (m_state.m_nCountComplete || i < 0 || i >= int(items.size()) || !items[size_t(i)]->m_bLoaded)
+        return false;
+    ++m_state.m_nCountingIndex;
+    structPageItem* item = items[size_t(i)].get();
+    CWebViewWnd* view = item->m_pView.get();
+    int columns = MeasureColumns(*item);
+    view->ShowGutter(1);
+    m_site.SetGutter(view);
+    if (IsPrePaginated(ItemrefProperties(m_state.m_strCurrentIdref))) {
+        columns = 1;
+        item->m_bFillerPending = false;
+        ReadItemViewport(*item);
+        view->ShowGutter(0);
+        FitOwnSizePage(*item);
+    }
+    item->m_nColumnCount = columns;
+    item->m_nCurrentColumn = 0;
+    m_state.m_nTotalPages += pagemath::RoundedCount(columns);
+    CEpubViewerControllerEvent* listener = m_site.Listener();
+    if (listener) {
+        listener->OnPagesCalculated(m_state.m_nTotalPages);
+        listener->OnPageCalcProgress(m_state.m_nItemsCounted);
+    }
+    const CEpubPackage* package = m_site.Package();
+    const CString next = package ? package->GetNextLinearIdref(m_state.m_strCurrentIdref, i) : CString();
+    m_state.m_strCurrentIdref = next;
+    ++m_state.m_nItemsCounted;
+    m_state.m_nCurrentSpineIndex = package ? package->GetSpinePosition(next) : -1;
+    if (next.IsEmpty()) {
+        FinishCount();
+        return false;
+    }
+    // The next item is the next of the layout's items; make it when it was not loaded ahead.
+    if (m_state.m_nCountingIndex >= int(items.size())) {
+        structPageItem* nextItem = MakeCurrentItem();
+        m_site.LoadPageItem(next, nextItem->m_pView.get());
+    }
+    if (items.size() > 1 && m_state.m_nDisplayPending) ShowPageViews();
+    return true;
+}
+
+// The item's columns, from its scroll width measured when the page was prepared, else now. A page that was
+// given up, or that gave no answer at all (one busy with scripts of its own), counts as one column.
+int CReflowableLayout::MeasureColumns(structPageItem& item) {
+    CWebViewWnd* view = item.m_pView.get();
+    int scrollWidth = view->IsLoaded() ? view->m_nMeasuredScrollWidth : -1;
+    if (view->IsLoaded() && scrollWidth < 0) {
+        const CString answer = view->ExecuteScript(pagemath::ScrollWidthScript());
+        if (!answer.IsEmpty()) scrollWidth = std::atoi(answer.ToUtf8().c_str());
+    }
+    const int columns =
+        scrollWidth < 0 ? 1 : pagemath::ColumnsFromScrollWidth(scrollWidth, m_state.m_geometry);
+    item.m_bFillerPending = columns > 1 && columns % 2;
+    return columns;
+}
+
+// Starts the loads of the next few items of the layout, so that pages load while earlier ones are counted.
+void CReflowableLayout::LoadAhead() {
+    const auto& items = m_state.m_arrShownItems;
+    const auto& linear = m_state.m_arrLinearIdrefs;
+    while (items.size() < linear.size() &&
+           int(items.size()) - m_state.m_nCountingIndex <
+               (m_state.m_nCountingIndex > 0 ? kItemsLoadedAhead : kItemsLoadedFirst)) {
+        const CString& idref = linear[items.size()];
+        structPageItem* item = m_site.MakePageItem(idref, m_site.Package()->GetSpinePosition(idref));
+        m_site.LoadPageItem(idref, item->m_pView.get());
+    }
+}
+
+void CReflowableLayout::FinishCount() {
+    m_state.m_nCountComplete = 1;
+    m_state.m_nCountingIndex = 0;
+    m_site.OnCountComplete();
+    if (m_state.m_nDisplayPending) ShowPageViews();
+    CEpubViewerControllerEvent* listener = m_site.Listener();
+    if (listener) {
+        listener->OnPageCalcProgress(m_state.m_nItemsCounted);
+        listener->OnPagesCalculated(m_state.m_nTotalPages);
+    }
+    GoToPage(pagemath::PageFromPercent(m_site.SavedPagePercent(), m_state.m_nTotalPages), nullptr);
+    if (listener) listener->OnPageChanged();
+    m_site.StorePageCount(m_state.m_nTotalPages);
+}
+
+void CReflowableLayout::ShowPageViews() {
+    auto& items = m_state.m_arrShownItems;
+    if (items.empty() || !items[0]->m_pView) return;
+    items[0]->m_pView->ShowWindow(SW_HIDE);
+    ShowColumn(*items[0], 0);
+    if (CEpubViewerControllerEvent* listener = m_site.Listener()) listener->OnPageShown();
+    m_state.m_nDisplayPending = 0;
+}
+
+// A new reading area lays the whole book out again.
+void CReflowableLayout::SetViewRects(const RECT& left, const RECT&) {
+    m_state.m_rcView = left;
+    m_site.UpdateGeometry();
+    m_state.m_nItemsCounted = 0;
+    Show();
+    m_state.m_nDisplayPending = 1;
+}
+
+// A pre-paginated item of a reflowable book fills the view as one page, scaled to fit whole and centred; its
+// view covers the page alone, so nothing outside the page shows.
+bool CReflowableLayout::OwnSizePlacement(const structPageItem& item, pagemath::PagePlacement& place) const {
+    if (item.m_nViewportWidth <= 0 || item.m_nViewportHeight <= 0 ||
+        !IsPrePaginated(ItemrefProperties(item.m_strIdref)))
+        return false;
+    const RECT& view = m_state.m_rcView;
+    place = pagemath::PlacePage(view.left, view.top, view.right - view.left, view.bottom - view.top,
+                                item.m_nViewportWidth, item.m_nViewportHeight, pagemath::PageAlign::Centre);
+    return true;
+}
+
+RECT CReflowableLayout::ItemRect(const structPageItem& item) const {
+    pagemath::PagePlacement place;
+    if (!OwnSizePlacement(item, place)) return m_state.m_rcView;
+    return RECT{place.left, place.top, place.left + place.width, place.top + place.height};
+}
+
+void CReflowableLayout::FitOwnSizePage(structPageItem& item) {
+    pagemath::PagePlacement place;
+    if (!OwnSizePlacement(item, place)) return;
+    PlaceView(item.m_pView.get(), ItemRect(item));
+    item.m_pView->SetZoom(float(place.scale * 100.0), 0, 0, item.m_nViewportWidth, item.m_nViewportHeight);
+}
+
+int CReflowableLayout::TotalPageCount() const {
+    return pagemath::TotalPages(m_state.ColumnCounts());
+}
+
+int CReflowableLayout::CurrentPageNumber() const {
+    const structPageItem* item = m_state.ShownItem(m_state.m_nCurrentIndex);
+    return pagemath::CurrentPageNumber(m_state.ColumnCounts(), m_state.m_nCurrentIndex,
+                                       item ? item->m_nCurrentColumn : 0);
+}
+
+// Puts one item's view on screen at the given column.
+void CReflowableLayout::ShowColumn(structPageItem& item, int column) {
+    CWebViewWnd* view = item.m_pView.get();
+    item.m_nCurrentColumn = column;
+    if (item.m_bFillerPending) {
+        view->AddFillerPage(m_state.m_geometry.columnWidth, m_state.m_geometry.pageHeight);
+        item.m_bFillerPending = false;
+    }
+    PlaceView(view, ItemRect(item));
+    // A view already on screen only scrolls: showing it again would lay the whole item out anew.
+    if (!view->IsWindowVisible()) view->ShowWindow(SW_SHOW);
+    view->ExecuteScript(pagemath::ScrollScript(column, m_state.m_geometry, m_site.IsLeftToRight()));
+}
+
+void CReflowableLayout::Turn(bool forward) {
+    const int current = m_state.m_nCurrentIndex;
+    structPageItem* item = m_state.ShownItem(current);
+    if (!item) return;
+    const std::vector<int> columns = m_state.ColumnCounts();
+    const pagemath::Turn turn = forward ? pagemath::NextSpread(columns, current, item->m_nCurrentColumn)
+                                        : pagemath::PrevSpread(columns, current, item->m_nCurrentColumn);
+    if (turn.kind == pagemath::Turn::None) return;
+    structPageItem* target = m_state.m_arrShownItems[size_t(turn.place.item)].get();
+    if (turn.kind == pagemath::Turn::Item) {
+        if (forward) item->m_nCurrentColumn = item->m_nColumnCount;
+        item->m_pView->ShowWindow(SW_HIDE);
+        m_state.m_nCurrentIndex = turn.place.item;
+    }
+    ShowColumn(*target, turn.place.column);
+    CEpubViewerControllerEvent* listener = m_site.Listener();
+    if (turn.kind == pagemath::Turn::Item && listener)
+        listener->OnSpineItemChanged(IsPrePaginated(ItemrefProperties(target->m_strIdref)) ? 0 : 1);
+    const int position =
+        pagemath::PositionNumber(pagemath::PageBase(columns, m_state.m_nCurrentIndex), turn.place.column);
+    m_site.StorePagePercent(pagemath::PagePercent(position, pagemath::TotalPages(columns)));
+}
+
+void CReflowableLayout::GoToPage(int page, const structSearchResult* hit) {
+    if (page < 0) return;
+    const std::vector<int> columns = m_state.ColumnCounts();
+    const auto place = pagemath::FindPage(columns, page);
+    if (!place) return;
+    if (const structPageItem* current = m_state.ShownItem(m_state.m_nCurrentIndex);
+        current && current->m_pView)
+        current->m_pView->ShowWindow(SW_HIDE);
+    structPageItem* target = m_state.m_arrShownItems[size_t(place->item)].get();
+    ShowColumn(*target, place->column);
+    if (hit) {
+        target->m_pView->FindNthString(hit->m_strKeyword, hit->m_nOccurrence);
+        target->m_pView->ClearSelection();
+    } else {
+        target->m_pView->ClearSearchHitRect();
+    }
+    const int total = pagemath::TotalPages(columns);
+    m_site.StorePagePercent(pagemath::PagePercent(std::min(page, total - 1), total));
+    m_state.m_nCurrentIndex = place->item;
+}
+
+void CReflowableLayout::ResolveSearchHitPage(structSearchResult& hit) const {
+    const std::vector<int> columns = m_state.ColumnCounts();
+    const auto& items = m_state.m_arrShownItems;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (items[k]->m_strIdref == hit.m_strIdref) {
+            hit.m_nPage = pagemath::PageBase(columns, int(k)) + hit.m_nColumn;
+            return;
+        }
+    }
+}
+
+bool CReflowableLayout::NavigateToItem(const CString& idref, const CString& fragment, bool) {
+    int base = 0;
+    for (const auto& item : m_state.m_arrShownItems) {
+        if (item->m_strIdref == idref) {
+            int page = base;
+            if (!fragment.IsEmpty() && item->m_pView) {
+                const RECT rect = item->m_pView->GetElementRect(fragment);
+                page = marks::SpreadPage(
+                    base, marks::ColumnOfEdge(rect.left, pagemath::ColumnStep(m_state.m_geometry),
+                                              m_site.IsLeftToRight()));
+            }
+            GoToPage(page, nullptr);
+            return true;
+        }
+        base += marks::PaddedCount(item->m_nColumnCount);
+    }
+    return false;
+}
+
+// Only the item that holds the highlight needs its rectangles. Pages one at a time have no spreads to find.
+void CReflowableLayout::GoToHighlight(const CString& idref, const CString& id) {
+    if (m_site.SpreadMode() != 2) return;
+    int base = 0;
+    for (const auto& item : m_state.m_arrShownItems) {
+        if (item->m_strIdref != idref) {
+            base += marks::PaddedCount(item->m_nColumnCount);
+            continue;
+        }
+        if (!item->m_pView) return;
+        item->m_pView->RefreshHighlightRects();
+        const structHighlightRect* piece = item->m_pView->FindHighlightRect(id);
+        if (!piece) return;
+        const int column = marks::ColumnOfEdge(piece->m_rect.left, pagemath::ColumnStep(m_state.m_geometry),
+                                               m_site.IsLeftToRight());
+        GoToPage(marks::SpreadPage(base, column), nullptr);
+        return;
+    }
+}
+
+CWebViewWnd* CReflowableLayout::SelectionView(CWebViewWnd*) const {
+    const structPageItem* item = m_state.ShownItem(m_state.m_nCurrentIndex);
+    return item ? item->m_pView.get() : nullptr;
+}
+
+std::vector<CWebViewWnd*> CReflowableLayout::ViewsOnShow() const {
+    CWebViewWnd* view = SelectionView(nullptr);
+    return view ? std::vector<CWebViewWnd*>{view} : std::vector<CWebViewWnd*>{};
+}

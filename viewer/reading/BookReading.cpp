@@ -1,0 +1,30 @@
+#include "BookReading.h"
+
+#include "App.h"
+#include "PageManager.h"
+#include "PrivateMessages.h"
+
+void OpenBookForReading(CBookItem* book) {
+    CPageManager* pages = theApp.m_pPageManager;
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    if (!book || !pages || !library) return;
+    CQuorShowBookPage& page = pages->m_ShowBookPage;
+    page.SaveReadingPosition();
+    const bool alreadyOpen = page.IsBookOpen() && page.m_pCurrentBook == book;
+    library->m_pCurrentBook = book;
+    library->m_pOpenBook = book;
+    book->m_bIsNewBook = 0;
+    if (!alreadyOpen) page.m_bFixedDecided = 0;
+    pages->m_ShowSpecPage.m_bOpen = 0;
+    pages->m_ShowSpecPage.GetTocTree()->ShowWindow(SW_HIDE);
+    pages->m_FixedShowSpecPage.m_bOpen = 0;
+    pages->m_ToolBarPage.m_nScreenButton = 3;
+    pages->m_ToolBarPage.Invalidate();
+    if (page.IsFixedLayout(book)) {
+        pages->ShowPage(PAGE_KIND_FIXED_READING);
+        return;
+    }
+    pages->ShowPage(PAGE_KIND_READING);
+    if (page.m_pOwnerView) page.m_pOwnerView->SendMessage(WM_PAGE_SWITCHED);
+    if (!alreadyOpen) page.OpenBook(book);
+}

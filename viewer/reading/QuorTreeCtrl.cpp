@@ -1,0 +1,64 @@
+#include "QuorTreeCtrl.h"
+
+#include <algorithm>
+
+#include "ReadingPaint.h"
+
+CQuorTreeCtrl::CQuorTreeCtrl() = default;
+
+CQuorTreeCtrl::~CQuorTreeCtrl() {
+    DestroyWindow();
+}
+
+void CQuorTreeCtrl::SetItems(std::vector<Item> items) {
+    m_items = std::move(items);
+    m_nScroll = 0;
+    m_nSelected = -1;
+    Invalidate();
+}
+
+void CQuorTreeCtrl::OnSize(int, int) {
+    m_BackBuffer.Drop();
+}
+
+bool CQuorTreeCtrl::OnPaint(HDC dc) {
+    const RECT client = GetClientRect();
+    HDC buffer = m_BackBuffer.Prepare(client.right, client.bottom);
+    if (!buffer) return true;
+    FillSolidRect(buffer, client, RGB(0xFF, 0xFF, 0xFF));
+    const int first = m_nScroll / kRowHeight;
+    for (int i = first; i < int(m_items.size()); ++i) {
+        const int top = i * kRowHeight - m_nScroll;
+        if (top > client.bottom) break;
+        const int indent = 4 + 16 * m_items[i].level;
+        if (i == m_nSelected)
+            FillSolidRect(buffer, RECT{0, top, client.right, top + kRowHeight}, RGB(0xFF, 0xE0, 0x76));
+        // A book for the root, a page for each entry.
+        FillSolidRect(buffer, RECT{indent, top + 5, indent + 10, top + 15},
+                      m_items[i].level == 0 ? RGB(0x50, 0x5A, 0x6B) : RGB(0xAD, 0xB0, 0xB5));
+        DrawTextInBox(buffer, m_items[i].label, LabelFont(12),
+                      TextBox{{indent + 16, top, client.right - 2, top + kRowHeight}, TextAlign::kLeft, true},
+                      RGB(0x18, 0x18, 0x18));
+    }
+    m_BackBuffer.CopyTo(dc);
+    return true;
+}
+
+void CQuorTreeCtrl::OnLButtonDown(UINT, POINT point) {
+    const int row = (point.y + m_nScroll) / kRowHeight;
+    if (row < 0 || row >= int(m_items.size())) return;
+    m_nSelected = row;
+    Invalidate();
+    if (m_onClick) m_onClick(m_items[row]);
+}
+
+void CQuorTreeCtrl::OnMouseWheel(UINT, short delta, POINT) {
+    ScrollBy(-delta / 120 * 3 * kRowHeight);
+}
+
+void CQuorTreeCtrl::ScrollBy(int pixels) {
+    const int content = int(m_items.size()) * kRowHeight;
+    const int visible = GetClientRect().bottom;
+    m_nScroll = std::clamp(m_nScroll + pixels, 0, std::max(0, content - visible));
+    Invalidate();
+}

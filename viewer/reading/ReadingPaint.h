@@ -1,0 +1,14 @@
+// What the reading views share when they paint and speak: skin images by id, the one label face, and
+// message boxes over the program window.
+#pragma once
+
+#include "CString.h"
+#include "TextDraw.h"
+#include "Wnd.h"
+
+// The skin image stretched over the rectangle; nothing when the image is missing.
+void DrawSkin(HDC dc, int imageId, int x, int y, int width, int height);
+// The labels' face at a size in pixels.
+TextFont LabelFont(double pixels, bool bold = false, bool italic = false);
+// The string of the resource module in a message box with an OK button over the window's program window.
+void ShowStringBox(const CWnd& over, unsigned stringId);

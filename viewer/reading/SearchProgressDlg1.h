@@ -1,0 +1,28 @@
+// CSearchProgressDlg1: the "Searching..." box with its bar over the reflowable page while the engine
+// searches. A child window of the page, created hidden when a book opens.
+#pragma once
+
+#include "BackBuffer.h"
+#include "Wnd.h"
+
+class CSearchProgressDlg1 : public CWnd {
+public:
+    CSearchProgressDlg1();
+    ~CSearchProgressDlg1() override;
+
+    // Hidden, centred on the page 100 pixels below its top.
+    bool CreateOver(CWnd* page);
+    // Kept within 0..100; the box is repainted.
+    void SetPercent(int percent);
+    int GetPercent() const { return m_nPercent; }
+
+    static constexpr int kWidth = 251;  // the template's 167 x 67 units
+    static constexpr int kHeight = 109;
+
+protected:
+    bool OnPaint(HDC dc) override;
+
+private:
+    CBackBuffer m_BackBuffer;
+    int m_nPercent = 0;
+};
