@@ -257,6 +257,13 @@ void CDialog::SetDlgItemText(int id, const CString& text) {
         gtk_progress_bar_set_text(GTK_PROGRESS_BAR(widget), utf8.c_str());
 }
 
+void CDialog::SetDlgItemProgress(int id, int position, int range) {
+    GtkWidget* widget = GetDlgItem(id);
+    if (!GTK_IS_PROGRESS_BAR(widget)) return;
+    const double fraction = range > 0 ? double(position) / range : 0.0;
+    gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(widget), fraction < 0 ? 0 : (fraction > 1 ? 1 : fraction));
+}
+
 CString CDialog::GetDlgItemText(int id) const {
     GtkWidget* widget = GetDlgItem(id);
     if (GTK_IS_ENTRY(widget)) return CString::FromUtf8(gtk_entry_get_text(GTK_ENTRY(widget)));

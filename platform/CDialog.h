@@ -38,6 +38,8 @@ public:
     // The control of that id (the first one for the unnamed -1); null when there is none.
     GtkWidget* GetDlgItem(int id) const;
     void SetDlgItemText(int id, const CString& text);
+    // A progress bar's position within 0 .. range.
+    void SetDlgItemProgress(int id, int position, int range);
     CString GetDlgItemText(int id) const;
     void ShowDlgItem(int id, bool show);
     // A picture control shows the resource module's bitmap of that id; false when there is none.

@@ -13,6 +13,8 @@ std::vector<CString> ChooseFilesToOpen(HWND owner, const CString& title, const C
         gtk_file_chooser_dialog_new(title.ToUtf8().c_str(), parent, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
                                     GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog), TRUE);
+    // Start in the home folder rather than the recent files, where a typed path is not taken.
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), g_get_home_dir());
     GtkFileFilter* books = gtk_file_filter_new();
     gtk_file_filter_set_name(books, filterName.ToUtf8().c_str());
     gtk_file_filter_add_pattern(books, pattern.ToUtf8().c_str());

@@ -8,6 +8,10 @@ double Channel(COLORREF color, int shift) {
     return double((color >> shift) & 0xFF) / 255.0;
 }
 
+void SetColour(cairo_t* cr, COLORREF color) {
+    cairo_set_source_rgb(cr, Channel(color, 0), Channel(color, 8), Channel(color, 16));
+}
+
 }  // namespace
 
 void DrawTextInBox(HDC dc, const CString& text, const TextFont& font, const TextBox& box, COLORREF color) {
@@ -38,10 +42,31 @@ void DrawTextInBox(HDC dc, const CString& text, const TextFont& font, const Text
     cairo_save(dc);
     cairo_rectangle(dc, box.rect.left, box.rect.top, width, height);
     cairo_clip(dc);
-    cairo_set_source_rgb(dc, Channel(color, 0), Channel(color, 8), Channel(color, 16));
+    SetColour(dc, color);
     cairo_move_to(dc, box.rect.left, y);
     pango_cairo_show_layout(dc, layout);
     cairo_restore(dc);
     pango_font_description_free(description);
     g_object_unref(layout);
+}
+
+void DrawLine(HDC dc, double x1, double y1, double x2, double y2, double width, COLORREF color) {
+    if (!dc) return;
+    cairo_save(dc);
+    SetColour(dc, color);
+    cairo_set_line_width(dc, width);
+    cairo_move_to(dc, x1, y1);
+    cairo_line_to(dc, x2, y2);
+    cairo_stroke(dc);
+    cairo_restore(dc);
+}
+
+void DrawRectOutline(HDC dc, const RECT& rect, double width, COLORREF color) {
+    if (!dc) return;
+    cairo_save(dc);
+    SetColour(dc, color);
+    cairo_set_line_width(dc, width);
+    cairo_rectangle(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    cairo_stroke(dc);
+    cairo_restore(dc);
 }

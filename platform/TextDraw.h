@@ -17,3 +17,7 @@ struct TextBox {
 
 // Nothing for an empty box or text. Line breaks in the text are drawn as spaces.
 void DrawTextInBox(HDC dc, const CString& text, const TextFont& font, const TextBox& box, COLORREF color);
+// A line of the given width from (x1, y1) to (x2, y2).
+void DrawLine(HDC dc, double x1, double y1, double x2, double y2, double width, COLORREF color);
+// The outline of a rectangle.
+void DrawRectOutline(HDC dc, const RECT& rect, double width, COLORREF color);

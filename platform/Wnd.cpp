@@ -265,6 +265,10 @@ int CWnd::DrawCb(GtkWidget*, cairo_t* cr, void* self) {
 
 int CWnd::ButtonCb(GtkWidget*, GdkEvent* event, void* self) {
     const GdkEventButton& button = event->button;
+    GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
+    // A press or release that a child window did not take reaches its parents too, in the child's
+    // coordinates: only the window it happened in handles it (and takes the focus).
+    if (!widget || button.window != gtk_widget_get_window(widget)) return FALSE;
     const POINT point{LONG(button.x), LONG(button.y)};
     const UINT flags = MouseFlags(button.state);
     if (button.type == GDK_BUTTON_RELEASE) {
@@ -274,11 +278,7 @@ int CWnd::ButtonCb(GtkWidget*, GdkEvent* event, void* self) {
     if (button.type == GDK_2BUTTON_PRESS && button.button == 1)
         static_cast<CWnd*>(self)->OnLButtonDblClk(flags | MK_LBUTTON, point);
     if (button.type != GDK_BUTTON_PRESS) return FALSE;
-    GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
-    // Only the window clicked takes the focus, not the parents the press goes on to.
-    if (widget && button.window == gtk_widget_get_window(widget) && gtk_widget_get_can_focus(widget) &&
-        !gtk_widget_has_focus(widget))
-        gtk_widget_grab_focus(widget);
+    if (gtk_widget_get_can_focus(widget) && !gtk_widget_has_focus(widget)) gtk_widget_grab_focus(widget);
     if (button.button == 1) static_cast<CWnd*>(self)->OnLButtonDown(flags | MK_LBUTTON, point);
     if (button.button == 3) static_cast<CWnd*>(self)->OnRButtonDown(flags | MK_RBUTTON, point);
     return FALSE;
@@ -298,6 +298,8 @@ int CWnd::ScrollCb(GtkWidget*, GdkEvent* event, void* self) {
 
 int CWnd::MotionCb(GtkWidget*, GdkEvent* event, void* self) {
     const GdkEventMotion& motion = event->motion;
+    GtkWidget* widget = static_cast<CWnd*>(self)->m_hWnd;
+    if (!widget || motion.window != gtk_widget_get_window(widget)) return FALSE;
     static_cast<CWnd*>(self)->OnMouseMove(MouseFlags(motion.state), POINT{LONG(motion.x), LONG(motion.y)});
     return FALSE;
 }

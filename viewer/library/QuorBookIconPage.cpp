@@ -1,7 +1,75 @@
 #include "QuorBookIconPage.h"
 
+#include <algorithm>
+
 #include "App.h"
+#include "AppPaths.h"
+#include "Bitmap.h"
+#include "BitmapFile.h"
 #include "BookReading.h"
+#include "BookSort.h"
+#include "CoverGridLayout.h"
+#include "CoverThumbnail.h"
+#include "DlgDel.h"
+#include "FileSize.h"
+#include "FolderUtils.h"
+#include "LibraryActions.h"
+#include "LibrarySkin.h"
+#include "MessageBox.h"
+#include "PageManager.h"
+#include "PrivateMessages.h"
+#include "ResourceModule.h"
+#include "ShelfOperations.h"
+#include "StringFormat.h"
+#include "TextDraw.h"
+#include "Thumbnail.h"
+
+using namespace covergrid;
+
+namespace {
+
+constexpr int kThumbWidth = 90;
+constexpr int kThumbHeight = 120;
+constexpr unsigned kStrNoBooks = 397;
+constexpr unsigned kStrStatus = 343;
+constexpr unsigned kStrDeleteMany = 344;
+constexpr unsigned kStrDeleteOne = 345;
+constexpr unsigned kStrNotFound = 346;
+constexpr unsigned kStrMainTitle = 190;
+
+// A book's cover thumbnail, kept in its library entry for the run.
+class CCoverThumbnail : public CBookItemData {
+public:
+    explicit CCoverThumbnail(HBITMAP bitmap) : m_bitmap(bitmap) {}
+    ~CCoverThumbnail() override { DeleteObject(m_bitmap); }
+    HBITMAP m_bitmap;
+};
+
+HBITMAP ThumbnailOf(const CBookItem& book) {
+    const auto* thumbnail = dynamic_cast<const CCoverThumbnail*>(book.m_pData.get());
+    return thumbnail ? thumbnail->m_bitmap : nullptr;
+}
+
+CImage* Skin(std::string_view name) {
+    return GetSkinImage(SkinId(name), theApp.m_pImageCache);
+}
+
+void DrawSkin(HDC dc, std::string_view name, int x, int y, int w, int h) {
+    if (CImage* image = Skin(name); image && image->IsLoaded()) image->Draw(dc, x, y, w, h);
+}
+
+RECT Widened(const RECT& r, int by) {
+    return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
+HBITMAP DefaultCoverThumbnail() {
+    HBITMAP source = LoadBitmapFromFile(GetSkinFolder() + u"cover_epub.png");
+    HBITMAP thumb = CreateStretchedBitmap(source, kThumbWidth, kThumbHeight);
+    DeleteObject(source);
+    return thumb;
+}
+
+}  // namespace
 
 CQuorBookIconPage::CQuorBookIconPage() = default;
 
@@ -13,52 +81,351 @@ BOOL CQuorBookIconPage::CreatePage(CWnd* parent, const RECT& rect) {
     return CreatePageWindow(parent, rect);
 }
 
-void CQuorBookIconPage::LoadBookItems(CBookItem*) {
+// Thumbnails are built once per entry; the first load of the run does not ask the engine, so that the
+// library appears at once.
+void CQuorBookIconPage::BuildThumbnail(CBookItem& book) {
+    HBITMAP thumb = nullptr;
+    if (!book.m_strCoverPath.IsEmpty()) {
+        HBITMAP source = LoadBitmapFromFile(book.m_strCoverPath);
+        thumb = CreateStretchedBitmap(source, kThumbWidth, kThumbHeight);
+        DeleteObject(source);
+    } else if (!m_bFirstLoad) {
+        int size = 0;
+        const auto bytes = theApp.m_EpubViewerController.GetCoverImage(book.m_strBookUUID, &size);
+        HBITMAP source = bytes ? DecodeImageData(bytes.get(), size_t(std::max(size, 0))) : nullptr;
+        thumb = CreateStretchedBitmap(source, kThumbWidth, kThumbHeight);
+        DeleteObject(source);
+        const CString path =
+            CoverThumbnailPath(CAppPaths::GetInstance()->GetBookFolder(), book.m_strBookUUID);
+        if (thumb && !path.IsEmpty() && CreateDirectoryTree(path.Left(path.ReverseFind(u'/'))) &&
+            SaveBitmapPng(thumb, path))
+            book.m_strCoverPath = path;
+    }
+    if (!thumb) {
+        thumb = DefaultCoverThumbnail();
+        book.m_bDefaultCover = 1;
+    }
+    if (thumb) book.m_pData = std::make_unique<CCoverThumbnail>(thumb);
+}
+
+void CQuorBookIconPage::LoadBookItems(CBookItem* folder) {
+    m_arrSelected.clear();
+    m_nHighlightBook = m_nFocusCell = m_nRangeLastCell = -1;
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    m_arrBooks.clear();
+    if (library) {
+        if (folder) m_nFolderIndex = folder->m_nIndex;
+        m_arrBooks = BooksOfShelf(*library, folder ? folder->m_nIndex : -1);
+    }
+    for (CBookItem* book : m_arrBooks)
+        if (!book->m_pData) BuildThumbnail(*book);
+    ApplyCurrentSort();
+    m_bFirstLoad = false;
+    Invalidate();
+}
+
+void CQuorBookIconPage::ApplyCurrentSort() {
+    const int state = theApp.m_pPageManager ? theApp.m_pPageManager->m_MyBooksPage.m_nSortState : 6;
+    if (state == 5) SortBookItems(kSortByTitle, m_bTitleAscending, m_arrBooks);
+    if (state == 6) SortBookItems(kSortByAddDay, m_bDateAscending, m_arrBooks);
+    if (state == 7) SortBookItems(kSortByReadPercent, m_bReadAscending, m_arrBooks);
+}
+
+int CQuorBookIconPage::PerRow() const {
+    return CellsPerRow(GetClientRect().right, m_nCellWidth);
+}
+
+int CQuorBookIconPage::CellOf(int libraryIndex) const {
+    for (size_t i = 0; i < m_arrBooks.size(); ++i)
+        if (m_arrBooks[i]->m_nIndex == libraryIndex) return int(i);
+    return -1;
+}
+
+void CQuorBookIconPage::SelectCells(const std::vector<int>& cells) {
+    m_arrSelected.clear();
+    for (int cell : cells)
+        if (cell >= 0 && size_t(cell) < m_arrBooks.size())
+            m_arrSelected.push_back(m_arrBooks[cell]->m_nIndex);
+}
+
+void CQuorBookIconPage::SelectOnly(int cell) {
+    SelectCells({cell});
+    m_nRangeLastCell = m_nFocusCell = m_nAnchorCell = cell;
+}
+
+// A press: Ctrl adds or removes, Shift selects the range from the last end, a plain press on a selected
+// cover keeps the selection for a drag.
+void CQuorBookIconPage::ClickSelect(int cell, UINT flags) {
+    const int index = m_arrBooks[cell]->m_nIndex;
+    const auto selected = std::find(m_arrSelected.begin(), m_arrSelected.end(), index);
+    if (m_arrSelected.empty()) {
+        SelectOnly(cell);
+    } else if (flags & MK_CONTROL) {
+        if (selected != m_arrSelected.end())
+            m_arrSelected.erase(selected);
+        else
+            m_arrSelected.push_back(index);
+        m_nRangeLastCell = cell;
+    } else if (flags & MK_SHIFT) {
+        SelectCells(RangeCells(m_nRangeLastCell < 0 ? cell : m_nRangeLastCell, cell));
+        m_nRangeLastCell = m_nFocusCell = cell;
+    } else if (selected != m_arrSelected.end()) {
+        m_bDragCandidate = true;
+    } else {
+        SelectOnly(cell);
+    }
+}
+
+void CQuorBookIconPage::OnLButtonDown(UINT flags, POINT point) {
+    if (theApp.m_bImporting) return;
+    m_bButtonDown = true;
+    m_bBandActive = m_bDragCandidate = false;
+    m_ptPress = point;
+    const int cell = HitCell(
+        [&] {
+            std::vector<RECT> covers;
+            for (const CBookItem* book : m_arrBooks) covers.push_back(ToRect(book->m_rcLayout[0]));
+            return covers;
+        }(),
+        point);
+    if (cell >= 0)
+        ClickSelect(cell, flags);
+    else
+        m_arrSelected.clear();
+    Invalidate();
+}
+
+POINT CQuorBookIconPage::ToPane(POINT point) const {
+    CPageManager* pages = theApp.m_pPageManager;
+    if (!pages || !pages->m_InfoPage.m_pOwnerView) return point;
+    const CWnd& view = *pages->m_InfoPage.m_pOwnerView;
+    const POINT mine = GetOffsetIn(view);
+    const POINT pane = pages->m_InfoPage.GetOffsetIn(view);
+    return POINT{point.x + mine.x - pane.x, point.y + mine.y - pane.y};
+}
+
+void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
+    if (theApp.m_bImporting) return;
+    CPageManager* pages = theApp.m_pPageManager;
+    if (m_bDragging) {
+        if (pages) pages->m_InfoPage.TrackBookDrag(ToPane(point));
+        return;
+    }
+    std::vector<RECT> covers;
+    for (const CBookItem* book : m_arrBooks) covers.push_back(ToRect(book->m_rcLayout[0]));
+    if (!(flags & MK_LBUTTON)) {
+        m_bButtonDown = m_bBandActive = m_bDragCandidate = false;
+        m_rcBand = RECT{};
+    } else if (m_bButtonDown && !m_bDragCandidate) {
+        if (std::abs(point.x - m_ptPress.x) > 2 || std::abs(point.y - m_ptPress.y) > 2) m_bBandActive = true;
+        if (m_bBandActive) {
+            m_rcBand = NormaliseRect(m_ptPress, point);
+            SelectCells(CellsInBand(m_rcBand, covers));
+        }
+    } else if (m_bButtonDown && m_bDragCandidate && pages &&
+               (std::abs(point.x - m_ptPress.x) > 5 || std::abs(point.y - m_ptPress.y) > 5)) {
+        // The pane takes the drag over; the press stays with this page, which hands it the pointer.
+        m_bButtonDown = false;
+        m_bDragging = true;
+        pages->m_InfoPage.SendMessage(WM_BEGIN_BOOK_DRAG);
+        return;
+    }
+    const int cell = HitCell(covers, point);
+    const int hover = cell >= 0 ? m_arrBooks[cell]->m_nIndex : -1;
+    if (cell >= 0)
+        SetToolTipText(m_arrBooks[cell]->m_strTitle);
+    else
+        HideToolTip();
+    if (hover != m_nHighlightBook || m_bBandActive) {
+        m_nHoverCell = cell;
+        m_nHighlightBook = hover;
+        Invalidate();
+    }
+}
+
+void CQuorBookIconPage::OnLButtonUp(UINT, POINT point) {
+    CPageManager* pages = theApp.m_pPageManager;
+    if (m_bDragging && pages) {
+        pages->m_InfoPage.DropBooks(ToPane(point));
+        return;
+    }
+    m_bButtonDown = m_bBandActive = m_bDragCandidate = false;
+    m_rcBand = RECT{};
+    Invalidate();
+}
+
+void CQuorBookIconPage::EndBookDrag() {
+    m_bButtonDown = m_bBandActive = m_bDragCandidate = m_bDragging = false;
+    m_rcBand = RECT{};
     m_arrSelected.clear();
     Invalidate();
 }
 
-void CQuorBookIconPage::MoveFocusLeft() {}
+void CQuorBookIconPage::ScrollTo(int position) {
+    const RECT client = GetClientRect();
+    const int content = ContentHeight(int(m_arrBooks.size()), PerRow(), m_nCellHeight);
+    m_nScrollPos = std::clamp(position, 0, MaxScroll(content, client.bottom));
+    Invalidate();
+}
 
-void CQuorBookIconPage::MoveFocusRight() {}
+void CQuorBookIconPage::ScrollFocusIntoView() {
+    if (m_nFocusCell < 0 || size_t(m_nFocusCell) >= m_arrBooks.size()) return;
+    const RECT client = GetClientRect();
+    const RECT cell = CellRect(m_nFocusCell, PerRow(), m_nCellWidth, m_nCellHeight, m_nScrollPos);
+    const int visible = client.bottom - kStatusBarHeight;
+    if (cell.bottom + 80 > visible)
+        ScrollTo(m_nScrollPos + cell.bottom + 80 - visible);
+    else if (cell.top - 10 < 0)
+        ScrollTo(m_nScrollPos + cell.top - 10);
+}
 
-void CQuorBookIconPage::ExtendSelectionLeft() {}
+void CQuorBookIconPage::MoveSelection(int target) {
+    if (target < 0) return;
+    m_nHighlightBook = -1;
+    m_nHoverCell = target;
+    SelectOnly(target);
+    ScrollFocusIntoView();
+    Invalidate();
+}
 
-void CQuorBookIconPage::ExtendSelectionRight() {}
+void CQuorBookIconPage::MoveFocus(int target, bool ensureVisible) {
+    if (target < 0) return;
+    m_nFocusCell = m_nRangeLastCell = target;
+    m_nHighlightBook = m_arrBooks[target]->m_nIndex;
+    if (ensureVisible) ScrollFocusIntoView();
+    Invalidate();
+}
 
-void CQuorBookIconPage::SelectLeft() {}
+void CQuorBookIconPage::ExtendTo(int target, bool anchorFromEnd) {
+    if (target < 0) return;
+    if (m_nAnchorCell < 0) m_nAnchorCell = anchorFromEnd ? target : 0;
+    m_nRangeLastCell = m_nFocusCell = target;
+    SelectCells(RangeCells(m_nAnchorCell, target));
+    ScrollFocusIntoView();
+    Invalidate();
+}
 
-void CQuorBookIconPage::SelectRight() {}
+void CQuorBookIconPage::SelectLeft() {
+    MoveSelection(SelectTarget(Arrow::Left, m_nFocusCell, PerRow(), int(m_arrBooks.size())));
+}
+void CQuorBookIconPage::SelectRight() {
+    MoveSelection(SelectTarget(Arrow::Right, m_nFocusCell, PerRow(), int(m_arrBooks.size())));
+}
+void CQuorBookIconPage::SelectUp() {
+    MoveSelection(SelectTarget(Arrow::Up, m_nFocusCell, PerRow(), int(m_arrBooks.size())));
+}
+void CQuorBookIconPage::SelectDown() {
+    MoveSelection(SelectTarget(Arrow::Down, m_nFocusCell, PerRow(), int(m_arrBooks.size())));
+}
+void CQuorBookIconPage::MoveFocusLeft() {
+    MoveFocus(FocusTarget(Arrow::Left, m_nFocusCell, PerRow(), int(m_arrBooks.size())), false);
+}
+void CQuorBookIconPage::MoveFocusRight() {
+    MoveFocus(FocusTarget(Arrow::Right, m_nFocusCell, PerRow(), int(m_arrBooks.size())), true);
+}
+void CQuorBookIconPage::MoveFocusUp() {
+    MoveFocus(FocusTarget(Arrow::Up, m_nFocusCell, PerRow(), int(m_arrBooks.size())), true);
+}
+void CQuorBookIconPage::MoveFocusDown() {
+    MoveFocus(FocusTarget(Arrow::Down, m_nFocusCell, PerRow(), int(m_arrBooks.size())), true);
+}
+void CQuorBookIconPage::ExtendSelectionLeft() {
+    ExtendTo(ExtendTarget(Arrow::Left, m_nRangeLastCell, PerRow(), int(m_arrBooks.size())), true);
+}
+void CQuorBookIconPage::ExtendSelectionRight() {
+    ExtendTo(ExtendTarget(Arrow::Right, m_nRangeLastCell, PerRow(), int(m_arrBooks.size())), true);
+}
+void CQuorBookIconPage::ExtendSelectionUp() {
+    ExtendTo(ExtendTarget(Arrow::Up, m_nRangeLastCell, PerRow(), int(m_arrBooks.size())), false);
+}
+void CQuorBookIconPage::ExtendSelectionDown() {
+    ExtendTo(ExtendTarget(Arrow::Down, m_nRangeLastCell, PerRow(), int(m_arrBooks.size())), false);
+}
 
-void CQuorBookIconPage::MoveFocusUp() {}
+void CQuorBookIconPage::AddFocusedToSelection() {
+    if (m_nHighlightBook >= 0 &&
+        std::find(m_arrSelected.begin(), m_arrSelected.end(), m_nHighlightBook) == m_arrSelected.end())
+        m_arrSelected.push_back(m_nHighlightBook);
+    Invalidate();
+}
 
-void CQuorBookIconPage::MoveFocusDown() {}
+void CQuorBookIconPage::ScrollPageUp() {
+    ScrollTo(m_nScrollPos - (GetClientRect().bottom - kStatusBarHeight));
+}
 
-void CQuorBookIconPage::ExtendSelectionUp() {}
+void CQuorBookIconPage::ScrollPageDown() {
+    ScrollTo(m_nScrollPos + (GetClientRect().bottom - kStatusBarHeight));
+}
 
-void CQuorBookIconPage::ExtendSelectionDown() {}
-
-void CQuorBookIconPage::SelectUp() {}
-
-void CQuorBookIconPage::SelectDown() {}
-
-void CQuorBookIconPage::AddFocusedToSelection() {}
-
-void CQuorBookIconPage::ScrollPageUp() {}
-
-void CQuorBookIconPage::ScrollPageDown() {}
-
-void CQuorBookIconPage::OnDeleteBook() {}
+void CQuorBookIconPage::OnDeleteBook() {
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    CPageManager* pages = theApp.m_pPageManager;
+    if (!library || !pages || m_arrSelected.empty()) return;
+    const std::vector<CBookItem*> books = BooksAtIndices(*library, m_arrSelected);
+    if (books.empty()) return;
+    const CString question = books.size() > 1
+                                 ? strfmt::Format(LoadResString(kStrDeleteMany), int(books.size()))
+                                 : strfmt::Format(LoadResString(kStrDeleteOne), books.front()->m_strTitle);
+    if (!ConfirmDelete(question, 0)) {
+        Invalidate();
+        return;
+    }
+    CQuorShowBookPage& reading = pages->m_ShowBookPage;
+    CBookReferences refs = LibraryReferences();
+    DeleteBooks(*library, books, refs, [&](const CBookItem& book) {
+        if (reading.m_pCurrentBook == &book) theApp.m_EpubViewerController.CloseBook();
+        theApp.m_EpubViewerController.DeleteBook(book.m_strBookUUID);
+    });
+    m_arrSelected.clear();
+    LoadBookItems(m_nFolderIndex >= 0 ? library->FindFolderByIndex(m_nFolderIndex) : nullptr);
+    pages->m_InfoPage.Invalidate();
+}
 
 void CQuorBookIconPage::ShowBookInfo() {}
 
-void CQuorBookIconPage::CutBooks() {}
+void CQuorBookIconPage::CutBooks() {
+    if (m_arrSelected.empty() || !theApp.m_pBookItemManager) return;
+    m_arrCutBooks = BooksAtIndices(*theApp.m_pBookItemManager, m_arrSelected);
+}
 
-void CQuorBookIconPage::PasteBooks() {}
+void CQuorBookIconPage::PasteBooks() {
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    CPageManager* pages = theApp.m_pPageManager;
+    if (!library || !pages || m_arrCutBooks.empty()) return;
+    const int target = pages->m_InfoPage.m_nSelectedFolder;
+    if (!MoveBooksToBookcase(*library, m_arrCutBooks, target)) return;
+    m_arrSelected.clear();
+    m_arrCutBooks.clear();
+    pages->m_MyBooksPage.ReloadBookPages(0, 2, library->FindFolderByIndex(target));
+    pages->m_InfoPage.Invalidate();
+}
 
+void CQuorBookIconPage::SearchBooks(const CString& text) {
+    CPageManager* pages = theApp.m_pPageManager;
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    if (!pages || !library) return;
+    const CQuorInfoPage& pane = pages->m_InfoPage;
+    if (pane.m_nFocusedRow != 7)
+        pages->m_MyBooksPage.ReloadBookPages(0, 2, library->FindFolderByIndex(pane.m_nSelectedFolder));
+    else
+        pages->m_MyBooksPage.ReloadBookPages(0, 1, nullptr);
+    const std::vector<CBookItem*> kept = FilterByTitle(m_arrBooks, text);
+    if (kept.empty())
+        MessageBox(nullptr, LoadResString(kStrNotFound), LoadResString(kStrMainTitle));
+    else
+        m_arrBooks = kept;
+    Invalidate();
+}
+
+// Enter: the one selected book opens in the reading screen that fits its layout.
 void CQuorBookIconPage::ReadSelectedBook() {
-    if (!m_arrSelected.empty() && theApp.m_pBookItemManager)
-        OpenBookForReading(theApp.m_pBookItemManager->GetBookAt(m_arrSelected.front()));
+    CPageManager* pages = theApp.m_pPageManager;
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    if (!pages || !library || m_arrSelected.size() != 1) return;
+    CBookItem* book = library->GetBookAt(m_arrSelected.front());
+    if (!book) return;
+    OpenBookForReading(book);
+    m_nMenuBook = -1;
 }
 
 bool CQuorBookIconPage::OnPaint(HDC dc) {
@@ -66,7 +433,82 @@ bool CQuorBookIconPage::OnPaint(HDC dc) {
     return false;
 }
 
-void CQuorBookIconPage::DrawContents(HDC, int, int, int, int) {}
+void CQuorBookIconPage::DrawCover(HDC dc, const CBookItem& book, const RECT& cell) {
+    const int x = cell.left, y = cell.top, w = m_nCellWidth, h = m_nCellHeight;
+    if (HBITMAP thumb = ThumbnailOf(book))
+        StretchBitmap(dc, thumb, cell);
+    else
+        DrawSkin(dc, "cover_epub", x, y, w, h);
+    if (ThumbnailOf(book) && book.m_bDefaultCover)
+        DrawTextInBox(dc, book.m_strTitle, PageFont(12, true),
+                      TextBox{RECT{x, y - 30, x + w, y - 30 + h}, TextAlign::kCenter, true},
+                      RGB(0xFF, 0xFF, 0xFF));
+    DrawSkin(dc, "bookbg", x - 3, y - 3, w + 7, h + 7);
+    if (book.m_nPagePercent < 100) {
+        if (book.m_bIsNewBook)
+            DrawSkin(dc, "tag_new", x + w - 43, y, 44, 44);
+        else
+            DrawSkin(dc, "tag_read", x + w - 21, y, 21, 21);
+    }
+    DrawTextInBox(dc, book.m_strTitle, PageFont(12, true),
+                  TextBox{RECT{x - 7, y + h + 10, x + w + 8, y + h + 25}, TextAlign::kCenter, true},
+                  RGB(0x4A, 0x4A, 0x4A));
+    DrawTextInBox(dc, book.m_strCreator, PageFont(12),
+                  TextBox{RECT{x, y + h + 30, x + w, y + h + 45}, TextAlign::kCenter, true},
+                  RGB(0x9C, 0x9C, 0x9C));
+}
+
+void CQuorBookIconPage::DrawStatusBar(HDC dc, int cx, int cy) {
+    DrawSkin(dc, "panel_toolbg", 0, cy - kStatusBarHeight, cx + 5, kStatusBarHeight);
+    const int bookcase = theApp.m_pPageManager ? theApp.m_pPageManager->m_InfoPage.m_nSelectedFolder : -1;
+    const ShelfTotals totals =
+        theApp.m_pBookItemManager ? TotalsOfShelf(*theApp.m_pBookItemManager, bookcase) : ShelfTotals{};
+    // The size is put in as text, so the status bar never shows a decimal comma.
+    CString format = LoadResString(kStrStatus);
+    format.Replace(u"%0.2f", u"%s");
+    const CString text = strfmt::Format(format, totals.count, FormatMegabytes(totals.megabytes));
+    DrawTextInBox(dc, text, PageFont(12),
+                  TextBox{RECT{0, cy - kStatusBarHeight, cx + 5, cy}, TextAlign::kCenter, true},
+                  RGB(0x4A, 0x4A, 0x4A));
+}
+
+void CQuorBookIconPage::DrawContents(HDC dc, int, int, int cx, int cy) {
+    m_nClientHeight = cy;
+    FillSolidRect(dc, RECT{0, 0, cx, cy}, RGB(0xFF, 0xFF, 0xFF));
+    if (m_arrBooks.empty()) {
+        DrawTextInBox(
+            dc, LoadResString(kStrNoBooks), PageFont(12, true),
+            TextBox{RECT{cx / 2 - 150, cy / 2 - 50, cx / 2 + 150, cy / 2 - 30}, TextAlign::kCenter, true},
+            RGB(0x18, 0x18, 0x18));
+        return;
+    }
+    const int perRow = CellsPerRow(cx, m_nCellWidth);
+    if (perRow == 0) return;
+    for (size_t i = 0; i < m_arrBooks.size(); ++i) {
+        const RECT cell = CellRect(int(i), perRow, m_nCellWidth, m_nCellHeight, m_nScrollPos);
+        if (i % perRow == 0 && (i / perRow) % 2 == 1) {
+            DrawLine(dc, 0, cell.top - 30, cx, cell.top - 30, 0.5, RGB(0xD7, 0xD7, 0xD7));
+            DrawLine(dc, 0, cell.top + m_nCellHeight + 73, cx, cell.top + m_nCellHeight + 73, 0.5,
+                     RGB(0xD7, 0xD7, 0xD7));
+        }
+        m_arrBooks[i]->m_rcLayout[0] = ToCRect(cell);
+        // Covers off screen keep their rectangles for hit tests but cost no drawing.
+        if (cell.bottom + 60 < 0 || cell.top - 30 > cy) continue;
+        DrawCover(dc, *m_arrBooks[i], cell);
+    }
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    if (const CBookItem* focused = library ? library->GetBookAt(m_nHighlightBook) : nullptr) {
+        const RECT r = Widened(ToRect(focused->m_rcLayout[0]), 3);
+        DrawSkin(dc, "bookbg_focused", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+    for (int index : m_arrSelected)
+        if (const CBookItem* selected = library ? library->GetBookAt(index) : nullptr) {
+            const RECT r = Widened(ToRect(selected->m_rcLayout[0]), 3);
+            DrawSkin(dc, "bookbg_selected", r.left, r.top, r.right - r.left, r.bottom - r.top);
+        }
+    if (m_bBandActive) DrawRectOutline(dc, m_rcBand, 2, RGB(0x7E, 0xB8, 0xE5));
+    DrawStatusBar(dc, cx, cy);
+}
 
 void CQuorBookIconPage::DrawAltContents(HDC graphics, int x, int y, int cx, int cy) {
     EmptyPageSlot(graphics, x, y, cx, cy);

@@ -2,6 +2,7 @@
 // the bookcases. Folded, it is an 8-pixel strip.
 #pragma once
 
+#include "BookItem.h"
 #include "QuorBasePage.h"
 
 class CQuorInfoPage : public CQuorBasePage {
@@ -21,6 +22,13 @@ public:
     void SelectBookcase(int folderIndex);
     void OnDeleteBookcase();
     void OnImportEbook();
+    void OnCreateNewBookcase();
+    // A drag of the visible book view's selection: the bookcase under the point (pane coordinates) is
+    // marked while it moves, and the books go into it on the drop.
+    void OnBeginBookDrag();
+    void TrackBookDrag(POINT point);
+    void DropBooks(POINT point);
+    void OnRenameBookcase();
 
     void DrawContents(HDC graphics, int x, int y, int cx, int cy) override;
     void DrawAltContents(HDC graphics, int x, int y, int cx, int cy) override;
@@ -29,10 +37,26 @@ public:
     int m_bExpanded = 1;  // 1: 250 pixels wide; otherwise folded to the strip
     int m_nClientWidth = 0;
     int m_nClientHeight = 0;
-    int m_nFocusedRow = 0;       // 7 lets Left and Right choose between the two "My Library" buttons
+    int m_nFocusedRow = -1;      // 7 while "My Library" is selected; lets Left and Right choose its buttons
     int m_nLeftRight = 0;        // 0 or 1, chosen by Left and Right
     int m_nSelectedFolder = -1;  // the selected bookcase's folder index; negative for the whole library
+    int m_nHotBookcase = -1;     // the bookcase row under the pointer
+    int m_bBookDragging = 0;
+    CBookItem* m_pLastOpenedBook = nullptr;
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnPaint(HDC dc) override;
+    void OnLButtonDown(UINT flags, POINT point) override;
+    void OnMouseMove(UINT flags, POINT point) override;
+
+private:
+    // Shows the bookcase (every book for null) in the my-books page under its heading.
+    void ShowShelf(CBookItem* folder);
+    // The bookcase row at the point; -1 for none.
+    int BookcaseAt(POINT point) const;
+    RECT m_rcLibraryRow{};
+    RECT m_rcImportButton{};
+    RECT m_rcCreateButton{};
+    RECT m_rcFoldHandle{};
 };

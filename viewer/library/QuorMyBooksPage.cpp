@@ -1,6 +1,24 @@
 #include "QuorMyBooksPage.h"
 
+#include <algorithm>
+
+#include "App.h"
+#include "BookSort.h"
+#include "CoverGridLayout.h"
+#include "LibrarySkin.h"
 #include "PrivateMessages.h"
+#include "ResourceModule.h"
+#include "TextDraw.h"
+
+namespace {
+constexpr int kHeaderHeight = 40;
+constexpr unsigned kStrSortLabels[3] = {187, 188, 189};
+
+void DrawSkinAt(HDC dc, std::string_view name, const RECT& r) {
+    if (CImage* image = GetSkinImage(SkinId(name), theApp.m_pImageCache); image && image->IsLoaded())
+        image->Draw(dc, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+}  // namespace
 
 CQuorMyBooksPage::CQuorMyBooksPage() = default;
 
@@ -21,8 +39,9 @@ BOOL CQuorMyBooksPage::CreatePage(CWnd* parent, const RECT& rect) {
 
 void CQuorMyBooksPage::RecalcLayout() {
     const RECT client = GetClientRect();
-    m_BookIconPage.MoveWindow(0, 0, client.right, client.bottom);
-    m_BookListPage.MoveWindow(0, 0, client.right, client.bottom);
+    const int height = std::max(0, int(client.bottom) - kHeaderHeight);
+    m_BookIconPage.MoveWindow(0, kHeaderHeight, client.right, height);
+    m_BookListPage.MoveWindow(0, kHeaderHeight, client.right, height);
 }
 
 void CQuorMyBooksPage::OnSize(int width, int height) {
@@ -43,20 +62,69 @@ void CQuorMyBooksPage::ReloadBookPages(int, int which, CBookItem* folder) {
     if (m_pOwnerView) m_pOwnerView->SendMessage(WM_RELAYOUT_PAGES, 1);
 }
 
-void CQuorMyBooksPage::SortByTitle() {}
+// A second press on the current sort turns its direction; another sort keeps the direction it had.
+void CQuorMyBooksPage::Sort(int state, int& ascending) {
+    if (m_nSortState == state) ascending = ascending ? 0 : 1;
+    m_nSortState = state;
+    m_BookIconPage.m_bTitleAscending = m_bTitleAscending;
+    m_BookIconPage.m_bDateAscending = m_bDateAscending;
+    m_BookIconPage.m_bReadAscending = m_bReadAscending;
+    m_BookIconPage.ApplyCurrentSort();
+    m_BookIconPage.Invalidate();
+    Invalidate();
+}
 
-void CQuorMyBooksPage::SortByRegistrationDate() {}
+void CQuorMyBooksPage::SortByTitle() {
+    Sort(5, m_bTitleAscending);
+}
 
-void CQuorMyBooksPage::SortByReadCount() {}
+void CQuorMyBooksPage::SortByRegistrationDate() {
+    Sort(6, m_bDateAscending);
+}
 
-void CQuorMyBooksPage::ZoomInThumbnails() {}
+void CQuorMyBooksPage::SortByReadCount() {
+    Sort(7, m_bReadAscending);
+}
 
-void CQuorMyBooksPage::ZoomOutThumbnails() {}
+void CQuorMyBooksPage::ZoomInThumbnails() {
+    m_nThumbPos = covergrid::StepZoom(m_nThumbPos, m_nThumbTrackLeft, +1);
+    ApplyZoom();
+}
 
+void CQuorMyBooksPage::ZoomOutThumbnails() {
+    m_nThumbPos = covergrid::StepZoom(m_nThumbPos, m_nThumbTrackLeft, -1);
+    ApplyZoom();
+}
+
+void CQuorMyBooksPage::ApplyZoom() {
+    const SIZE cell = covergrid::CellSizeForLevel(covergrid::ZoomLevel(m_nThumbPos, m_nThumbTrackLeft));
+    m_BookIconPage.m_nCellWidth = cell.cx;
+    m_BookIconPage.m_nCellHeight = cell.cy;
+    m_BookIconPage.Invalidate();
+    Invalidate();
+}
+
+// A stored value outside the zoom's bounds is held to them.
 void CQuorMyBooksPage::ApplyThumbnailZoom(int thumbX) {
     m_nStoredThumbX = thumbX;
-    m_nThumbPos = m_nThumbTrackLeft + thumbX;
+    m_nThumbPos = m_nThumbTrackLeft +
+                  covergrid::ZoomLevel(m_nThumbTrackLeft + thumbX, m_nThumbTrackLeft) * covergrid::kZoomStep;
+    ApplyZoom();
+}
+
+void CQuorMyBooksPage::EndBookDrag() {
+    m_BookIconPage.EndBookDrag();
     Invalidate();
+}
+
+void CQuorMyBooksPage::OnLButtonDown(UINT, POINT point) {
+    if (!m_bThumbnails) return;
+    if (covergrid::PtInRect(m_rcSortLabel[0], point))
+        SortByTitle();
+    else if (covergrid::PtInRect(m_rcSortLabel[1], point))
+        SortByRegistrationDate();
+    else if (covergrid::PtInRect(m_rcSortLabel[2], point))
+        SortByReadCount();
 }
 
 LRESULT CQuorMyBooksPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -69,7 +137,30 @@ bool CQuorMyBooksPage::OnPaint(HDC dc) {
     return false;
 }
 
-void CQuorMyBooksPage::DrawContents(HDC, int, int, int, int) {}
+void CQuorMyBooksPage::DrawContents(HDC dc, int, int, int cx, int) {
+    FillSolidRect(dc, RECT{0, 1, cx, kHeaderHeight}, RGB(0xF0, 0xF0, 0xF0));
+    DrawLine(dc, 0, 0.5, cx, 0.5, 1, RGB(0x8C, 0x96, 0x9C));
+    DrawLine(dc, 0, 39.5, cx, 39.5, 1, RGB(0xBE, 0xBE, 0xBE));
+    DrawTextInBox(dc, m_strText1, PageFont(14), TextBox{RECT{20, 3, cx, 40}, TextAlign::kLeft, true},
+                  RGB(0x18, 0x18, 0x18));
+    if (!m_strText2.IsEmpty())
+        DrawTextInBox(dc, u"> " + m_strText2, PageFont(12),
+                      TextBox{RECT{90, 16, cx / 2 - 170, 31}, TextAlign::kLeft, true}, RGB(0x18, 0x18, 0x18));
+    if (!m_bThumbnails) return;
+    static constexpr std::string_view kDown[3] = {"ToggleBtn_left_Down", "ToggleBtn_Center_Down",
+                                                  "ToggleBtn_Right_Down"};
+    static constexpr std::string_view kUp[3] = {"ToggleBtn_left_Up", "ToggleBtn_Center_Up",
+                                                "ToggleBtn_Right_Up"};
+    const int ascending[3] = {m_bTitleAscending, m_bDateAscending, m_bReadAscending};
+    for (int i = 0; i < 3; ++i) {
+        const int x = cx / 2 - 170 + 140 * i;
+        m_rcSortLabel[i] = RECT{x, 7, x + 140, 33};
+        DrawSkinAt(dc, m_nSortState == 5 + i ? kDown[i] : kUp[i], m_rcSortLabel[i]);
+        DrawTextInBox(dc, LoadResString(kStrSortLabels[i]), PageFont(12),
+                      TextBox{m_rcSortLabel[i], TextAlign::kCenter, true}, RGB(0x18, 0x18, 0x18));
+        DrawSkinAt(dc, ascending[i] ? "Sort_Up" : "Sort_down", RECT{x + 127, 16, x + 137, 26});
+    }
+}
 
 void CQuorMyBooksPage::DrawAltContents(HDC graphics, int x, int y, int cx, int cy) {
     EmptyPageSlot(graphics, x, y, cx, cy);

@@ -34,7 +34,13 @@ public:
 
     CQuorBookIconPage m_BookIconPage;
     CQuorBookListPage m_BookListPage;
+    void EndBookDrag();
+
     int m_bThumbnails = 1;
+    int m_nSortState = 6;  // 5 by title, 6 by registration date, 7 by number of read
+    int m_bTitleAscending = 1;
+    int m_bDateAscending = 1;
+    int m_bReadAscending = 1;
     int m_nThumbPos = 50;  // the zoom slider's thumb; one zoom step moves it by 10
     int m_nThumbTrackLeft = 0;
     int m_nStoredThumbX = 0;
@@ -42,5 +48,11 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnPaint(HDC dc) override;
+    void OnLButtonDown(UINT flags, POINT point) override;
     void OnSize(int width, int height) override;
+
+private:
+    void Sort(int state, int& ascending);
+    void ApplyZoom();
+    RECT m_rcSortLabel[3]{};
 };

@@ -12,6 +12,7 @@ void OpenBookForReading(CBookItem* book) {
     page.SaveReadingPosition();
     const bool alreadyOpen = page.IsBookOpen() && page.m_pCurrentBook == book;
     library->m_pCurrentBook = book;
+    library->m_pOpenBook = book;
     book->m_bIsNewBook = 0;
     if (!alreadyOpen) page.m_bFixedDecided = 0;
     pages->m_ShowSpecPage.m_bOpen = 0;

@@ -102,7 +102,8 @@ public:
     CString m_strAddDay;
     CString m_strExtraText;  // shown by the book information dialog; not stored
     int m_bIsFolder = 0;
-    CRect m_rcLayout[5];  // painting and hit-testing of the library pages; not stored
+    int m_bDefaultCover = 0;  // the thumbnail was made from the skin's default cover; not stored
+    CRect m_rcLayout[5];      // painting and hit-testing of the library pages; not stored
     int m_nPagePercent = 0;
     int m_nIndex = 0;
     int m_nParentIndex = -1;

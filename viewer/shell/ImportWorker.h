@@ -1,46 +1,67 @@
-// CImportWorker: imports e-book files one after another on a worker thread. The engine's part of each
-// book runs on the worker; the library model is changed only on the user-interface thread, which the
-// worker asks and waits for. Stopping it lets the book in hand finish, so that no book is left half
-// imported and none that the engine took is missing from the library.
+// CImportWorker: the program's one import. Books chosen in the file dialog, dropped on the window or named
+// on the command line are queued here and imported one after another on one worker thread, with the
+// progress box; a request while an import runs joins its queue, so nothing asked for is lost and two
+// imports never run at once. The engine's part of each book runs on the worker; every step that touches
+// the library, the pages or Option.xml runs on the user-interface thread while the worker waits. Stopping
+// it lets the book in hand finish, so that no book is left half imported and none that the engine took is
+// missing from the library.
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "BookImport.h"
+#include "CDialog.h"
 #include "CString.h"
 #include "EpubViewerController.h"
 
 class CImportWorker {
 public:
-    // On the user-interface thread: a book the engine has imported; the worker waits until it returns.
-    using BookStep = std::function<void(const CImportedBook& book)>;
-    // On the user-interface thread once the worker has ended: how many books were imported.
-    using EndStep = std::function<void(int imported)>;
+    // On the user-interface thread, the worker waiting: the book the engine imported from path, or null
+    // when it could not; open when the book was asked to open once it is in the library.
+    using BookStep = std::function<void(const CString& path, const CImportedBook* book, bool open)>;
+    // On the user-interface thread: the queue has run dry (not after a stop).
+    using EndStep = std::function<void()>;
 
     CImportWorker() = default;
     ~CImportWorker();
     CImportWorker(const CImportWorker&) = delete;
     CImportWorker& operator=(const CImportWorker&) = delete;
 
-    // False while an import runs or when there is nothing to import.
-    bool Start(CEpubViewerController& engine, std::vector<CString> files, BookStep addBook, EndStep end);
+    // Before the first import. progress shows the progress box.
+    void SetUp(CEpubViewerController* engine, BookStep addBook, EndStep end, bool progress);
+    // User-interface thread: queues the books; openLast opens the last of them once it is in the library.
+    void Import(const std::vector<CString>& paths, bool openLast = false);
     bool IsRunning() const { return m_bRunning; }
-    // User-interface thread: cancels the files not yet begun and waits for the worker, handling its
-    // requests meanwhile; the end step does not run.
+    // User-interface thread: drops what is still queued and waits for the worker, handling its requests
+    // meanwhile; the end step does not run.
     void Stop();
 
 private:
-    void Run(CEpubViewerController& engine, std::vector<CString> files, BookStep addBook, EndStep end);
+    struct Item {
+        CString path;
+        bool open = false;
+    };
+    void Run();
+    void ImportOne(const Item& item);
+    void ShowProgress(const CString& text);
+    void EndBatch();
 
+    CEpubViewerController* m_pEngine = nullptr;
+    BookStep m_addBook;
+    EndStep m_end;
+    bool m_bShowProgress = false;
     std::thread m_thread;
+    std::mutex m_lock;
+    std::deque<Item> m_queue;
     std::atomic<bool> m_bRunning{false};
     std::atomic<bool> m_bCancel{false};
+    int m_nTotal = 0;    // books of the batch (UI thread)
+    int m_nHandled = 0;  // books of the batch handled (UI thread)
+    std::unique_ptr<CDialog> m_pProgress;
 };
-
-// The e-book files a dropped or chosen path stands for: an ".epub" file itself; a folder that holds at
-// least one ".epub" file, every ".epub" file in it and in all its sub-folders. The extension is compared
-// exactly.
-std::vector<CString> CollectEpubFiles(const std::vector<CString>& paths);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdint>
+#include <string>
 
 #include "TempFolder.h"
 
@@ -45,3 +47,20 @@ TEST(FileSize, NoSizeForWhatIsNoFile) {
 }
 
 }  // namespace
+
+// A desktop whose locale writes a decimal comma must not change the texts or their reading.
+TEST(FileSize, MegabytesAreWrittenAndReadWithoutTheLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    EXPECT_EQ(FormatMegabytes(1.5), u"1.50");
+    EXPECT_EQ(FormatMegabytes(4097.504), u"4097.50");
+    const struct {
+        const char16_t* text;
+        double value;
+    } cases[] = {{u"12.50 MB", 12.5}, {u" 0.75 MB", 0.75}, {u"3 MB", 3}, {u"MB 12", 0}, {u"", 0},
+                 {u"1,50 MB", 1}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseMegabytes(c.text), c.value) << CString(c.text).ToUtf8();
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma installed; checked in the C locale only";
+}

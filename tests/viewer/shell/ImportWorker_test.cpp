@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <filesystem>
-#include <fstream>
 
 #include "Dispatcher.h"
 #include "EpubFixture.h"
@@ -33,11 +31,17 @@ protected:
                                                 {{"OEBPS/c1.xhtml", "<html/>"}}))));
     }
 
-    CImportWorker::BookStep AddToLibrary(int* added) {
-        return [this, added](const CImportedBook& book) {
-            AddImportedBook(m_library, book, 0, u"2024.01.01 / 1:00:00");
-            ++*added;
-        };
+    // The worker's steps: each imported book into the library, counted; the end counted.
+    void Configure(CImportWorker& worker, int* added, int* ended, bool* onUiThread = nullptr) {
+        worker.SetUp(
+            &m_engine,
+            [this, added, onUiThread](const CString&, const CImportedBook* book, bool) {
+                if (onUiThread) *onUiThread = *onUiThread && ui::IsUiThread();
+                if (!book) return;
+                AddImportedBook(m_library, *book, 0, u"2024.01.01 / 1:00:00");
+                ++*added;
+            },
+            [ended] { ++*ended; }, false);
     }
 
     TempFolder m_folder;
@@ -48,34 +52,28 @@ protected:
 
 TEST_F(ImportWorkerTest, EveryBookJoinsTheLibraryOnTheUserInterfaceThread) {
     CImportWorker worker;
-    int added = 0;
-    int ended = -1;
+    int added = 0, ended = 0;
     bool onUiThread = true;
-    ASSERT_TRUE(worker.Start(
-        m_engine, m_files,
-        [&](const CImportedBook& book) {
-            onUiThread = onUiThread && ui::IsUiThread();
-            AddToLibrary (&added)(book);
-        },
-        [&](int imported) { ended = imported; }));
-    EXPECT_FALSE(worker.Start(m_engine, m_files, AddToLibrary(&added), [](int) {}));
-    ASSERT_TRUE(RunMessageLoopUntil([&] { return ended >= 0; }, 60000));
-    EXPECT_EQ(ended, 4);
+    Configure(worker, &added, &ended, &onUiThread);
+    // A second request while the first runs joins the queue.
+    worker.Import({m_files[0], m_files[1]});
+    worker.Import({m_files[2], m_files[3]});
+    ASSERT_TRUE(RunMessageLoopUntil([&] { return added == 4 && !worker.IsRunning(); }, 60000));
+    EXPECT_GE(ended, 1);
     EXPECT_TRUE(onUiThread);
     EXPECT_EQ(m_library.m_arrBooks.size(), 4u);
     EXPECT_EQ(m_engine.GetBookTitleList().size(), 4u);
 }
 
 // A stop in the middle (the program closing) loses no book the engine took and leaves none half done.
-TEST_F(ImportWorkerTest, AStopLetsTheBookInHandFinishAndEndsNoOtherWay) {
+TEST_F(ImportWorkerTest, AStopLetsTheBookInHandFinish) {
     CImportWorker worker;
-    int added = 0;
-    bool ended = false;
-    ASSERT_TRUE(worker.Start(m_engine, m_files, AddToLibrary(&added), [&](int) { ended = true; }));
+    int added = 0, ended = 0;
+    Configure(worker, &added, &ended);
+    worker.Import(m_files);
     ASSERT_TRUE(RunMessageLoopUntil([&] { return added >= 1; }, 60000));
     worker.Stop();
     EXPECT_FALSE(worker.IsRunning());
-    EXPECT_FALSE(ended);
     EXPECT_GE(added, 1);
     EXPECT_EQ(m_library.m_arrBooks.size(), m_engine.GetBookTitleList().size());
     const std::filesystem::path books((m_folder / u"product").ToUtf8() + "/Book");
@@ -83,21 +81,6 @@ TEST_F(ImportWorkerTest, AStopLetsTheBookInHandFinishAndEndsNoOtherWay) {
     for (const auto& entry : std::filesystem::directory_iterator(books))
         if (entry.is_directory() && entry.path().filename() != "Config") ++folders;
     EXPECT_EQ(folders, m_library.m_arrBooks.size());
-}
-
-TEST(CollectEpubFiles, TakesEpubFilesAndFoldersThatHoldThem) {
-    TempFolder folder;
-    const std::string root = folder.Path().ToUtf8();
-    for (const char* name : {"shelf/a.epub", "shelf/deeper/b.epub", "shelf/c.EPUB", "shelf/notes.txt",
-                             "empty/deeper/d.epub", "loose.epub", "loose.txt"}) {
-        std::filesystem::create_directories(std::filesystem::path(root + "/" + name).parent_path());
-        std::ofstream(root + "/" + name) << "x";
-    }
-    const auto path = [&](const char* name) { return CString::FromUtf8(root + "/" + name); };
-    const std::vector<CString> files = CollectEpubFiles(
-        {path("shelf"), path("empty"), path("loose.epub"), path("loose.txt"), path("missing")});
-    EXPECT_EQ(files,
-              (std::vector<CString>{path("shelf/a.epub"), path("shelf/deeper/b.epub"), path("loose.epub")}));
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ BOOL CQuorVelMarkPCViewerApp::InitInstance(int argc, char** argv) {
     if (!m_pMainWnd->Create()) return 0;
     m_pMainWnd->SetIcon(kMainIcon);
     m_pMainWnd->ShowWindow(true);
+    m_pMainWnd->DragAcceptFiles();
 
     // The engine's own posted messages need a window; it is never shown.
     m_EpubViewerController.Create(m_pMainWnd->GetClientContainer(), RECT{}, kEngineWindowId, false);

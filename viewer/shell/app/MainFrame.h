@@ -48,9 +48,9 @@ public:
 protected:
     bool OnCreate() override;
     bool OnClose() override;
+    void OnDropFiles(const std::vector<CString>& paths) override;
     void OnDestroy() override;
     BOOL PreTranslateMessage(MSG* msg) override;
-    void OnDropFiles(const std::vector<CString>& paths) override;
     void OnMaximizeRestore() override;
     void OnSize(int width, int height) override;
 

@@ -3,17 +3,23 @@
 #include <ctime>
 
 #include "App.h"
+#include "BookReading.h"
 #include "CommandIds.h"
+#include "Dispatcher.h"
 #include "FileDialog.h"
+#include "ImportSources.h"
 #include "Keyboard.h"
 #include "LibraryRepair.h"
 #include "MainFrame.h"
+#include "MessageBox.h"
 #include "PageManager.h"
 #include "PrivateMessages.h"
 #include "ResourceModule.h"
+#include "StringFormat.h"
 
 namespace {
 constexpr unsigned kStrMainTitle = 190;
+constexpr unsigned kStrNotABook = 403;
 constexpr unsigned kStrImportTitle = 103;  // "Import ebook"
 
 // The registration time of a book imported now.
@@ -26,7 +32,32 @@ CString AddDayNow() {
 
 }  // namespace
 
-CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() = default;
+CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() {
+    // New books go into the bookcase selected in the library pane (the default one when none is); Option.xml
+    // is written after each, so that a kill loses none.
+    const auto addBook = [](const CString& path, const CImportedBook* book, bool open) {
+        CPageManager* pages = theApp.m_pPageManager;
+        CBookItemManager* library = theApp.m_pBookItemManager;
+        if (!book) {
+            MessageBox(nullptr, strfmt::Format(LoadResString(kStrNotABook), path),
+                       LoadResString(kStrMainTitle));
+            return;
+        }
+        if (!pages || !library) return;
+        const int shelf = pages->m_InfoPage.m_nSelectedFolder;
+        CBookItem* entry = AddImportedBook(*library, *book, shelf >= 0 ? shelf : 0, AddDayNow());
+        if (theApp.m_pMainWnd && theApp.m_pAppPaths)
+            theApp.m_pMainWnd->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
+        if (shelf >= 0)
+            pages->m_InfoPage.SelectBookcase(shelf);
+        else
+            pages->m_InfoPage.RefreshLibrary();
+        // After the step: opening runs loops of its own, and the worker waits for the step to return.
+        if (open) ui::Post([entry] { OpenBookForReading(entry); });
+    };
+    const auto end = [] { theApp.m_bImporting = 0; };
+    m_ImportWorker.SetUp(&theApp.m_EpubViewerController, addBook, end, true);
+}
 
 CQuorVelMarkPCViewerView::~CQuorVelMarkPCViewerView() {
     DestroyWindow();
@@ -71,19 +102,9 @@ void CQuorVelMarkPCViewerView::OpenCommandLineBook() {
             grid.ReadSelectedBook();
             return;
         }
-    CBookItem* entry = RegisterBook(file);
-    if (!entry) return;
-    grid.LoadBookItems(entry);
-    grid.m_arrSelected.push_back(int(library.m_arrBooks.size()) - 1);
-    grid.ReadSelectedBook();
-}
-
-// A book named on the command line joins the default bookcase at once, on this thread.
-CBookItem* CQuorVelMarkPCViewerView::RegisterBook(const CString& path) {
-    CImportedBook book;
-    if (!theApp.m_pBookItemManager || !ImportBookFile(theApp.m_EpubViewerController, path, book))
-        return nullptr;
-    return AddImportedBook(*theApp.m_pBookItemManager, book, 0, AddDayNow());
+    // A new book goes through the one import like every other, and opens once it is in the library.
+    theApp.m_bImporting = 1;
+    m_ImportWorker.Import({file}, true);
 }
 
 void CQuorVelMarkPCViewerView::RelayoutForClient(BOOL recalc) {
@@ -166,8 +187,7 @@ BOOL CQuorVelMarkPCViewerView::PreTranslateMessage(MSG* msg) {
 }
 
 bool CQuorVelMarkPCViewerView::HandlesCommand(unsigned id) const {
-    if (id == ID_OPEN || id == ID_FILE_OPEN) return !m_ImportWorker.IsRunning();
-    return id == ID_HIDE_INFO_WINDOW;
+    return id == ID_OPEN || id == ID_FILE_OPEN || id == ID_HIDE_INFO_WINDOW;
 }
 
 bool CQuorVelMarkPCViewerView::OnViewCommand(unsigned id) {
@@ -184,35 +204,16 @@ bool CQuorVelMarkPCViewerView::OnViewCommand(unsigned id) {
 }
 
 void CQuorVelMarkPCViewerView::StartImport() {
-    if (m_ImportWorker.IsRunning() || !theApp.m_pMainWnd) return;
+    if (!theApp.m_pMainWnd) return;
     ImportPaths(ChooseFilesToOpen(theApp.m_pMainWnd->GetSafeHwnd(), LoadResString(kStrImportTitle),
                                   u"EPUB (*.epub)", u"*.epub"));
 }
 
-// New books go into the bookcase selected in the library pane (the default one when none is); the
-// library screen shows them as they arrive, and Option.xml is written after each, so that a kill loses none.
 void CQuorVelMarkPCViewerView::ImportPaths(const std::vector<CString>& paths) {
-    CPageManager* pages = theApp.m_pPageManager;
-    CBookItemManager* library = theApp.m_pBookItemManager;
-    const std::vector<CString> files = CollectEpubFiles(paths);
-    if (!pages || !library || files.empty() || m_ImportWorker.IsRunning()) return;
-    const int selected = pages->m_InfoPage.m_nSelectedFolder;
-    const auto addBook = [library, pages, selected](const CImportedBook& book) {
-        AddImportedBook(*library, book, selected < 0 ? 0 : selected, AddDayNow());
-        if (theApp.m_pMainWnd && theApp.m_pAppPaths)
-            theApp.m_pMainWnd->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
-        pages->m_MyBooksPage.ReloadBookPages(0, 2, nullptr);
-    };
-    const auto end = [pages, selected](int) {
-        theApp.m_bImporting = 0;
-        if (theApp.m_pMainWnd && theApp.m_pAppPaths)
-            theApp.m_pMainWnd->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
-        if (selected >= 0)
-            pages->m_InfoPage.SelectBookcase(selected);
-        else
-            pages->m_InfoPage.RefreshLibrary();
-    };
-    theApp.m_bImporting = m_ImportWorker.Start(theApp.m_EpubViewerController, files, addBook, end) ? 1 : 0;
+    const std::vector<CString> files = EpubFilesOfDrop(paths);
+    if (files.empty()) return;
+    theApp.m_bImporting = 1;
+    m_ImportWorker.Import(files);
 }
 
 void CQuorVelMarkPCViewerView::StopImport() {

@@ -3,6 +3,8 @@
 // full screen), keeps the book views' Shift and Ctrl flags and lets Escape leave full screen.
 #pragma once
 
+#include <vector>
+
 #include "BookItem.h"
 #include "CString.h"
 #include "ImportWorker.h"
@@ -21,11 +23,10 @@ public:
     bool OnViewCommand(unsigned id);
     bool HandlesCommand(unsigned id) const;
 
-    // The import of e-books: the files chosen in the file dialog, or dropped files and folders.
+    // The import of e-books, all on the one import worker: the files chosen in the file dialog, or dropped
+    // files and folders.
     void StartImport();
     void ImportPaths(const std::vector<CString>& paths);
-    // A new library entry for the file, in the default bookcase; null when the engine cannot import it.
-    CBookItem* RegisterBook(const CString& path);
     // Cancels the import and waits for its thread; every book it finished is in the library.
     void StopImport();
 

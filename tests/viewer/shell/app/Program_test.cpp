@@ -42,9 +42,11 @@ MeasuredLayout Measure(HBITMAP screen, const RECT& window) {
     const COLORREF bar = GetBitmapPixel(screen, x, layout.toolbarTop);
     while (GetBitmapPixel(screen, x, layout.toolbarTop + layout.toolbarHeight) == bar) ++layout.toolbarHeight;
     const int row = layout.toolbarTop + layout.toolbarHeight + 100;
-    const COLORREF pane = GetBitmapPixel(screen, window.left, row);
-    while (layout.paneWidth < 1000 && GetBitmapPixel(screen, window.left + layout.paneWidth, row) == pane)
-        ++layout.paneWidth;
+    // The pane ends with its 8-pixel edge strip, whose outline is the first pixel of that grey.
+    constexpr COLORREF kPaneEdge = RGB(0x8C, 0x96, 0x9C);
+    int edge = 0;
+    while (edge < 1000 && GetBitmapPixel(screen, window.left + edge, row) != kPaneEdge) ++edge;
+    layout.paneWidth = edge + 8;
     layout.books = GetBitmapPixel(screen, (window.left + layout.paneWidth + window.right) / 2, row);
     return layout;
 }

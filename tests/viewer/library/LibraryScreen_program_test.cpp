@@ -1,0 +1,357 @@
+// The library screen as a user drives it: books prepared with the import tool, a bookcase created with
+// the pane's button and its dialog, a book cut from the grid and pasted into that bookcase, all checked in
+// Option.xml after the program has closed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Bitmap.h"
+#include "BitmapFile.h"
+#include "MessageLoop.h"
+#include "ProgramRun.h"
+#include "ScreenCapture.h"
+#include "TempFolder.h"
+
+namespace {
+
+constexpr unsigned kStartTimeout = 60000;
+constexpr unsigned kExitTimeout = 30000;
+const std::string kBin = VELMARK_BIN_DIR;
+const std::string kTitle = "^Quor VelmarkViewer$";
+// Geometry of the library screen: toolbar band, pane width, the my-books page's header.
+constexpr int kToolbar = 60;
+constexpr int kPaneWidth = 250;
+constexpr int kHeader = 40;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LibraryScreenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!InitDisplay()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(m_server.IsRunning());
+        m_home = m_folder.Path().ToUtf8();
+        m_environment = {{"DISPLAY", m_server.Display()},
+                         {"VELMARK_DOCUMENTS_DIR", m_home + "/Documents"},
+                         {"XDG_CONFIG_HOME", m_home + "/config"},
+                         {"HOME", m_home}};
+    }
+
+    std::string OptionFile() const { return m_home + "/Documents/Quor/VelmarkViewer/Book/Config/Option.xml"; }
+
+    void ImportWithTool(const std::vector<std::string>& books) {
+        std::vector<std::string> paths;
+        for (const std::string& book : books) paths.push_back(std::string(VELMARK_CORPUS_DIR) + "/" + book);
+        CProgramRun tool(kBin + "/epubimport", paths, m_environment);
+        ASSERT_EQ(tool.WaitForExit(kStartTimeout), std::optional<int>(0));
+    }
+
+    // Whether the grid's first cover is painted (rather than the white page of an empty bookcase), read
+    // near its top, above where the title's tool tip shows under the pointer.
+    bool FirstCoverShown() {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        const bool shown = GetBitmapPixel(screen, m_rect.left + kPaneWidth + 40,
+                                          m_toolbarTop + kToolbar + kHeader + 40) != RGB(255, 255, 255);
+        DeleteObject(screen);
+        return shown;
+    }
+
+    // The windows of the program with its title, split into the main window (the splash and the message
+    // and progress boxes share the title but are much smaller) and the small ones.
+    unsigned long ProgramWindows(CProgramRun& program, std::vector<unsigned long>* small = nullptr) {
+        std::istringstream found(Xdotool(Display(), {"search", "--onlyvisible", "--pid",
+                                                     std::to_string(program.Pid()), "--name", kTitle}));
+        unsigned long main = 0;
+        for (unsigned long id = 0; found >> id;) {
+            const RECT r = WindowRect(Display(), id);
+            if (r.right - r.left >= 1000)
+                main = id;
+            else if (small && r.right - r.left > 0)
+                small->push_back(id);
+        }
+        return main;
+    }
+
+    // The main window, once the library screen's dark toolbar band and the first cover are on the screen.
+    bool WaitForLibrary(CProgramRun& program) {
+        return WaitFor(
+            [&] {
+                m_window = ProgramWindows(program);
+                if (!m_window) return false;
+                m_rect = WindowRect(Display(), m_window);
+                HBITMAP screen = CaptureScreen(Display().c_str());
+                m_toolbarTop = -1;
+                for (int y = m_rect.top; y < m_rect.bottom && m_toolbarTop < 0; ++y) {
+                    const COLORREF c = GetBitmapPixel(screen, m_rect.left + 600, y);
+                    if (GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 110) m_toolbarTop = y;
+                }
+                DeleteObject(screen);
+                return m_toolbarTop >= 0 && FirstCoverShown();
+            },
+            kStartTimeout);
+    }
+
+    // Keys go to the focused pane of the main window.
+    void Key(const std::string& key) {
+        Xdotool(Display(), {"windowfocus", "--sync", std::to_string(m_window)});
+        Xdotool(Display(), {"key", key});
+    }
+
+    void Click(int x, int y) {
+        Xdotool(Display(), {"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+        Xdotool(Display(), {"click", "1"});
+    }
+
+    // The message and progress boxes while the main window is up.
+    std::vector<unsigned long> SmallWindows(CProgramRun& program) {
+        std::vector<unsigned long> small;
+        return ProgramWindows(program, &small) ? small : std::vector<unsigned long>{};
+    }
+
+    // Closes the main window and waits for the program to end; Option.xml as it left it.
+    std::string CloseAndReadOptions(CProgramRun& program) {
+        EXPECT_TRUE(WaitFor([&] { return RequestClose(Display(), m_window); }, kExitTimeout));
+        EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+        return ReadFile(OptionFile());
+    }
+
+    // The pane's create-bookcase button, bottom right of the pane; its dialog takes the name. Waits until
+    // the pane has painted the new row (the pane hits only rows it has painted): the y of that row.
+    int CreateBookcase(CProgramRun& program, const std::string& name, int row) {
+        Click(m_rect.left + kPaneWidth - 30, m_rect.bottom - 16);
+        unsigned long dialog = 0;
+        EXPECT_TRUE(WaitFor([&] { return (dialog = FindWindow(Display(), program.Pid(), "Bookcase")) != 0; },
+                            kStartTimeout));
+        Xdotool(Display(), {"windowfocus", "--sync", std::to_string(dialog)});
+        Xdotool(Display(), {"type", "--delay", "20", name});
+        Xdotool(Display(), {"key", "Return"});
+        EXPECT_TRUE(
+            WaitFor([&] { return FindWindow(Display(), program.Pid(), "Bookcase") == 0; }, kExitTimeout));
+        // Rows under "My Library": 29 down, 26 for its own row, 24 a bookcase.
+        const int y = m_toolbarTop + kToolbar + 29 + 26 + 24 * row + 12;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                HBITMAP screen = CaptureScreen(Display().c_str());
+                const COLORREF icon = GetBitmapPixel(screen, m_rect.left + 44, y);
+                DeleteObject(screen);
+                return icon != RGB(255, 255, 255);
+            },
+            kExitTimeout));
+        return y;
+    }
+
+    void Save(const std::string& name) {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        SaveBitmapPng(screen, CString::FromUtf8(kBin + "/../Testing/" + name));
+        DeleteObject(screen);
+    }
+
+    const std::string& Display() const { return m_server.Display(); }
+
+    CXServer m_server{1280, 1024};
+    TempFolder m_folder;
+    std::string m_home;
+    std::map<std::string, std::string> m_environment;
+    unsigned long m_window = 0;
+    RECT m_rect{};
+    int m_toolbarTop = -1;
+};
+
+TEST_F(LibraryScreenTest, BookcaseCreatedAndBookPastedIntoItSurviveTheRestart) {
+    ImportWithTool({"moby-dick.epub", "trees.epub", "wasteland.epub"});
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(program));
+    Save("library-grid.png");
+    const RECT rect = m_rect;
+    const int paneTop = m_toolbarTop + kToolbar;
+
+    const int poetryRow = CreateBookcase(program, "Poetry", 1);
+    // The first cover, cut; the new bookcase's row shows an empty grid; a click in it and the paste bring
+    // the cover back there.
+    const int gridTop = paneTop + kHeader;
+    Click(rect.left + kPaneWidth + 80, gridTop + 100);
+    // The selection frame round the first cover (30 pixels into the grid) before the cut.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF frame = GetBitmapPixel(screen, rect.left + kPaneWidth + 28, gridTop + 80);
+            DeleteObject(screen);
+            return GetRValue(frame) > 200 && GetBValue(frame) < 120;
+        },
+        kExitTimeout));
+    Key("ctrl+x");
+    Click(rect.left + 100, poetryRow);
+    const bool emptied = WaitFor([&] { return !FirstCoverShown(); }, kExitTimeout);
+    Save("library-bookcase.png");
+    ASSERT_TRUE(emptied);
+    Click(rect.left + kPaneWidth + 400, gridTop + 400);
+    Key("ctrl+v");
+    EXPECT_TRUE(WaitFor([&] { return FirstCoverShown(); }, kExitTimeout));
+    Save("library-pasted.png");
+
+    const std::string option = CloseAndReadOptions(program);
+    EXPECT_NE(option.find("<folder_name><![CDATA[Poetry]]></folder_name>"), std::string::npos) << option;
+    EXPECT_NE(option.find("<parentName><![CDATA[Poetry]]></parentName>"), std::string::npos) << option;
+
+    // Started again, the bookcase is there with its book.
+    CProgramRun again(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(again));
+    Click(m_rect.left + 100, poetryRow);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF band = GetBitmapPixel(screen, m_rect.left + 10, poetryRow);
+            DeleteObject(screen);
+            return band == RGB(0xFF, 0xE0, 0x76) && FirstCoverShown();
+        },
+        kExitTimeout));
+    Save("library-restarted.png");
+    CloseAndReadOptions(again);
+}
+
+// A book named on the command line goes through the import and opens; a file that is no book gives the
+// message and no entry.
+TEST_F(LibraryScreenTest, CommandLineImportsTheNewBookAndRefusesAFileThatIsNoBook) {
+    {
+        CProgramRun program(kBin + "/VelmarkViewer", {std::string(VELMARK_CORPUS_DIR) + "/moby-dick.epub"},
+                            m_environment);
+        ASSERT_TRUE(WaitFor([&] { return (m_window = ProgramWindows(program)) != 0; }, kStartTimeout));
+        // Open in the reading screen: the book is the current one, written as such.
+        ASSERT_TRUE(WaitFor([&] { return ReadFile(OptionFile()).find("Moby-Dick") != std::string::npos; },
+                            kStartTimeout));
+        const std::string option = CloseAndReadOptions(program);
+        EXPECT_NE(option.find("<Title><![CDATA[Moby-Dick]]></Title>"), std::string::npos) << option;
+    }
+    const std::string fake = m_home + "/notes.epub";
+    std::ofstream(fake) << "not a zip";
+    CProgramRun program(kBin + "/VelmarkViewer", {fake}, m_environment);
+    // The message over the progress box; answered, the import ends and the progress box goes.
+    std::vector<unsigned long> boxes;
+    ASSERT_TRUE(WaitFor([&] { return (boxes = SmallWindows(program)).size() == 2; }, kStartTimeout));
+    Save("library-not-a-book.png");
+    for (unsigned long box : boxes) {
+        Xdotool(Display(), {"windowfocus", "--sync", std::to_string(box)});
+        Xdotool(Display(), {"key", "Return"});
+    }
+    ASSERT_TRUE(WaitFor([&] { return SmallWindows(program).empty(); }, kExitTimeout));
+    m_window = ProgramWindows(program);
+    const std::string option = CloseAndReadOptions(program);
+    EXPECT_EQ(option.find("notes.epub"), std::string::npos) << option;
+    EXPECT_NE(option.find("Moby-Dick"), std::string::npos);
+}
+
+// The pane's import button: GTK's file chooser, a book typed into it, the book in the grid and the file.
+TEST_F(LibraryScreenTest, FileDialogImportsTheChosenBook) {
+    ImportWithTool({"trees.epub"});
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(program));
+    Click(m_rect.left + 20, m_rect.bottom - 16);
+    unsigned long chooser = 0;
+    ASSERT_TRUE(WaitFor([&] { return (chooser = FindWindow(Display(), program.Pid(), "Import ebook")) != 0; },
+                        kStartTimeout));
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(chooser)});
+    Xdotool(Display(), {"key", "ctrl+l"});
+    const std::string book =
+        std::filesystem::canonical(std::string(VELMARK_CORPUS_DIR) + "/wasteland.epub").string();
+    Xdotool(Display(), {"type", "--delay", "10", book});
+    Save("library-file-dialog.png");
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(
+        WaitFor([&] { return FindWindow(Display(), program.Pid(), "Import ebook") == 0; }, kExitTimeout));
+    // The batch ends with Option.xml written.
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(OptionFile()).find("The Waste Land") != std::string::npos; },
+                        kStartTimeout));
+    Save("library-imported.png");
+    const std::string option = CloseAndReadOptions(program);
+    EXPECT_NE(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
+    EXPECT_NE(option.find("<Title><![CDATA[The Waste Land]]></Title>"), std::string::npos) << option;
+    // The new book's cover thumbnail is named by its book id, never by its title.
+    const std::string covers = m_home + "/Documents/Quor/VelmarkViewer/Book/tempCover";
+    int named = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(covers)) {
+        const std::string name = entry.path().filename().string();
+        ASSERT_GT(name.size(), 9u) << name;
+        const std::string id = name.substr(0, name.size() - 9);
+        EXPECT_EQ(name.substr(id.size()), "cover.png");
+        EXPECT_NE(option.find("<book_UUID><![CDATA[" + id + "]]></book_UUID>"), std::string::npos) << name;
+        ++named;
+    }
+    EXPECT_EQ(named, 1);
+}
+
+// A cover dragged from the grid onto a bookcase row moves the book there, index and name together.
+TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
+    ImportWithTool({"moby-dick.epub", "trees.epub"});
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(program));
+    const int row = CreateBookcase(program, "Essays", 1);
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    // Press on the first cover (a plain press selects it), then hold and drag it across to the row.
+    Click(m_rect.left + kPaneWidth + 80, gridTop + 100);
+    Xdotool(Display(), {"mousedown", "1"});
+    const POINT from{m_rect.left + kPaneWidth + 80, gridTop + 100};
+    const POINT to{m_rect.left + 100, row};
+    for (int step = 1; step <= 5; ++step)
+        Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x + (to.x - from.x) * step / 5),
+                            std::to_string(from.y + (to.y - from.y) * step / 5)});
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(m_rect.left + 100), std::to_string(row)});
+    Xdotool(Display(), {"mouseup", "1"});
+    // The bookcase is shown with the one book in it.
+    const bool shown = WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF band = GetBitmapPixel(screen, m_rect.left + 10, row);
+            DeleteObject(screen);
+            return band == RGB(0xFF, 0xE0, 0x76) && FirstCoverShown();
+        },
+        kExitTimeout);
+    Save("library-dragged.png");
+    ASSERT_TRUE(shown);
+    const std::string option = CloseAndReadOptions(program);
+    const size_t moved = option.find("<parentName><![CDATA[Essays]]></parentName>");
+    ASSERT_NE(moved, std::string::npos) << option;
+    const size_t begin = option.rfind("<book>", moved);
+    const std::string book = option.substr(begin, option.find("</book>", moved) - begin);
+    EXPECT_NE(book.find("<book_parentindex><![CDATA[1]]></book_parentindex>"), std::string::npos) << book;
+    EXPECT_NE(option.find("<parentName><![CDATA[Default Bookcase]]></parentName>"), std::string::npos);
+}
+
+// The keyboard: Right selects the second cover, Delete asks and, answered Yes, deletes that book only.
+TEST_F(LibraryScreenTest, KeyboardSelectsAndDeletesABook) {
+    ImportWithTool({"moby-dick.epub", "trees.epub"});
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(program));
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    Click(m_rect.left + kPaneWidth + 600, gridTop + 400);  // the grid's empty part takes the focus
+    Key("Right");
+    // The selection frame round the second cover (one column pitch of 150 further).
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF frame = GetBitmapPixel(screen, m_rect.left + kPaneWidth + 178, gridTop + 80);
+            DeleteObject(screen);
+            return GetRValue(frame) > 200 && GetBValue(frame) < 120;
+        },
+        kExitTimeout));
+    Key("Delete");
+    unsigned long question = 0;
+    ASSERT_TRUE(WaitFor([&] { return (question = FindWindow(Display(), program.Pid(), "^Delete$")) != 0; },
+                        kStartTimeout));
+    Save("library-delete.png");
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program.Pid(), "^Delete$") == 0; }, kExitTimeout));
+    const std::string option = CloseAndReadOptions(program);
+    EXPECT_NE(option.find("<Title><![CDATA[Moby-Dick]]></Title>"), std::string::npos) << option;
+    EXPECT_EQ(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
+}
+
+}  // namespace

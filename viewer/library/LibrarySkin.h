@@ -1,0 +1,33 @@
+// The skin images of the library pages by their names, and the fonts their texts are drawn in.
+#pragma once
+
+#include <string_view>
+
+#include "Rect.h"
+#include "SkinImageCache.h"
+#include "TextMeasure.h"
+#include "WinTypes.h"
+
+// The id of the skin image with that name; -1 (no image) for a name the skin does not have.
+constexpr ImageId SkinId(std::string_view name) {
+    for (int id = 0; id < kSkinImageCount; ++id)
+        if (name == kSkinImageNames[id]) return id;
+    return -1;
+}
+
+// The pages' text face at a size in pixels.
+inline TextFont PageFont(double pixels, bool bold = false) {
+    TextFont font;
+    font.face = u"Microsoft Sans Serif";
+    font.pixels = pixels;
+    font.bold = bold;
+    return font;
+}
+
+// An entry's painted rectangle and the window rectangles the drawing works with.
+inline RECT ToRect(const CRect& r) {
+    return RECT{r.left, r.top, r.right, r.bottom};
+}
+inline CRect ToCRect(const RECT& r) {
+    return CRect{r.left, r.top, r.right, r.bottom};
+}

@@ -1,0 +1,18 @@
+// Which files an import takes from what the user hands it: dropped files and folders, and the text the
+// progress box shows for a file. Without a display; any thread.
+#pragma once
+
+#include <vector>
+
+#include "CString.h"
+
+// True for a name whose extension is exactly ".epub" (capitals do not match).
+bool IsEpubName(const CString& path);
+// Every ".epub" file under the folder, depth first in name order. A folder met again through a symbolic
+// link (a loop, or a second way to the same folder) is not walked twice.
+std::vector<CString> EpubFilesInFolder(const CString& folder);
+// The books of a drop, in the order dropped: an ".epub" file, and the ".epub" files under a folder that
+// directly holds at least one. Anything else is ignored.
+std::vector<CString> EpubFilesOfDrop(const std::vector<CString>& paths);
+// The file name cut at its first ".": what the progress box shows for the file.
+CString ImportProgressText(const CString& path);
