@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "PangoFont.h"
+
 namespace {
 
 double Channel(COLORREF color, int shift) {
@@ -21,12 +23,7 @@ void DrawTextInBox(HDC dc, const CString& text, const TextFont& font, const Text
     line.Replace(u'\r', u' ');
     line.Replace(u'\n', u' ');
     PangoLayout* layout = pango_cairo_create_layout(dc);
-    PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description,
-                                      font.face.IsEmpty() ? "sans-serif" : font.face.ToUtf8().c_str());
-    pango_font_description_set_absolute_size(description, font.pixels * PANGO_SCALE);
-    pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    PangoFontDescription* description = NewFontDescription(font);
     pango_layout_set_font_description(layout, description);
     const std::string utf8 = line.ToUtf8();
     pango_layout_set_text(layout, utf8.data(), int(utf8.size()));

@@ -2,16 +2,13 @@
 
 #include <pango/pangocairo.h>
 
+#include "PangoFont.h"
+
 void MeasureTextExtent(const CString& text, const TextFont& font, double* width, double* height) {
     // One context for the process: building a font map's context per call is what makes measuring slow.
     static PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     PangoLayout* layout = pango_layout_new(context);
-    PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description,
-                                      font.face.IsEmpty() ? "sans-serif" : font.face.ToUtf8().c_str());
-    pango_font_description_set_absolute_size(description, font.pixels * PANGO_SCALE);
-    pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    PangoFontDescription* description = NewFontDescription(font);
     pango_layout_set_font_description(layout, description);
     const std::string utf8 = text.ToUtf8();
     pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
