@@ -80,19 +80,26 @@ protected:
         return main;
     }
 
-    // The main window, once the library screen's dark toolbar band and the first cover are on the screen.
+    // The main window, once the splash has gone and the library screen's dark toolbar band and the first
+    // cover are on the screen (read over the splash, the band would be found at the splash's dark pixels).
     bool WaitForLibrary(CProgramRun& program) {
         return WaitFor(
             [&] {
-                m_window = ProgramWindows(program);
-                if (!m_window) return false;
+                std::vector<unsigned long> small;
+                m_window = ProgramWindows(program, &small);
+                if (!m_window || !small.empty()) return false;
                 m_rect = WindowRect(Display(), m_window);
                 HBITMAP screen = CaptureScreen(Display().c_str());
-                m_toolbarTop = -1;
-                for (int y = m_rect.top; y < m_rect.bottom && m_toolbarTop < 0; ++y) {
+                // The band: dark for its whole height between the light menu bar and the light pane (a
+                // window not painted yet is dark all over).
+                const auto dark = [&](int y) {
                     const COLORREF c = GetBitmapPixel(screen, m_rect.left + 600, y);
-                    if (GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 110) m_toolbarTop = y;
-                }
+                    return GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 110;
+                };
+                m_toolbarTop = -1;
+                for (int y = m_rect.top + 1; y + kToolbar + 2 < m_rect.bottom && m_toolbarTop < 0; ++y)
+                    if (!dark(y - 1) && dark(y) && dark(y + kToolbar - 2) && !dark(y + kToolbar + 2))
+                        m_toolbarTop = y;
                 DeleteObject(screen);
                 return m_toolbarTop >= 0 && FirstCoverShown();
             },
