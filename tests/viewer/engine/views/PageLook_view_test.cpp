@@ -2,12 +2,14 @@
 // right-to-left page order with the text's own direction, upright CJK in vertical lines, hyphenation.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Bitmap.h"
 #include "BitmapFile.h"
 #include "PrintCString.h"
 #include "ReadingFixture.h"
+#include "RunLoop.h"
 
 namespace {
 
@@ -58,6 +60,18 @@ public:
 private:
     HBITMAP m_bitmap;
 };
+
+// Pages paint a little after they are laid out: the view is read again until it shows what is wanted
+// (the last picture when the patience runs out).
+std::unique_ptr<Picture> ScreenshotShowing(CPageLayoutHost& host,
+                                           const std::function<bool(const Picture&)>& wanted) {
+    std::unique_ptr<Picture> picture;
+    RunLoopUntil([&] {
+        picture = std::make_unique<Picture>(host.TakeScreenshot());
+        return wanted(*picture);
+    });
+    return picture;
+}
 
 std::string Page(const std::string& body, const std::string& head = "",
                  const std::string& htmlAttributes = "") {
@@ -225,7 +239,12 @@ TEST_F(PageLook, HyphensAutoSplitsLongWordsOfTheBooksLanguages) {
     body += paragraph("en", "internationalization", "manual");
     ASSERT_TRUE(Open(Import(OneChapterBook(Page(body), "en"))));
     m_engine->GoToPage(0, nullptr);
-    const Picture picture = Screenshot();
+    // Painted once the last word, never hyphenated, runs out of its box.
+    const int last = int(std::size(cases)) * 110;
+    const std::unique_ptr<Picture> shown = ScreenshotShowing(*m_host, [&](const Picture& p) {
+        return p.CountInk(RECT{165, last, 450, last + 105}) > 20;
+    });
+    const Picture& picture = *shown;
     for (size_t i = 0; i <= std::size(cases); ++i) {
         const int top = int(i) * 110;
         const int beyond = picture.CountInk(RECT{165, top, 450, top + 105});
@@ -293,10 +312,17 @@ struct Probe {
     const char* what;
 };
 
-void ExpectProbes(const Picture& picture, const std::vector<Probe>& probes, const std::string& book) {
+void ExpectProbes(CPageLayoutHost& host, const std::vector<Probe>& probes, const std::string& book) {
+    const RECT view{0, 0, 1000, 700};
+    const auto holds = [&](const Picture& picture) {
+        for (const Probe& probe : probes)
+            if (picture.At(probe.x, probe.y) != probe.color) return false;
+        return picture.CountColor(view, kYellow) == 0;
+    };
+    const std::unique_ptr<Picture> picture = ScreenshotShowing(host, holds);
     for (const Probe& probe : probes)
-        EXPECT_EQ(picture.At(probe.x, probe.y), probe.color) << book << ": " << probe.what;
-    EXPECT_EQ(picture.CountColor(RECT{0, 0, 1000, 700}, kYellow), 0) << book << ": drawn outside its page";
+        EXPECT_EQ(picture->At(probe.x, probe.y), probe.color) << book << ": " << probe.what;
+    EXPECT_EQ(picture->CountColor(view, kYellow), 0) << book << ": drawn outside its page";
 }
 
 }  // namespace
@@ -354,7 +380,7 @@ TEST_F(PageLook, FixedLayoutPagesFitTheirSlotsWhole) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Open(Import(c.book))) << c.what;
-        ExpectProbes(Screenshot(), c.probes, c.what);
+        ExpectProbes(*m_host, c.probes, c.what);
     }
 }
 
@@ -366,7 +392,7 @@ TEST_F(PageLook, APrePaginatedPageOfAReflowableBookFillsTheView) {
     ASSERT_FALSE(m_engine->IsFixedLayout());
     m_engine->GoToPage(0, nullptr);
     ExpectProbes(
-        Screenshot(),
+        *m_host,
         {{5, 15, kRed, "its top-left"}, {990, 680, kBlack, "its corner"}, {500, 4, kWhite, "above it"}},
         "pre-paginated page");
 }
@@ -379,13 +405,13 @@ TEST_F(PageLook, TurnedSpreadsOfLargePagesFitToo) {
                                             {1674, 1378, "#00ffff", "page-spread-right"}},
                                            spread))));
     ASSERT_TRUE(m_host->Turn(true));
-    ExpectProbes(Screenshot(),
+    ExpectProbes(*m_host,
                  {{250, 300, kBlue, "left page"},
                   {480, 540, kBlack, "left page's corner"},
                   {750, 300, RGB(0, 255, 255), "right page"},
                   {980, 540, kBlack, "right page's corner"}},
                  "the second spread");
     ASSERT_TRUE(m_host->Turn(false));
-    ExpectProbes(Screenshot(), {{250, 300, kRed, "left page"}, {980, 540, kBlack, "right page's corner"}},
+    ExpectProbes(*m_host, {{250, 300, kRed, "left page"}, {980, 540, kBlack, "right page's corner"}},
                  "back to the first spread");
 }
