@@ -6,6 +6,7 @@
 
 #include "Bitmap.h"
 #include "BitmapFile.h"
+#include "MessageLoop.h"
 #include "PrintCString.h"
 #include "ReadingFixture.h"
 
@@ -437,4 +438,36 @@ TEST_F(PageLook, TurnedSpreadsOfLargePagesFitToo) {
     ASSERT_TRUE(m_host->Turn(false));
     ExpectProbes(Screenshot(), {{250, 300, kRed, "left page"}, {980, 540, kBlack, "right page's corner"}},
                  "back to the first spread");
+}
+
+// Thumbnails are the pages fitted whole, as the book view shows them: one page a screen, 1000 by 700.
+TEST_F(PageLook, ThumbnailsShowFixedLayoutPagesWhole) {
+    const std::string single = std::string(kPrePaginated) + "<meta property=\"rendition:spread\">none</meta>";
+    ASSERT_TRUE(
+        Open(Import(SizedPagesBook({{1674, 1378, "#ff0000", ""}, {600, 800, "#0000ff", ""}}, single))));
+    ASSERT_TRUE(RunMessageLoopUntil(
+        [&] {
+            if (m_engine->GetThumbnailItemCount() < 2) return false;
+            HBITMAP last = m_engine->GetThumbnailBitmap(1);
+            DeleteObject(last);
+            return last != nullptr;
+        },
+        60 * 1000));
+    struct Case {
+        int index;
+        SIZE size;  // the page scaled to fit 1000 by 700
+        COLORREF color;
+    };
+    for (const Case& c : {Case{0, {850, 700}, kRed}, Case{1, {525, 700}, kBlue}}) {
+        HBITMAP bitmap = m_engine->GetThumbnailBitmap(c.index);
+        ASSERT_NE(bitmap, nullptr) << c.index;
+        const SIZE size = GetBitmapSize(bitmap);
+        const Picture picture(bitmap);
+        EXPECT_NEAR(size.cx, c.size.cx, 2) << c.index;
+        EXPECT_NEAR(size.cy, c.size.cy, 2) << c.index;
+        EXPECT_EQ(picture.At(5, 5), c.color) << c.index << ": its top-left";
+        EXPECT_EQ(picture.At(size.cx - 5, size.cy - 5), kBlack) << c.index << ": its bottom-right corner";
+        EXPECT_EQ(picture.CountColor(RECT{0, 0, size.cx, size.cy}, kYellow), 0)
+            << c.index << ": beyond the page";
+    }
 }
