@@ -22,15 +22,7 @@ pagetext::PageStyle CEpubViewerController::CurrentPageStyle() const {
     style.fontFamily = GetFontFamily();
     style.fontSize = GetFontSize();
     style.lineHeight = GetLineHeight();
-    if (m_pPackage) {
-        style.language = m_pPackage->GetLanguage();
-        // Vertical columns suit scripts written top to bottom; Hebrew or Arabic set vertically would lie on
-        // their side, so other right-to-left books keep horizontal lines in right-to-left columns.
-        CString primary = style.language.Left(2);
-        primary.MakeLower();
-        style.verticalWriting =
-            !style.leftToRight && (primary == u"ja" || primary == u"zh" || primary == u"ko");
-    }
+    if (m_pPackage) style.language = m_pPackage->GetLanguage();
     return style;
 }
 

@@ -8,6 +8,18 @@ LRESULT CEpubViewerController::OnMakeThumbnails(WPARAM, LPARAM) {
     return 0;
 }
 
+void CEpubViewerController::FitHiddenItem(structPageItem* item) {
+    ReadItemViewport(item);
+    if (!item->m_pView || item->m_nViewportWidth <= 0 || item->m_nViewportHeight <= 0) return;
+    const RECT& area = m_layoutState.m_rcView;
+    const pagemath::PagePlacement place =
+        pagemath::PlacePage(area.left, area.top, area.right - area.left, area.bottom - area.top,
+                            item->m_nViewportWidth, item->m_nViewportHeight, pagemath::PageAlign::Centre);
+    item->m_pView->MoveWindow(
+        RECT{place.left, place.top, place.left + place.width, place.top + place.height});
+    item->m_pView->SetZoom(float(place.scale * 100.0), 0, 0, item->m_nViewportWidth, item->m_nViewportHeight);
+}
+
 HBITMAP CEpubViewerController::GetThumbnailBitmap(int index) {
     return m_pThumbnails->GetBitmap(index);
 }

@@ -134,10 +134,7 @@ CString BuildPaginationCss(const PageStyle& style) {
                 style.pageHeight);
     columns.Format(" -webkit-touch-callout: none; -webkit-column-width:%dpx; -webkit-column-gap:%dpx;",
                    style.pageWidth - style.gap, style.gap);
-    if (!style.leftToRight) {
-        columns += style.verticalWriting ? CString(u" -webkit-writing-mode:tb-rl; -epub-writing-mode:tb-rl;")
-                                         : CString(u" direction:rtl;");
-    }
+    if (!style.leftToRight) columns += u" direction:rtl;";
     tail.Format(
         " a {text-decoration: none;} img {width:auto; height:auto; max-height:95%% !important; "
         "max-width:95%% !important;} video {width:auto; height:auto; max-height:%dpx; max-width:100%%} ",
@@ -145,8 +142,9 @@ CString BuildPaginationCss(const PageStyle& style) {
     // Columns of a right-to-left book run from the right edge, so the document scrolls to negative offsets.
     // The text itself keeps the direction its document gives it: the body's children that the document
     // leaves left-to-right are set back to it, at no specificity, so that the book's own rules still win.
-    if (!style.leftToRight && !style.verticalWriting)
-        tail += u"html {direction:rtl;} :where(body > :dir(ltr)) {direction:ltr;} ";
+    // The writing mode is the document's own; a vertical page drops these directions once it has loaded
+    // (its columns run from the right by its writing mode).
+    if (!style.leftToRight) tail += u"html {direction:rtl;} :where(body > :dir(ltr)) {direction:ltr;} ";
     return head + fonts + u" margin:0;" + Tabs(7) + columns + u" " + axis + u" } " + Tabs(7) + tail;
 }
 

@@ -47,7 +47,7 @@ bool CThumbnailWalk::LoadItem(int, int) {
 
 void CThumbnailWalk::ViewLoaded(CWebViewWnd* view) {
     if (m_items.empty() || m_items.back()->m_pView.get() != view) return;
-    m_loader.ReadItemViewport(m_items.back().get());
+    m_loader.FitHiddenItem(m_items.back().get());
     int loaded = 0;
     for (const auto& item : m_items) loaded += item->m_strIdref.IsEmpty() ? 0 : 1;
     m_chain.ItemLoaded(m_chain.GetRun(), loaded - 1);

@@ -1,5 +1,6 @@
 // Column arithmetic checked against real column layouts: the column computed from an element's left edge
-// is one whose spread, scrolled into view, shows the element.
+// is one whose spread, scrolled into view, shows the element. The vertical page is vertical by its own style.
+#include "InjectedScripts.h"
 #include "MarkMath.h"
 #include "PageMath.h"
 #include "PageText.h"
@@ -16,14 +17,16 @@ std::string PaginatedPage(const pagemath::Geometry& geometry, bool leftToRight, 
     style.gap = geometry.gap;
     style.columnWidth = geometry.columnWidth;
     style.leftToRight = leftToRight;
-    style.verticalWriting = vertical;
     std::string body;
     for (int i = 0; i < 60; ++i)
         body += "<p id='p" + std::to_string(i) + "'>Paragraph " + std::to_string(i) +
                 " lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor.</p>";
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
-           "<title>t</title><style type=\"text/css\">body {" +
-           pagetext::BuildPaginationCss(style).ToUtf8() + "</style></head><body>" + body + "</body></html>";
+    return std::string(
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+               "<head><title>t</title>") +
+           (vertical ? "<style type=\"text/css\">html {writing-mode:vertical-rl}</style>" : "") +
+           "<style type=\"text/css\">body {" + pagetext::BuildPaginationCss(style).ToUtf8() +
+           "</style></head><body>" + body + "</body></html>";
 }
 
 }  // namespace
@@ -42,6 +45,8 @@ TEST_F(ColumnLayoutTest, ElementsAreOnTheSpreadOfTheirColumn) {
                                             PaginatedPage(geometry, c.leftToRight, c.vertical)),
                                       sink, false, 0, geometry.pageWidth, geometry.pageHeight);
         ASSERT_NE(client, nullptr);
+        // Prepared as the engine prepares a loaded page: a vertical page keeps its own directions.
+        Script(client, scripts::BuildNormaliseScript(true, 0).ToUtf8());
         int columnsSeen = 0;
         for (int i = 0; i < 60; ++i) {
             const CString id = CString::FromUtf8("p" + std::to_string(i));

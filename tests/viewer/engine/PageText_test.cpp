@@ -63,18 +63,14 @@ TEST(PageText, ReflowablePageGetsColumnsInItsHeadStyle) {
 TEST(PageText, RightToLeftBooksTurnTheirColumnsAround) {
     PageStyle style = Style1000x700();
     style.leftToRight = false;
-    const CString horizontal = BuildPaginationCss(style);
-    EXPECT_GE(horizontal.Find(u"-webkit-column-gap:100px; direction:rtl; -webkit-column-axis:horizontal; }"),
-              0);
-    EXPECT_GE(horizontal.Find(u"html {direction:rtl;} :where(body > :dir(ltr)) {direction:ltr;}"), 0);
-    EXPECT_LT(horizontal.Find(u"writing-mode"), 0);
-    style.verticalWriting = true;
-    const CString vertical = BuildPaginationCss(style);
-    EXPECT_GE(
-        vertical.Find(u"-webkit-column-gap:100px; -webkit-writing-mode:tb-rl; -epub-writing-mode:tb-rl; "
-                      u"-webkit-column-axis:horizontal; }"),
-        0);
-    EXPECT_LT(vertical.Find(u"direction"), 0);
+    const CString columns = BuildPaginationCss(style);
+    EXPECT_GE(columns.Find(u"-webkit-column-gap:100px; direction:rtl; -webkit-column-axis:horizontal; }"), 0);
+    EXPECT_GE(columns.Find(u"html {direction:rtl;} :where(body > :dir(ltr)) {direction:ltr;}"), 0);
+    // The writing mode is left to the document, whatever its language.
+    for (const char16_t* language : {u"ja", u"zh", u"he"}) {
+        style.language = language;
+        EXPECT_LT(BuildPaginationCss(style).Find(u"writing-mode"), 0) << CString(language).ToUtf8();
+    }
 }
 
 TEST(PageText, FontValuesAreQuotedEscapedAndOnlyWrittenWhenSet) {

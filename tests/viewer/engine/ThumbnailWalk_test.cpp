@@ -23,7 +23,8 @@ public:
         m_loads.push_back(item.m_strIdref);
         return true;
     }
-    void ReadItemViewport(structPageItem* item) override { item->m_nViewportWidth = 600; }
+    void ReadItemViewport(structPageItem* item) override { item->m_nViewportWidth = 0; }
+    void FitHiddenItem(structPageItem* item) override { item->m_nViewportWidth = 600; }
     structPageItem* FindLoadedItem(const CString&) override { return nullptr; }
 
     structPageItem* m_loading = nullptr;

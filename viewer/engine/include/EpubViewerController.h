@@ -268,6 +268,7 @@ private:
     void PostLoadCurrentItem() override;
     void PostMakeThumbnails() override;
     void ReadItemViewport(structPageItem* item) override { CBookLayout::ReadItemViewport(*item); }
+    void FitHiddenItem(structPageItem* item) override;
 
     // Page files.
     CString ReadItemText(const CString& href);

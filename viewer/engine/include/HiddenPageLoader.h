@@ -17,6 +17,9 @@ public:
     virtual bool LoadHiddenItem(structPageItem& item) = 0;
     // Reads the viewport a fixed-layout page declares into the item.
     virtual void ReadItemViewport(structPageItem* item) = 0;
+    // Reads the page's viewport and scales the page into the reading area whole, as the fixed layout places
+    // it, the view shrunk to the page: the view's picture is the whole page.
+    virtual void FitHiddenItem(structPageItem* item) = 0;
     // A page on show whose view holds the item loaded already; null when there is none.
     virtual structPageItem* FindLoadedItem(const CString& idref) = 0;
 };

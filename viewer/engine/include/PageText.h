@@ -12,10 +12,8 @@ struct PageStyle {
     int pageHeight = 0;
     int gap = 0;
     int columnWidth = 0;
+    // Right-to-left books run their columns from right to left; the writing mode is the document's own.
     bool leftToRight = true;
-    // Right-to-left books in a script that is written vertically get vertical columns; other right-to-left
-    // books keep horizontal lines and run their columns from right to left.
-    bool verticalWriting = false;
     CString fontFamily;  // empty: the book's own
     int fontSize = 0;    // pixels; 0: the book's own
     double lineHeight = 0.0;

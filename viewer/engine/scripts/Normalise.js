@@ -14,20 +14,34 @@
             element.style.padding = "0px";
         });
     }
-    // Right-to-left columns turn the body right to left and set its children back to left to right, as the
-    // document's dir attributes give them; a document that runs right to left by its style sheets alone gets
-    // the attribute that says so.
-    if (reflowable && body && !body.hasAttribute("dir")) {
-        var styles = document.getElementsByTagName("style");
-        for (var st = 0; st < styles.length; st++) {
-            var sheet = styles[st].sheet;
-            if (!sheet || styles[st].textContent.indexOf(":where(body > :dir(ltr))") < 0) continue;
-            sheet.disabled = true;
-            var own = window.getComputedStyle(body).direction;
-            sheet.disabled = false;
-            if (own === "rtl") body.setAttribute("dir", "rtl");
-            break;
+    // The writing mode is the document's own. Right-to-left columns turn the body right to left and set its
+    // children back to left to right, as the document's dir attributes give them; a document that runs right
+    // to left by its style sheets alone gets the attribute that says so. A vertical page runs its columns
+    // from the right by its writing mode, so it keeps every direction its document gives it.
+    var isVertical = function (element) {
+        if (!element) return false;
+        var style = window.getComputedStyle(element);
+        return ["writing-mode", "-webkit-writing-mode", "-epub-writing-mode"].some(function (name) {
+            var mode = style.getPropertyValue(name);
+            return mode == "vertical-rl" || mode == "vertical-lr";
+        });
+    };
+    result.vertical = isVertical(html) || isVertical(body);
+    var columnSheet = null;
+    var styles = document.getElementsByTagName("style");
+    for (var st = 0; reflowable && st < styles.length && !columnSheet; st++) {
+        if (styles[st].sheet && styles[st].textContent.indexOf(":where(body > :dir(ltr))") >= 0)
+            columnSheet = styles[st].sheet;
+    }
+    if (columnSheet && result.vertical) {
+        for (var r = 0; r < columnSheet.cssRules.length; r++) {
+            if (columnSheet.cssRules[r].style) columnSheet.cssRules[r].style.removeProperty("direction");
         }
+    } else if (columnSheet && body && !body.hasAttribute("dir")) {
+        columnSheet.disabled = true;
+        var own = window.getComputedStyle(body).direction;
+        columnSheet.disabled = false;
+        if (own === "rtl") body.setAttribute("dir", "rtl");
     }
     // Switches by their local name, whatever prefix the page gives them; the last one first.
     var switches = document.getElementsByTagNameNS("*", "switch");
@@ -65,13 +79,6 @@
                 if (typeof objects[o].sendEvent == "function") objects[o].sendEvent(events.stop);
             }
         }
-    }
-    if (html) {
-        var style = window.getComputedStyle(html);
-        ["-epub-writing-mode", "-webkit-writing-mode"].forEach(function (name) {
-            var mode = style.getPropertyValue(name);
-            if (mode == "vertical-rl" || mode == "vertical-lr") result.vertical = true;
-        });
     }
     result.nextMediaId = typeof counter == "number" ? counter : firstMediaId;
     var metas = document.getElementsByTagName("meta");

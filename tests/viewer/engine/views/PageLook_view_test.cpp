@@ -7,6 +7,7 @@
 
 #include "Bitmap.h"
 #include "BitmapFile.h"
+#include "MessageLoop.h"
 #include "PrintCString.h"
 #include "ReadingFixture.h"
 #include "RunLoop.h"
@@ -177,6 +178,55 @@ TEST_F(PageLook, RightToLeftDocumentsStayRightToLeft) {
         const Picture picture = Screenshot();
         EXPECT_EQ(picture.At(970, 20), kRed) << c.what;
         EXPECT_EQ(picture.At(580, 20), kWhite) << c.what;
+    }
+}
+
+// A right-to-left book of three blocks, one column each (red, green, blue), the first with a yellow and a
+// black mark at the start of its first line. Whatever the book's language, the columns run from the right and
+// the lines run as the document writes them: across, or down.
+TEST_F(PageLook, TheDocumentsOwnWritingModeDecides) {
+    const COLORREF yellow = RGB(255, 255, 0), black = RGB(0, 0, 0), green = RGB(0, 255, 0);
+    const std::string vertical =
+        "<style type=\"text/css\">html {-webkit-writing-mode:vertical-rl; "
+        "writing-mode:vertical-rl;}</style>";
+    struct Case {
+        const char* what;
+        const char* language;
+        bool vertical;
+        POINT first, second;  // the marks: side by side in horizontal lines, one under the other in vertical
+    };
+    const Case cases[] = {
+        {"a horizontal Japanese book", "ja", false, {580, 20}, {640, 20}},
+        {"a horizontal Chinese book", "zh-TW", false, {580, 20}, {640, 20}},
+        {"a vertical Japanese book", "ja", true, {970, 20}, {970, 60}},
+        {"a vertical book of another language", "en", true, {970, 20}, {970, 60}},
+    };
+    for (const Case& c : cases) {
+        const std::string size = c.vertical ? "width:450px;height:100%" : "height:700px";
+        std::string blocks;
+        for (const char* color : {"#ff0000", "#00ff00", "#0000ff"}) {
+            std::string marks;
+            if (blocks.empty()) {
+                for (const char* mark : {"#ffff00", "#000000"})
+                    marks +=
+                        "<span style=\"display:inline-block;vertical-align:top;width:60px;height:40px;"
+                        "background:" +
+                        std::string(mark) + "\"></span>";
+            }
+            blocks +=
+                "<div style=\"margin:0;padding:0;" + size + ";background:" + color + "\">" + marks + "</div>";
+        }
+        ASSERT_TRUE(Open(Import(OneChapterBook(Page(blocks, c.vertical ? vertical : ""), c.language, "rtl"))))
+            << c.what;
+        EXPECT_EQ(m_engine->GetTotalPageCount(), 4) << c.what;
+        m_engine->GoToPage(0, nullptr);
+        const Picture first = Screenshot();
+        EXPECT_EQ(first.At(c.first.x, c.first.y), yellow) << c.what;
+        EXPECT_EQ(first.At(c.second.x, c.second.y), black) << c.what;
+        EXPECT_EQ(first.At(750, 500), kRed) << c.what << ": the first column on the right";
+        EXPECT_EQ(first.At(250, 500), green) << c.what << ": the second on the left";
+        ASSERT_TRUE(m_host->Turn(true));
+        EXPECT_EQ(Screenshot().At(750, 500), kBlue) << c.what << ": the third on the next spread";
     }
 }
 
@@ -414,4 +464,36 @@ TEST_F(PageLook, TurnedSpreadsOfLargePagesFitToo) {
     ASSERT_TRUE(m_host->Turn(false));
     ExpectProbes(*m_host, {{250, 300, kRed, "left page"}, {980, 540, kBlack, "right page's corner"}},
                  "back to the first spread");
+}
+
+// Thumbnails are the pages fitted whole, as the book view shows them: one page a screen, 1000 by 700.
+TEST_F(PageLook, ThumbnailsShowFixedLayoutPagesWhole) {
+    const std::string single = std::string(kPrePaginated) + "<meta property=\"rendition:spread\">none</meta>";
+    ASSERT_TRUE(
+        Open(Import(SizedPagesBook({{1674, 1378, "#ff0000", ""}, {600, 800, "#0000ff", ""}}, single))));
+    ASSERT_TRUE(RunMessageLoopUntil(
+        [&] {
+            if (m_engine->GetThumbnailItemCount() < 2) return false;
+            HBITMAP last = m_engine->GetThumbnailBitmap(1);
+            DeleteObject(last);
+            return last != nullptr;
+        },
+        60 * 1000));
+    struct Case {
+        int index;
+        SIZE size;  // the page scaled to fit 1000 by 700
+        COLORREF color;
+    };
+    for (const Case& c : {Case{0, {850, 700}, kRed}, Case{1, {525, 700}, kBlue}}) {
+        HBITMAP bitmap = m_engine->GetThumbnailBitmap(c.index);
+        ASSERT_NE(bitmap, nullptr) << c.index;
+        const SIZE size = GetBitmapSize(bitmap);
+        const Picture picture(bitmap);
+        EXPECT_NEAR(size.cx, c.size.cx, 2) << c.index;
+        EXPECT_NEAR(size.cy, c.size.cy, 2) << c.index;
+        EXPECT_EQ(picture.At(5, 5), c.color) << c.index << ": its top-left";
+        EXPECT_EQ(picture.At(size.cx - 5, size.cy - 5), kBlack) << c.index << ": its bottom-right corner";
+        EXPECT_EQ(picture.CountColor(RECT{0, 0, size.cx, size.cy}, kYellow), 0)
+            << c.index << ": beyond the page";
+    }
 }
