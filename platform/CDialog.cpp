@@ -105,6 +105,16 @@ GtkWidget* MakeGroupBox(const resfmt::DialogControl& c) {
     return frame;
 }
 
+// Drawing a name in its face loads that face: a font list does it only once it is opened, so that the
+// dialog does not wait for every face on the system.
+void OnFontListShownCb(GtkWidget* combo, GParamSpec*, gpointer text) {
+    gboolean shown = FALSE;
+    g_object_get(combo, "popup-shown", &shown, nullptr);
+    if (!shown) return;
+    g_signal_handlers_disconnect_by_func(combo, gpointer(OnFontListShownCb), text);
+    gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo), GTK_CELL_RENDERER(text), "family", 0);
+}
+
 // One text column; a font list also draws each name in the face it names.
 GtkWidget* MakeComboBox(bool fontFaces) {
     GtkListStore* strings = gtk_list_store_new(1, G_TYPE_STRING);
@@ -114,9 +124,11 @@ GtkWidget* MakeComboBox(bool fontFaces) {
     GtkWidget* combo = gtk_combo_box_new_with_model(GTK_TREE_MODEL(strings));
     g_object_unref(strings);
     GtkCellRenderer* text = gtk_cell_renderer_text_new();
+    // A name longer than the list's place is cut short there; the open list shows it whole.
+    g_object_set(text, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
     gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo), text, TRUE);
     gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo), text, "text", 0);
-    if (fontFaces) gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo), text, "family", 0);
+    if (fontFaces) g_signal_connect(combo, "notify::popup-shown", G_CALLBACK(OnFontListShownCb), text);
     gtk_combo_box_set_popup_fixed_width(GTK_COMBO_BOX(combo), FALSE);
     return combo;
 }

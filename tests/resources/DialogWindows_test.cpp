@@ -254,23 +254,12 @@ TEST(DialogWindows, ControlsMadeAtRunTimeStandAtTheirPixelsAndReportOnlyTheUsers
     EXPECT_EQ(dialog.changes, std::vector<unsigned>{7003});
     EXPECT_EQ(dialog.GetComboCurSel(7003), 1);
 
-    // The font list offers the installed faces, sorted, each drawn in its own face.
+    // The font list offers the installed faces, sorted.
     const std::vector<CString> faces = ListFontFaces();
     ASSERT_FALSE(faces.empty());
     GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(dialog.GetDlgItem(7004)));
     EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), int(faces.size()));
     EXPECT_EQ(dialog.FindComboStringExact(7004, faces.back()), int(faces.size()) - 1);
-    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(dialog.GetDlgItem(7004)));
-    ASSERT_NE(cells, nullptr);
-    GtkTreeIter first;
-    ASSERT_TRUE(gtk_tree_model_get_iter_first(model, &first));
-    gtk_cell_area_apply_attributes(gtk_cell_layout_get_area(GTK_CELL_LAYOUT(dialog.GetDlgItem(7004))), model,
-                                   &first, FALSE, FALSE);
-    gchar* family = nullptr;
-    g_object_get(cells->data, "family", &family, nullptr);
-    EXPECT_EQ(CString::FromUtf8(family ? family : ""), faces.front());
-    g_free(family);
-    g_list_free(cells);
 
     // Every control takes the dialog's font; the client area is white.
     PangoFontDescription* font = nullptr;
@@ -303,6 +292,42 @@ TEST(DialogWindows, ADialogCanKeepEnterFromItsButtons) {
     // Enter reached neither the default button nor any other: Escape ended the run.
     EXPECT_EQ(dialog.DoModal(), CDialog::kIdCancel);
     EXPECT_TRUE(dialog.commands.empty());
+}
+
+// A font list draws each name in its own face once it has been opened (not before: that would load every
+// face on the system while the dialog is made).
+TEST(DialogWindowsGrab, FontListDrawsEachNameInItsFaceOnceOpened) {
+    SKIP_WITHOUT_DISPLAY();
+    ControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(true);
+    ASSERT_TRUE(RunLoopUntil([&] { return Shown(dialog); }));
+    GtkComboBox* list = GTK_COMBO_BOX(dialog.GetDlgItem(7004));
+    GtkTreeModel* model = gtk_combo_box_get_model(list);
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(list));
+    ASSERT_NE(cells, nullptr);
+    GtkTreeIter first;
+    ASSERT_TRUE(gtk_tree_model_get_iter_first(model, &first));
+    const auto familyOfFirst = [&] {
+        gtk_cell_area_apply_attributes(gtk_cell_layout_get_area(GTK_CELL_LAYOUT(list)), model, &first, FALSE,
+                                       FALSE);
+        gboolean set = FALSE;
+        gchar* family = nullptr;
+        g_object_get(cells->data, "family-set", &set, "family", &family, nullptr);
+        CString result = set && family ? CString::FromUtf8(family) : CString();
+        g_free(family);
+        return result;
+    };
+    EXPECT_EQ(familyOfFirst(), CString());
+    gtk_combo_box_popup(list);
+    ASSERT_TRUE(RunLoopUntil([&] {
+        gboolean shown = FALSE;
+        g_object_get(list, "popup-shown", &shown, nullptr);
+        return shown != FALSE;
+    }));
+    gtk_combo_box_popdown(list);
+    EXPECT_EQ(familyOfFirst(), ListFontFaces().front());
+    g_list_free(cells);
 }
 
 }  // namespace
