@@ -1,7 +1,9 @@
 #include "CDialog.h"
 
+#include "Accelerators.h"
 #include "DialogLayout.h"
 #include "Dispatcher.h"
+#include "FontFaces.h"
 #include "GtkText.h"
 #include "ResourceImages.h"
 #include "ResourceModule.h"
@@ -10,12 +12,14 @@
 namespace {
 
 constexpr const char* kDialogClass = "velmark-dialog";
+constexpr const char* kWhiteClass = "velmark-white";
 
 // Templates were laid out for a small 8-point font and slim controls; the theme's paddings would not fit
 // their rectangles.
 constexpr const char* kDialogCss =
     ".velmark-dialog { font-family: \"Microsoft Sans Serif\", \"Noto Sans\", sans-serif; font-size: 8pt;"
     " background-color: #F0F0F0; }"
+    ".velmark-dialog.velmark-white { background-color: #FFFFFF; }"
     ".velmark-dialog button { min-height: 0; min-width: 0; padding: 0 4px; }"
     ".velmark-dialog entry { min-height: 0; padding: 0 3px; }"
     ".velmark-dialog checkbutton { padding: 0; }"
@@ -95,6 +99,48 @@ GtkWidget* MakeStatic(const resfmt::DialogControl& c) {
     return label;
 }
 
+GtkWidget* MakeGroupBox(const resfmt::DialogControl& c) {
+    GtkWidget* frame = gtk_frame_new(c.text ? Utf8(c.text).c_str() : nullptr);
+    gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_ETCHED_IN);
+    return frame;
+}
+
+// Drawing a name in its face loads that face: a font list does it only once it is opened, so that the
+// dialog does not wait for every face on the system.
+void OnFontListShownCb(GtkWidget* combo, GParamSpec*, gpointer text) {
+    gboolean shown = FALSE;
+    g_object_get(combo, "popup-shown", &shown, nullptr);
+    if (!shown) return;
+    g_signal_handlers_disconnect_by_func(combo, gpointer(OnFontListShownCb), text);
+    gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo), GTK_CELL_RENDERER(text), "family", 0);
+}
+
+// One text column; a font list also draws each name in the face it names.
+GtkWidget* MakeComboBox(bool fontFaces) {
+    GtkListStore* strings = gtk_list_store_new(1, G_TYPE_STRING);
+    if (fontFaces)
+        for (const CString& face : ListFontFaces())
+            gtk_list_store_insert_with_values(strings, nullptr, -1, 0, face.ToUtf8().c_str(), -1);
+    GtkWidget* combo = gtk_combo_box_new_with_model(GTK_TREE_MODEL(strings));
+    g_object_unref(strings);
+    GtkCellRenderer* text = gtk_cell_renderer_text_new();
+    // A name longer than the list's place is cut short there; the open list shows it whole.
+    g_object_set(text, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+    gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo), text, TRUE);
+    gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo), text, "text", 0);
+    if (fontFaces) g_signal_connect(combo, "notify::popup-shown", G_CALLBACK(OnFontListShownCb), text);
+    gtk_combo_box_set_popup_fixed_width(GTK_COMBO_BOX(combo), FALSE);
+    return combo;
+}
+
+CString ComboString(GtkComboBox* combo, GtkTreeIter* iter) {
+    gchar* text = nullptr;
+    gtk_tree_model_get(gtk_combo_box_get_model(combo), iter, 0, &text, -1);
+    CString result = CString::FromUtf8(text ? text : "");
+    g_free(text);
+    return result;
+}
+
 }  // namespace
 
 CDialog::CDialog(unsigned templateId) : m_templateId(templateId) {}
@@ -141,29 +187,48 @@ GtkWidget* CDialog::MakeControl(const resfmt::DialogControl& c, GtkWidget** inne
         case resfmt::ControlKind::kEtchedLine:
             widget = gtk_separator_new(GTK_ORIENTATION_HORIZONTAL);
             break;
+        case resfmt::ControlKind::kGroupBox:
+            widget = MakeGroupBox(c);
+            break;
+        case resfmt::ControlKind::kComboBox:
+        case resfmt::ControlKind::kFontComboBox:
+            widget = MakeComboBox(c.kind == resfmt::ControlKind::kFontComboBox);
+            g_object_set_data(G_OBJECT(widget), "velmark-control-id", GINT_TO_POINTER(c.id));
+            g_signal_connect(widget, "changed", G_CALLBACK(OnComboChangedCb), this);
+            break;
     }
     *inner = widget;
     return widget;
 }
 
+void CDialog::AddControl(const resfmt::DialogControl& c, const DialogRect& pixels) {
+    GtkWidget* inner = nullptr;
+    GtkWidget* placed = MakeControl(c, &inner);
+    gtk_widget_set_can_focus(
+        inner, !(c.style & resfmt::kStyleNoTabStop) && c.kind != resfmt::ControlKind::kStatic &&
+                   c.kind != resfmt::ControlKind::kPicture && c.kind != resfmt::ControlKind::kGroupBox);
+    if (c.style & resfmt::kStyleDisabled) gtk_widget_set_sensitive(placed, FALSE);
+    DialogLayoutPut(m_layout, placed, pixels);
+    if (c.kind == resfmt::ControlKind::kPushButton && (c.style & resfmt::kStyleDefault)) {
+        gtk_widget_set_can_default(placed, TRUE);
+        gtk_window_set_default(m_window, placed);
+    }
+    gtk_widget_show_all(placed);
+    if (c.style & resfmt::kStyleHidden) gtk_widget_hide(placed);
+    m_controls.emplace(c.id, Control{placed, inner});
+}
+
 void CDialog::BuildControls(const resfmt::DialogTemplate& t) {
     for (uint32_t i = 0; i < t.count; ++i) {
         const resfmt::DialogControl& c = t.controls[i];
-        GtkWidget* inner = nullptr;
-        GtkWidget* placed = MakeControl(c, &inner);
-        gtk_widget_set_can_focus(inner, !(c.style & resfmt::kStyleNoTabStop) &&
-                                            c.kind != resfmt::ControlKind::kStatic &&
-                                            c.kind != resfmt::ControlKind::kPicture);
-        if (c.style & resfmt::kStyleDisabled) gtk_widget_set_sensitive(placed, FALSE);
-        DialogLayoutPut(m_layout, placed, MapDialogRect(c.x, c.y, c.cx, c.cy));
-        if (c.kind == resfmt::ControlKind::kPushButton && (c.style & resfmt::kStyleDefault)) {
-            gtk_widget_set_can_default(placed, TRUE);
-            gtk_window_set_default(m_window, placed);
-        }
-        gtk_widget_show_all(placed);
-        if (c.style & resfmt::kStyleHidden) gtk_widget_hide(placed);
-        m_controls.emplace(c.id, Control{placed, inner});
+        AddControl(c, MapDialogRect(c.x, c.y, c.cx, c.cy));
     }
+}
+
+bool CDialog::CreateDlgItem(const resfmt::DialogControl& control, const DialogRect& pixels) {
+    if (!m_layout) return false;
+    AddControl(control, pixels);
+    return true;
 }
 
 bool CDialog::Create(GtkWindow* parent) {
@@ -266,6 +331,12 @@ void CDialog::SetDlgItemProgress(int id, int position, int range) {
 
 CString CDialog::GetDlgItemText(int id) const {
     GtkWidget* widget = GetDlgItem(id);
+    if (GTK_IS_COMBO_BOX(widget)) {
+        GtkTreeIter iter;
+        return gtk_combo_box_get_active_iter(GTK_COMBO_BOX(widget), &iter)
+                   ? ComboString(GTK_COMBO_BOX(widget), &iter)
+                   : CString();
+    }
     if (GTK_IS_ENTRY(widget)) return CString::FromUtf8(gtk_entry_get_text(GTK_ENTRY(widget)));
     if (GTK_IS_LABEL(widget)) return CString::FromUtf8(gtk_label_get_text(GTK_LABEL(widget)));
     if (GTK_IS_BUTTON(widget)) return CString::FromUtf8(gtk_button_get_label(GTK_BUTTON(widget)));
@@ -289,6 +360,79 @@ bool CDialog::SetDlgItemBitmap(int id, unsigned bitmapId) {
     return true;
 }
 
+void CDialog::EnableDlgItem(int id, bool enable) {
+    const auto it = m_controls.find(id);
+    if (it != m_controls.end()) gtk_widget_set_sensitive(it->second.placed, enable);
+}
+
+bool CDialog::IsDlgItemEnabled(int id) const {
+    const auto it = m_controls.find(id);
+    return it != m_controls.end() && gtk_widget_get_sensitive(it->second.placed);
+}
+
+void CDialog::CheckDlgButton(int id, bool checked) {
+    GtkWidget* widget = GetDlgItem(id);
+    if (!GTK_IS_TOGGLE_BUTTON(widget)) return;
+    g_signal_handlers_block_by_func(widget, gpointer(OnButtonClickedCb), this);
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(widget), checked);
+    g_signal_handlers_unblock_by_func(widget, gpointer(OnButtonClickedCb), this);
+}
+
+bool CDialog::IsDlgButtonChecked(int id) const {
+    GtkWidget* widget = GetDlgItem(id);
+    return GTK_IS_TOGGLE_BUTTON(widget) && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widget));
+}
+
+int CDialog::AddComboString(int id, const CString& text) {
+    GtkWidget* widget = GetDlgItem(id);
+    if (!GTK_IS_COMBO_BOX(widget)) return -1;
+    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(widget));
+    const int index = gtk_tree_model_iter_n_children(model, nullptr);
+    gtk_list_store_insert_with_values(GTK_LIST_STORE(model), nullptr, -1, 0, text.ToUtf8().c_str(), -1);
+    return index;
+}
+
+int CDialog::FindComboStringExact(int id, const CString& text) const {
+    GtkWidget* widget = GetDlgItem(id);
+    if (!GTK_IS_COMBO_BOX(widget)) return -1;
+    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(widget));
+    GtkTreeIter iter;
+    int index = 0;
+    for (bool more = gtk_tree_model_get_iter_first(model, &iter); more;
+         more = gtk_tree_model_iter_next(model, &iter), ++index)
+        if (ComboString(GTK_COMBO_BOX(widget), &iter) == text) return index;
+    return -1;
+}
+
+int CDialog::GetComboCurSel(int id) const {
+    GtkWidget* widget = GetDlgItem(id);
+    return GTK_IS_COMBO_BOX(widget) ? gtk_combo_box_get_active(GTK_COMBO_BOX(widget)) : -1;
+}
+
+void CDialog::SetComboCurSel(int id, int index) {
+    GtkWidget* widget = GetDlgItem(id);
+    if (!GTK_IS_COMBO_BOX(widget)) return;
+    g_signal_handlers_block_by_func(widget, gpointer(OnComboChangedCb), this);
+    gtk_combo_box_set_active(GTK_COMBO_BOX(widget), index);
+    g_signal_handlers_unblock_by_func(widget, gpointer(OnComboChangedCb), this);
+}
+
+void CDialog::SetControlFont(const CString& face, int points) {
+    const std::string css = "* { font-family: \"" + face.ToUtf8() +
+                            "\", \"Noto Sans\", sans-serif; font-size: " + std::to_string(points) + "pt; }";
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+    for (const auto& [id, control] : m_controls)
+        gtk_style_context_add_provider(gtk_widget_get_style_context(control.inner),
+                                       GTK_STYLE_PROVIDER(provider), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+}
+
+void CDialog::SetWhiteBackground() {
+    if (m_window)
+        gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(m_window)), kWhiteClass);
+}
+
 void CDialog::ShowDlgItem(int id, bool show) {
     const auto it = m_controls.find(id);
     if (it != m_controls.end()) gtk_widget_set_visible(it->second.placed, show);
@@ -303,6 +447,11 @@ void CDialog::OnCommand(unsigned id) {
     if (id == kIdCancel) OnCancel();
 }
 
+void CDialog::OnComboChangedCb(GtkWidget* combo, gpointer self) {
+    const int id = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(combo), "velmark-control-id"));
+    static_cast<CDialog*>(self)->OnSelChange(unsigned(id));
+}
+
 void CDialog::OnButtonClickedCb(GtkWidget* button, gpointer self) {
     const int id = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), "velmark-control-id"));
     static_cast<CDialog*>(self)->OnCommand(unsigned(id));
@@ -314,8 +463,10 @@ gboolean CDialog::OnDeleteCb(GtkWidget*, GdkEvent*, gpointer self) {
 }
 
 gboolean CDialog::OnKeyPressCb(GtkWidget*, GdkEventKey* event, gpointer self) {
+    auto* dialog = static_cast<CDialog*>(self);
+    if (dialog->PreTranslateKeyDown(KeyvalToVirtualKey(event->keyval))) return TRUE;
     if (event->keyval != GDK_KEY_Escape) return FALSE;
-    static_cast<CDialog*>(self)->OnCancel();
+    dialog->OnCancel();
     return TRUE;
 }
 

@@ -1,6 +1,8 @@
 // CDialog: a window built from a dialog template of the resource module, with every control at the
 // template's place. Buttons report their ids as commands: 1 (OK) and 2 (Cancel) end a modal run through
-// OnOK and OnCancel, others reach OnCommand. Escape and closing the window count as Cancel. UI thread only.
+// OnOK and OnCancel, others reach OnCommand; the user's choice in a drop-down list reaches OnSelChange.
+// Escape and closing the window count as Cancel. A dialog may add controls of its own at run time. UI
+// thread only.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -46,10 +48,34 @@ public:
     bool SetDlgItemBitmap(int id, unsigned bitmapId);
     void ShowWindow(bool show);
 
+    // A control made at run time, visible, at a rectangle of the client area in pixels (the template's
+    // size and dialog units do not apply); false while the dialog has no window.
+    bool CreateDlgItem(const resfmt::DialogControl& control, const DialogRect& pixels);
+    void EnableDlgItem(int id, bool enable);
+    bool IsDlgItemEnabled(int id) const;
+    // Check boxes. Setting the mark reports no click: only the user's click reaches OnCommand.
+    void CheckDlgButton(int id, bool checked);
+    bool IsDlgButtonChecked(int id) const;
+    // Drop-down lists. Setting the selection (-1 none) reports no change; GetDlgItemText gives the text
+    // of the selected string, empty with none.
+    int AddComboString(int id, const CString& text);
+    int FindComboStringExact(int id, const CString& text) const;
+    int GetComboCurSel(int id) const;
+    void SetComboCurSel(int id, int index);
+    // Every control shows its text in that face (the generic sans-serif face where it is missing) and
+    // size in points.
+    void SetControlFont(const CString& face, int points);
+    // The client area and the controls drawn on it are white.
+    void SetWhiteBackground();
+
     virtual bool OnInitDialog() { return true; }
     virtual void OnOK() { EndDialog(kIdOk); }
     virtual void OnCancel() { EndDialog(kIdCancel); }
     void OnCommand(unsigned id) override;
+    // The user chose another string of a drop-down list.
+    virtual void OnSelChange(unsigned id) {}
+    // A key pressed anywhere in the dialog, before its controls see it; true consumes it.
+    virtual bool PreTranslateKeyDown(unsigned virtualKey) { return false; }
 
 private:
     struct Control {
@@ -59,7 +85,9 @@ private:
 
     void BuildControls(const resfmt::DialogTemplate& dialogTemplate);
     GtkWidget* MakeControl(const resfmt::DialogControl& control, GtkWidget** inner);
+    void AddControl(const resfmt::DialogControl& control, const DialogRect& pixels);
     static void OnButtonClickedCb(GtkWidget* button, gpointer self);
+    static void OnComboChangedCb(GtkWidget* combo, gpointer self);
     static gboolean OnDeleteCb(GtkWidget* window, GdkEvent* event, gpointer self);
     static gboolean OnKeyPressCb(GtkWidget* window, GdkEventKey* event, gpointer self);
     static void OnDestroyCb(GtkWidget* window, gpointer self);

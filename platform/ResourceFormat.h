@@ -82,6 +82,9 @@ enum class ControlKind : uint16_t {
     kProgressBar,
     kIpAddress,
     kEtchedLine,  // horizontal etched rule
+    kGroupBox,
+    kComboBox,      // a drop-down list
+    kFontComboBox,  // a drop-down list of the system's font faces, each drawn in its own face
 };
 
 enum ControlStyle : uint32_t {

@@ -6,6 +6,8 @@
 
 #include "CDialog.h"
 #include "CMenu.h"
+#include "FontFaces.h"
+#include "Keyboard.h"
 #include "ResourceStartup.h"
 #include "ResourceTestSupport.h"
 #include "RunLoop.h"
@@ -184,6 +186,148 @@ TEST(DialogWindows, MissingModuleIsReportedInAMessageBox) {
     ShowStartupMessage(reported, u"Notice");
     EXPECT_EQ(title, "Notice");
     EXPECT_EQ(text, "libVelmarkViewer_ResEnu.so Load Failed.");
+}
+
+// A dialog that adds controls of its own at run time, and hears only the user's clicks and choices.
+class ControlsDialog : public CDialog {
+public:
+    ControlsDialog() : CDialog(269) {}
+    bool OnInitDialog() override {
+        using resfmt::ControlKind;
+        const resfmt::DialogControl controls[] = {
+            {7001, ControlKind::kGroupBox, 0, u"Font", 0, 0, 0, 0, 0},
+            {7002, ControlKind::kCheckBox, 0, u"Keep Original", 0, 0, 0, 0, 0},
+            {7003, ControlKind::kComboBox, 0, nullptr, 0, 0, 0, 0, 0},
+            {7004, ControlKind::kFontComboBox, 0, nullptr, 0, 0, 0, 0, 0},
+        };
+        const DialogRect places[] = {
+            {5, 30, 350, 120}, {250, 63, 100, 16}, {120, 180, 110, 16}, {80, 60, 150, 16}};
+        for (size_t i = 0; i < std::size(controls); ++i) EXPECT_TRUE(CreateDlgItem(controls[i], places[i]));
+        for (const char16_t* text : {u"1", u"1.25", u"1.5"}) AddComboString(7003, text);
+        SetControlFont(u"Microsoft Sans Serif", 9);
+        SetWhiteBackground();
+        return true;
+    }
+    void OnCommand(unsigned id) override {
+        commands.push_back(id);
+        CDialog::OnCommand(id);
+    }
+    void OnSelChange(unsigned id) override { changes.push_back(id); }
+    bool PreTranslateKeyDown(unsigned virtualKey) override { return virtualKey == VK_RETURN; }
+    std::vector<unsigned> commands, changes;
+};
+
+TEST(DialogWindows, ControlsMadeAtRunTimeStandAtTheirPixelsAndReportOnlyTheUsersActs) {
+    SKIP_WITHOUT_DISPLAY();
+    ControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(true);
+    ASSERT_TRUE(RunLoopUntil([&] { return Shown(dialog); }));
+    const DialogRect box = PlaceOf(dialog, dialog.GetDlgItem(7001));
+    EXPECT_EQ(box.x, 5);
+    EXPECT_EQ(box.y, 30);
+    EXPECT_EQ(box.width, 350);
+    EXPECT_EQ(box.height, 120);
+    EXPECT_TRUE(GTK_IS_FRAME(dialog.GetDlgItem(7001)));
+    EXPECT_STREQ(gtk_frame_get_label(GTK_FRAME(dialog.GetDlgItem(7001))), "Font");
+
+    // Check boxes: the program's mark is silent, the user's click is a command.
+    dialog.CheckDlgButton(7002, true);
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(7002));
+    EXPECT_TRUE(dialog.commands.empty());
+    gtk_button_clicked(GTK_BUTTON(dialog.GetDlgItem(7002)));
+    EXPECT_FALSE(dialog.IsDlgButtonChecked(7002));
+    EXPECT_EQ(dialog.commands, std::vector<unsigned>{7002});
+    dialog.EnableDlgItem(7002, false);
+    EXPECT_FALSE(dialog.IsDlgItemEnabled(7002));
+    EXPECT_FALSE(gtk_widget_is_sensitive(dialog.GetDlgItem(7002)));
+
+    // Drop-down lists: the program's selection is silent, the user's choice is a change.
+    EXPECT_EQ(dialog.GetComboCurSel(7003), -1);
+    EXPECT_EQ(dialog.GetDlgItemText(7003), CString());
+    EXPECT_EQ(dialog.FindComboStringExact(7003, u"1.25"), 1);
+    EXPECT_EQ(dialog.FindComboStringExact(7003, u"1.2"), -1);
+    dialog.SetComboCurSel(7003, 2);
+    EXPECT_EQ(dialog.GetDlgItemText(7003), CString(u"1.5"));
+    EXPECT_TRUE(dialog.changes.empty());
+    gtk_combo_box_set_active(GTK_COMBO_BOX(dialog.GetDlgItem(7003)), 1);
+    EXPECT_EQ(dialog.changes, std::vector<unsigned>{7003});
+    EXPECT_EQ(dialog.GetComboCurSel(7003), 1);
+
+    // The font list offers the installed faces, sorted.
+    const std::vector<CString> faces = ListFontFaces();
+    ASSERT_FALSE(faces.empty());
+    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(dialog.GetDlgItem(7004)));
+    EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), int(faces.size()));
+    EXPECT_EQ(dialog.FindComboStringExact(7004, faces.back()), int(faces.size()) - 1);
+
+    // Every control takes the dialog's font; the client area is white.
+    PangoFontDescription* font = nullptr;
+    gtk_style_context_get(gtk_widget_get_style_context(dialog.GetDlgItem(7002)), GTK_STATE_FLAG_NORMAL,
+                          "font", &font, nullptr);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(pango_font_description_get_size(font), 9 * PANGO_SCALE);
+    pango_font_description_free(font);
+    EXPECT_TRUE(gtk_style_context_has_class(gtk_widget_get_style_context(GTK_WIDGET(dialog.GetWindow())),
+                                            "velmark-white"));
+}
+
+TEST(DialogWindows, ADialogCanKeepEnterFromItsButtons) {
+    SKIP_WITHOUT_DISPLAY();
+    ControlsDialog dialog;
+    restest::DriveWhileRunning(
+        [&] {
+            if (!Shown(dialog)) return false;
+            for (guint key : {GDK_KEY_Return, GDK_KEY_Escape}) {
+                GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+                event->key.window =
+                    GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(dialog.GetWindow()))));
+                event->key.keyval = key;
+                gtk_widget_event(GTK_WIDGET(dialog.GetWindow()), event);
+                gdk_event_free(event);
+            }
+            return true;
+        },
+        [&] { dialog.EndDialog(-2); });
+    // Enter reached neither the default button nor any other: Escape ended the run.
+    EXPECT_EQ(dialog.DoModal(), CDialog::kIdCancel);
+    EXPECT_TRUE(dialog.commands.empty());
+}
+
+// A font list draws each name in its own face once it has been opened (not before: that would load every
+// face on the system while the dialog is made).
+TEST(DialogWindowsGrab, FontListDrawsEachNameInItsFaceOnceOpened) {
+    SKIP_WITHOUT_DISPLAY();
+    ControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(true);
+    ASSERT_TRUE(RunLoopUntil([&] { return Shown(dialog); }));
+    GtkComboBox* list = GTK_COMBO_BOX(dialog.GetDlgItem(7004));
+    GtkTreeModel* model = gtk_combo_box_get_model(list);
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(list));
+    ASSERT_NE(cells, nullptr);
+    GtkTreeIter first;
+    ASSERT_TRUE(gtk_tree_model_get_iter_first(model, &first));
+    const auto familyOfFirst = [&] {
+        gtk_cell_area_apply_attributes(gtk_cell_layout_get_area(GTK_CELL_LAYOUT(list)), model, &first, FALSE,
+                                       FALSE);
+        gboolean set = FALSE;
+        gchar* family = nullptr;
+        g_object_get(cells->data, "family-set", &set, "family", &family, nullptr);
+        CString result = set && family ? CString::FromUtf8(family) : CString();
+        g_free(family);
+        return result;
+    };
+    EXPECT_EQ(familyOfFirst(), CString());
+    gtk_combo_box_popup(list);
+    ASSERT_TRUE(RunLoopUntil([&] {
+        gboolean shown = FALSE;
+        g_object_get(list, "popup-shown", &shown, nullptr);
+        return shown != FALSE;
+    }));
+    gtk_combo_box_popdown(list);
+    EXPECT_EQ(familyOfFirst(), ListFontFaces().front());
+    g_list_free(cells);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App.h"
+#include "FontOptionWnd.h"
 #include "PageManager.h"
 #include "PrivateMessages.h"
 #include "ReadingMath.h"
@@ -10,6 +11,7 @@
 #include "ResourceModule.h"
 #include "SkinImageId.h"
 #include "StringFormat.h"
+#include "TopLevelWindow.h"
 
 namespace {
 constexpr unsigned kStrUnableToMove = 350;
@@ -181,6 +183,9 @@ void CQuorShowBookToolbarPage::OnLButtonDown(UINT, POINT point) {
         case 4:
             ToggleSidePanel(4);
             break;
+        case 5:
+            OnFontButton();
+            break;
         case 11:
             if (m_pOwnerView) m_pOwnerView->SendMessage(WM_FULLSCREEN_READING);
             Invalidate();
@@ -194,6 +199,11 @@ void CQuorShowBookToolbarPage::OnLButtonDown(UINT, POINT point) {
         default:
             break;
     }
+}
+
+void CQuorShowBookToolbarPage::OnFontButton() {
+    CFontOptionWnd dialog;
+    dialog.DoModal(TopLevelWindowOf(*this));
 }
 
 void CQuorShowBookToolbarPage::OnLButtonUp(UINT, POINT) {

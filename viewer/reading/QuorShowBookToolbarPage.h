@@ -54,6 +54,7 @@ private:
     void OnTrackClick(POINT point);
     void GoToPreviousPageNumber();
     void ToggleSidePanel(int tab);
+    void OnFontButton();
     void BeginDrag(POINT point);
     void EndDrag();
 

@@ -9,6 +9,7 @@
 
 #include "Bitmap.h"
 #include "BitmapFile.h"
+#include "FontFaces.h"
 #include "MessageLoop.h"
 #include "ProgramRun.h"
 #include "ScreenCapture.h"
@@ -79,14 +80,14 @@ protected:
             kStartTimeout));
         if (!window) return 0;
         EXPECT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
-        // The page numbers are drawn once the whole book is counted.
-        EXPECT_TRUE(WaitFor(
-            [&] {
-                return HasInk(RECT{m_page.left + 40, m_page.top + m_page.height - 40, m_page.left + 70,
-                                   m_page.top + m_page.height - 20});
-            },
-            kCountTimeout));
+        EXPECT_TRUE(WaitFor([&] { return HasInk(PageNumber()); }, kCountTimeout));
         return window;
+    }
+
+    // The page numbers are drawn once the whole book is counted.
+    RECT PageNumber() const {
+        return RECT{m_page.left + 40, m_page.top + m_page.height - 40, m_page.left + 70,
+                    m_page.top + m_page.height - 20};
     }
 
     bool MeasurePage(unsigned long window) {
@@ -164,6 +165,14 @@ protected:
     void Close(CProgramRun& program, unsigned long window) {
         ASSERT_TRUE(RequestClose(Display(), window));
         EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+    }
+
+    // A number of the library entry in Option.xml, such as its recent page; -2 when it is missing.
+    int OptionNumber(const std::string& element) const {
+        const std::string option = ReadFile(OptionFile());
+        const std::string tag = "<" + element + "><![CDATA[";
+        const size_t at = option.find(tag);
+        return at == std::string::npos ? -2 : std::atoi(option.c_str() + at + tag.size());
     }
 
     std::string OptionFile() const { return m_home + "/Documents/Quor/VelmarkViewer/Book/Config/Option.xml"; }
@@ -371,6 +380,156 @@ TEST_F(ReadingScreenTest, MemoPopupSavedWithoutASelectionIsRefusedAndCloses) {
     Key("Right");
     EXPECT_TRUE(WaitForBookChange(before));
     Close(program, window);
+}
+
+// The font dialog, opened from the toolbar's font button, as a reader uses it. Its controls lie at fixed
+// pixels of its window.
+class FontDialogTest : public ReadingScreenTest {
+protected:
+    // Opens the dialog and waits for it; false when it does not come.
+    bool OpenFontDialog(const CProgramRun& program) {
+        Click(POINT{m_page.left - 8 + 215, m_page.top + m_page.height + 26});
+        unsigned long dialog = 0;
+        if (!WaitFor([&] { return (dialog = FindWindow(Display(), program.Pid(), "^Font$")) != 0; },
+                     kTurnTimeout))
+            return false;
+        const RECT r = WindowRect(Display(), dialog);
+        m_dialog = POINT{r.left, r.top};
+        return WaitFor(
+            [&] {
+                return HasInk(RECT{r.left + 20, r.top + 63, r.left + 60, r.top + 79});
+            },
+            kTurnTimeout);
+    }
+    void ClickInDialog(int x, int y) { Click(POINT{m_dialog.x + x, m_dialog.y + y}); }
+    // OK; the dialog goes and the book is counted again: the toolbar's count box leaves the full state it
+    // showed before and comes back to it.
+    bool ConfirmAndWaitForCount(const CProgramRun& program) {
+        const Pixels counted = Grab(CountBox());
+        ClickInDialog(151, 250);
+        return WaitFor([&] { return FindWindow(Display(), program.Pid(), "^Font$") == 0; }, kTurnTimeout) &&
+               WaitFor([&] { return Grab(CountBox()) != counted; }, kTurnTimeout) &&
+               WaitFor([&] { return Grab(CountBox()) == counted; }, kCountTimeout);
+    }
+    // The book once it shows dark letters on its left page and has stopped changing: a page that is still
+    // loading is blank.
+    Pixels SteadyBook() {
+        const RECT text{m_page.left + 100, m_page.top + 80, m_page.left + m_page.width / 2 - 40,
+                        m_page.top + m_page.height - 60};
+        Pixels last;
+        int same = 0;
+        WaitFor(
+            [&] {
+                Pixels now = Grab(m_page.Book());
+                const Pixels letters = Grab(text);
+                const bool lettered = std::any_of(letters.begin(), letters.end(),
+                                                  [](COLORREF c) { return Luminance(c) < 100; });
+                same = lettered && now == last ? same + 1 : 0;
+                last = std::move(now);
+                return same >= 3;
+            },
+            kTurnTimeout);
+        return last;
+    }
+    RECT CountBox() const {
+        return RECT{m_page.left + m_page.width - 150, m_page.top + m_page.height + 15,
+                    m_page.left + m_page.width - 40, m_page.top + m_page.height + 35};
+    }
+
+    static constexpr POINT kKeepFace{258, 71}, kFaceList{155, 68}, kKeepSize{258, 111}, kPlus{95, 111};
+    POINT m_dialog{};
+};
+
+// A face and a size chosen in the dialog lay the book out again: the page looks different, the count
+// changes, the reading place stays; the next start keeps them; "Keep Original" brings the book's own look
+// back. The face is chosen before the size's "Keep Original" box is cleared, and stays chosen.
+TEST_F(FontDialogTest, FaceAndSizeChangeTheLayoutKeepThePlaceAndSurviveARestart) {
+    const std::string book = CorpusBook("moby-dick.epub");
+    Import(book);
+    int ownTotal = 0, ownPage = 0;
+    Pixels ownLook;
+    {
+        CProgramRun program(kProgram, {book}, m_environment);
+        const unsigned long window = StartReading(program);
+        ASSERT_NE(window, 0u);
+        Click(m_page.At(m_page.width / 2, 40));
+        for (int i = 0; i < 6; ++i) {
+            const Pixels before = Grab(m_page.Book());
+            Key("Next");
+            ASSERT_TRUE(WaitForBookChange(before));
+        }
+        ownLook = SteadyBook();
+        Save("font-own-look.png");
+        Close(program, window);
+        ownTotal = OptionNumber("totalpage");
+        ownPage = OptionNumber("recentbookpage");
+        ASSERT_GT(ownPage, 1);
+        ASSERT_GT(ownTotal, ownPage);
+    }
+
+    const std::vector<CString> faces = ListFontFaces();
+    const auto mono = std::find(faces.begin(), faces.end(), CString(u"DejaVu Sans Mono"));
+    ASSERT_NE(mono, faces.end());
+    Pixels chosenLook;
+    int chosenTotal = 0;
+    {
+        CProgramRun program(kProgram, {book}, m_environment);
+        const unsigned long window = StartReading(program);
+        ASSERT_NE(window, 0u);
+        const bool reopened = WaitFor([&] { return Grab(m_page.Book()) == ownLook; }, kTurnTimeout);
+        Save("font-reopened.png");
+        ASSERT_TRUE(reopened) << "the book opens again at its page";
+        const RECT counter{m_page.left + m_page.width / 2 + 100, m_page.top + m_page.height + 15,
+                           m_page.left + m_page.width / 2 + 260, m_page.top + m_page.height + 35};
+        const Pixels ownCounter = Grab(counter);
+        ASSERT_TRUE(OpenFontDialog(program));
+        Save("font-dialog-opened.png");
+        // The book's own look: every "Keep Original" box is ticked. Clear the face's and choose a face in the
+        // open list with the keys.
+        ClickInDialog(kKeepFace.x, kKeepFace.y);
+        const RECT belowList{m_dialog.x + 82, m_dialog.y + 90, m_dialog.x + 228, m_dialog.y + 140};
+        const Pixels closedList = Grab(belowList);
+        ClickInDialog(kFaceList.x, kFaceList.y);
+        ASSERT_TRUE(WaitFor([&] { return Grab(belowList) != closedList; }, kTurnTimeout)) << "the list opens";
+        Key("Home");
+        for (auto face = faces.begin(); face != mono; ++face) Key("Down");
+        Save("font-dialog-list.png");
+        Key("Return");
+        ASSERT_TRUE(WaitFor([&] { return Grab(belowList) == closedList; }, kTurnTimeout))
+            << "the list closes";
+        ClickInDialog(kKeepSize.x, kKeepSize.y);  // 14
+        ClickInDialog(kPlus.x, kPlus.y);          // 18
+        ClickInDialog(kPlus.x, kPlus.y);          // 22
+        Save("font-dialog-chosen.png");
+        ASSERT_TRUE(ConfirmAndWaitForCount(program));
+        chosenLook = SteadyBook();
+        Save("font-changed.png");
+        EXPECT_NE(chosenLook, ownLook) << "the page looks different";
+        EXPECT_NE(Grab(counter), ownCounter) << "the counter shows the new count";
+        Close(program, window);
+        chosenTotal = OptionNumber("totalpage");
+        const int chosenPage = OptionNumber("recentbookpage");
+        EXPECT_GT(chosenTotal, ownTotal) << "larger letters take more pages";
+        // The place is kept as the share of the book read: not back at the start.
+        EXPECT_GT(chosenPage, 1);
+        EXPECT_LE(std::abs(100.0 * chosenPage / chosenTotal - 100.0 * ownPage / ownTotal), 0.5)
+            << chosenPage << " of " << chosenTotal << ", was " << ownPage << " of " << ownTotal;
+    }
+
+    CProgramRun program(kProgram, {book}, m_environment);
+    const unsigned long window = StartReading(program);
+    ASSERT_NE(window, 0u);
+    EXPECT_EQ(SteadyBook(), chosenLook) << "the next start shows the chosen face and size";
+    Save("font-restarted.png");
+    ASSERT_TRUE(OpenFontDialog(program));
+    ClickInDialog(kKeepFace.x, kKeepFace.y);
+    ClickInDialog(kKeepSize.x, kKeepSize.y);
+    Save("font-dialog-keep-original.png");
+    ASSERT_TRUE(ConfirmAndWaitForCount(program));
+    EXPECT_EQ(SteadyBook(), ownLook) << "the book's own look is back, at the same place";
+    Save("font-original.png");
+    Close(program, window);
+    EXPECT_EQ(OptionNumber("totalpage"), ownTotal) << "the book's own look counts as many pages as before";
 }
 
 }  // namespace
