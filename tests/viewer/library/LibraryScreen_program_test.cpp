@@ -80,8 +80,8 @@ protected:
         return main;
     }
 
-    // The main window, once the splash has gone and the library screen's dark toolbar band and the first
-    // cover are on the screen (read over the splash, the band would be found at the splash's dark pixels).
+    // The main window, once the splash has gone and the library screen's toolbar and the first cover are on
+    // the screen: the toolbar is found by the three grey lines along its bottom edge.
     bool WaitForLibrary(CProgramRun& program) {
         return WaitFor(
             [&] {
@@ -90,16 +90,12 @@ protected:
                 if (!m_window || !small.empty()) return false;
                 m_rect = WindowRect(Display(), m_window);
                 HBITMAP screen = CaptureScreen(Display().c_str());
-                // The band: dark for its whole height between the light menu bar and the light pane (a
-                // window not painted yet is dark all over).
-                const auto dark = [&](int y) {
-                    const COLORREF c = GetBitmapPixel(screen, m_rect.left + 600, y);
-                    return GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 110;
-                };
+                const auto at = [&](int y) { return GetBitmapPixel(screen, m_rect.left + 600, y); };
                 m_toolbarTop = -1;
-                for (int y = m_rect.top + 1; y + kToolbar + 2 < m_rect.bottom && m_toolbarTop < 0; ++y)
-                    if (!dark(y - 1) && dark(y) && dark(y + kToolbar - 2) && !dark(y + kToolbar + 2))
-                        m_toolbarTop = y;
+                for (int y = m_rect.top + 1; y + 2 < m_rect.bottom && m_toolbarTop < 0; ++y)
+                    if (at(y) == RGB(108, 108, 108) && at(y + 1) == RGB(132, 134, 138) &&
+                        at(y + 2) == RGB(155, 158, 162))
+                        m_toolbarTop = y - (kToolbar - 3);
                 DeleteObject(screen);
                 return m_toolbarTop >= 0 && FirstCoverShown();
             },
