@@ -14,8 +14,8 @@ bool CLineEdit::Create(CWnd& parent, const RECT& rect) {
     gtk_entry_set_has_frame(GTK_ENTRY(m_entry), FALSE);
     gtk_fixed_put(GTK_FIXED(container), m_entry, rect.left, rect.top);
     // The edit goes with its parent; forget it then, so that nothing reaches a destroyed widget.
-    g_signal_connect_swapped(m_entry, "destroy", G_CALLBACK(+[](CLineEdit* self) { self->m_entry = nullptr; }),
-                             this);
+    g_signal_connect_swapped(m_entry, "destroy",
+                             G_CALLBACK(+[](CLineEdit* self) { self->m_entry = nullptr; }), this);
     g_signal_connect_swapped(m_entry, "activate", G_CALLBACK(+[](CLineEdit* self) {
                                  if (self->m_onEnter) self->m_onEnter();
                              }),

@@ -21,6 +21,7 @@
 #include "KnownFolders.h"
 #include "MessageLoop.h"
 #include "ScreenCapture.h"
+#include "ToolbarOnScreen.h"
 
 extern char** environ;
 
@@ -46,20 +47,14 @@ int WaitExit(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The library screen is painted once the main toolbar's dark 60-pixel band lies above the 250-pixel pane
-// in the window at the screen's top-left corner (there is no window manager to move it).
+// The library screen is painted once the main toolbar lies above the 250-pixel pane in the window at the
+// screen's top-left corner (there is no window manager to move it).
 bool LibraryScreenPainted() {
     HBITMAP screen = CaptureScreen();
     if (!screen) return false;
-    const auto dark = [&](int x, int y) {
-        const COLORREF c = GetBitmapPixel(screen, x, y);
-        return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
-    };
-    int top = -1;
-    for (int y = 0; y < 120 && top < 0; ++y)
-        if (dark(600, y)) top = y;
-    bool painted = top >= 0 && dark(600, top + 59) && !dark(600, top + 60) &&
-                   GetBitmapPixel(screen, 249, top + 160) != GetBitmapPixel(screen, 250, top + 160);
+    const int top = FindMainToolbar(screen, 600, 0, 200);
+    const bool painted =
+        top >= 0 && GetBitmapPixel(screen, 249, top + 160) != GetBitmapPixel(screen, 250, top + 160);
     DeleteObject(screen);
     return painted;
 }

@@ -25,7 +25,8 @@ constexpr double kDisabledOpacity = 0.35;
 
 void DrawSkin(HDC dc, std::string_view name, const RECT& r, double opacity = 1.0) {
     CImage* image = GetSkinImage(SkinId(name), theApp.m_pImageCache);
-    if (image && image->IsLoaded()) image->Draw(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, opacity);
+    if (image && image->IsLoaded())
+        image->Draw(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, opacity);
 }
 
 RECT Widened(const RECT& r, int by) {
@@ -168,7 +169,8 @@ void CQuorToolBarPage::OnSearchTextCleared() {
     CBookItemManager* library = theApp.m_pBookItemManager;
     if (!pages || !library || !m_edtSearch.GetText().IsEmpty() || OnReadingScreen()) return;
     const CQuorInfoPage& pane = pages->m_InfoPage;
-    CBookItem* folder = pane.m_nFocusedRow != 7 ? library->FindFolderByIndex(pane.m_nSelectedFolder) : nullptr;
+    CBookItem* folder =
+        pane.m_nFocusedRow != 7 ? library->FindFolderByIndex(pane.m_nSelectedFolder) : nullptr;
     pages->m_MyBooksPage.ReloadBookPages(0, 2, folder);
 }
 

@@ -14,6 +14,7 @@
 #include "ProgramRun.h"
 #include "ScreenCapture.h"
 #include "TempFolder.h"
+#include "ToolbarOnScreen.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr unsigned kExitTimeout = 30000;
 const std::string kBin = VELMARK_BIN_DIR;
 const std::string kTitle = "^Quor VelmarkViewer$";
 // Geometry of the library screen: toolbar band, pane width, the my-books page's header.
-constexpr int kToolbar = 60;
+constexpr int kToolbar = kMainToolbarHeight;
 constexpr int kPaneWidth = 250;
 constexpr int kHeader = 40;
 
@@ -81,7 +82,7 @@ protected:
     }
 
     // The main window, once the splash has gone and the library screen's toolbar and the first cover are on
-    // the screen: the toolbar is found by the three grey lines along its bottom edge.
+    // the screen.
     bool WaitForLibrary(CProgramRun& program) {
         return WaitFor(
             [&] {
@@ -90,12 +91,7 @@ protected:
                 if (!m_window || !small.empty()) return false;
                 m_rect = WindowRect(Display(), m_window);
                 HBITMAP screen = CaptureScreen(Display().c_str());
-                const auto at = [&](int y) { return GetBitmapPixel(screen, m_rect.left + 600, y); };
-                m_toolbarTop = -1;
-                for (int y = m_rect.top + 1; y + 2 < m_rect.bottom && m_toolbarTop < 0; ++y)
-                    if (at(y) == RGB(108, 108, 108) && at(y + 1) == RGB(132, 134, 138) &&
-                        at(y + 2) == RGB(155, 158, 162))
-                        m_toolbarTop = y - (kToolbar - 3);
+                m_toolbarTop = FindMainToolbar(screen, m_rect.left + 600, m_rect.top, m_rect.bottom);
                 DeleteObject(screen);
                 return m_toolbarTop >= 0 && FirstCoverShown();
             },
