@@ -71,8 +71,12 @@ bool CQuorToolBarPage::OnReadingScreen() const {
     return kind == PAGE_KIND_READING || kind == PAGE_KIND_FIXED_READING;
 }
 
+// The hint names what the edit searches on the screen on show.
 void CQuorToolBarPage::ShowSearchHint() {
-    m_edtSearch.SetHint(LoadResString(OnReadingScreen() ? kStrSearchDocument : kStrSearchEbook));
+    const unsigned hint = OnReadingScreen() ? kStrSearchDocument : kStrSearchEbook;
+    if (hint == m_nHint) return;
+    m_nHint = hint;
+    m_edtSearch.SetHint(LoadResString(hint));
 }
 
 void CQuorToolBarPage::OnImport() {
@@ -253,6 +257,7 @@ void CQuorToolBarPage::DrawButton(HDC dc, int button, const char* image, bool en
 }
 
 void CQuorToolBarPage::DrawContents(HDC dc, int, int, int cx, int cy) {
+    ShowSearchHint();
     DrawSkin(dc, "toolbar_bg", RECT{0, 0, cx, kHeight});
     DrawLine(dc, 0, 0.5, cx, 0.5, 1, RGB(197, 197, 197));
     DrawLine(dc, 0, 57.5, cx, 57.5, 1, RGB(108, 108, 108));

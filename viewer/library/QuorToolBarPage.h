@@ -53,4 +53,5 @@ private:
     void ShowSearchHint();
 
     int m_nHitButton = toolbar::kNone;
+    unsigned m_nHint = 0;  // the string id of the edit's hint
 };

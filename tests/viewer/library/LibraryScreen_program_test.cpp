@@ -293,8 +293,12 @@ TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
     ASSERT_TRUE(WaitForLibrary(program));
     const int row = CreateBookcase(program, "Essays", 1);
     const int gridTop = m_toolbarTop + kToolbar + kHeader;
-    // Press on the first cover (a plain press selects it), then hold and drag it across to the row.
-    Click(m_rect.left + kPaneWidth + 80, gridTop + 100);
+    // The first cover selected with the keyboard (a second press where a click was would be a double click,
+    // which opens the book), then pressed, held and dragged across to the row.
+    Click(m_rect.left + kPaneWidth + 600, gridTop + 400);
+    Key("Left");
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(m_rect.left + kPaneWidth + 80),
+                        std::to_string(gridTop + 100)});
     Xdotool(Display(), {"mousedown", "1"});
     const POINT from{m_rect.left + kPaneWidth + 80, gridTop + 100};
     const POINT to{m_rect.left + 100, row};
