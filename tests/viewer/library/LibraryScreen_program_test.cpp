@@ -357,4 +357,95 @@ TEST_F(LibraryScreenTest, KeyboardSelectsAndDeletesABook) {
     EXPECT_EQ(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
 }
 
+// The titles under the first row's covers as pixels: the first cover's title box and the second's.
+std::vector<COLORREF> TitleStrip(HBITMAP screen, int left, int top) {
+    std::vector<COLORREF> strip;
+    for (int y = top; y < top + 14; ++y)
+        for (int x = left; x < left + 260; ++x) strip.push_back(GetBitmapPixel(screen, x, y));
+    return strip;
+}
+
+// The eighteen sample books as covers; sorted by title both ways from the sort label; found by title with
+// the toolbar's search; the one found opened by a double click, and the reading screen's book is the one
+// the library records as read last.
+TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
+    std::vector<std::string> books;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMARK_CORPUS_DIR))
+        if (entry.path().extension() == ".epub") books.push_back(entry.path().filename().string());
+    ASSERT_EQ(books.size(), 18u);
+    ImportWithTool(books);
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(program));
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    const int gridLeft = m_rect.left + kPaneWidth;
+    const int gridRight = m_rect.right;
+    // Covers in every column of the first two rows (pitch 150 by 248), and the scroll bar's thumb at the
+    // right edge, since four rows do not fit.
+    const auto coverAt = [&](HBITMAP screen, int column, int row) {
+        return GetBitmapPixel(screen, gridLeft + 30 + 150 * column + 50, gridTop + 30 + 248 * row + 70) !=
+               RGB(255, 255, 255);
+    };
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            bool all = GetBitmapPixel(screen, gridRight - 8, gridTop + 20) == RGB(0xC1, 0xC1, 0xC1);
+            for (int row = 0; row < 2; ++row)
+                for (int column = 0; column < (gridRight - gridLeft) / 150; ++column)
+                    all = all && coverAt(screen, column, row);
+            DeleteObject(screen);
+            return all;
+        },
+        kExitTimeout));
+    Save("library-corpus.png");
+
+    // "By title" once (ascending), then again (descending): the first row's titles change each time.
+    const int titles = gridTop + 30 + 145 + 10;
+    const auto strip = [&] {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        std::vector<COLORREF> pixels = TitleStrip(screen, gridLeft + 23, titles);
+        DeleteObject(screen);
+        return pixels;
+    };
+    const std::vector<COLORREF> byDate = strip();
+    const int labels = (gridRight - gridLeft) / 2 - 170;
+    Click(gridLeft + labels + 70, m_toolbarTop + kToolbar + 20);
+    std::vector<COLORREF> ascending;
+    ASSERT_TRUE(WaitFor([&] { return (ascending = strip()) != byDate; }, kExitTimeout));
+    Save("library-by-title.png");
+    Click(gridLeft + labels + 70, m_toolbarTop + kToolbar + 20);
+    ASSERT_TRUE(WaitFor([&] { return strip() != ascending; }, kExitTimeout));
+    Save("library-by-title-descending.png");
+
+    // The search edit finds one book; the second cell is empty then.
+    Click(m_rect.right - 150, m_toolbarTop + kToolbar / 2);
+    Xdotool(Display(), {"type", "--delay", "20", "MOBY"});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const bool found = coverAt(screen, 0, 0) && !coverAt(screen, 1, 0);
+            DeleteObject(screen);
+            return found;
+        },
+        kExitTimeout));
+    Save("library-found.png");
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(gridLeft + 80), std::to_string(gridTop + 100)});
+    Xdotool(Display(), {"click", "--repeat", "2", "--delay", "80", "1"});
+    // The reading screen takes the pane's place: its "My Library" band goes.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF band = GetBitmapPixel(screen, m_rect.left + 200, m_toolbarTop + kToolbar + 40);
+            DeleteObject(screen);
+            return band != RGB(0xFF, 0xE0, 0x76);
+        },
+        kStartTimeout));
+    Save("library-double-click.png");
+    const std::string option = CloseAndReadOptions(program);
+    const size_t moby = option.find("<Title><![CDATA[Moby-Dick]]></Title>");
+    ASSERT_NE(moby, std::string::npos);
+    const std::string entry = option.substr(moby, option.find("</book>", moby) - moby);
+    EXPECT_NE(entry.find("<IsRecentBook><![CDATA[TRUE]]></IsRecentBook>"), std::string::npos) << entry;
+}
+
 }  // namespace
