@@ -3,9 +3,11 @@
 // Option.xml after the program has closed.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Bitmap.h"
@@ -151,6 +153,41 @@ protected:
         HBITMAP screen = CaptureScreen(Display().c_str());
         SaveBitmapPng(screen, CString::FromUtf8(kBin + "/../Testing/" + name));
         DeleteObject(screen);
+    }
+
+    // Drags the files from a window of their own at the screen's right edge, as from a file manager, and
+    // drops them on the main window's grid.
+    void DropFiles(const std::vector<std::string>& paths) {
+        CProgramRun source(kBin + "/uri_drag_source", paths, {{"DISPLAY", Display()}, {"HOME", m_home}});
+        unsigned long window = 0;
+        ASSERT_TRUE(
+            WaitFor([&] { return (window = FindWindow(Display(), source.Pid(), "Books to drop")) != 0; },
+                    kStartTimeout));
+        const RECT from = WindowRect(Display(), window);
+        const POINT to{(m_rect.left + m_rect.right) / 2, (m_rect.top + m_rect.bottom) / 2};
+        Xdotool(Display(),
+                {"mousemove", "--sync", std::to_string(from.left + 50), std::to_string(from.top + 50)});
+        Xdotool(Display(), {"mousedown", "1"});
+        for (int step = 1; step <= 8; ++step)
+            Xdotool(Display(), {"mousemove", "--sync",
+                                std::to_string(from.left + 50 + (to.x - from.left - 50) * step / 8),
+                                std::to_string(from.top + 50 + (to.y - from.top - 50) * step / 8)});
+        Xdotool(Display(), {"mouseup", "1"});
+        // The source ends when the drop is done.
+        EXPECT_TRUE(source.WaitForExit(kExitTimeout).has_value());
+    }
+
+    std::string BookFolder() const { return m_home + "/Documents/Quor/VelmarkViewer/Book"; }
+
+    // The book folders (named by book id) in the Book folder.
+    std::set<std::string> BookFolders() const {
+        std::set<std::string> ids;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(BookFolder(), error)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_directory() && name != "Config" && name != "tempCover") ids.insert(name);
+        }
+        return ids;
     }
 
     const std::string& Display() const { return m_server.Display(); }
@@ -357,6 +394,17 @@ TEST_F(LibraryScreenTest, KeyboardSelectsAndDeletesABook) {
     EXPECT_EQ(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
 }
 
+// The book ids that Option.xml lists.
+std::set<std::string> BookIds(const std::string& option) {
+    std::set<std::string> ids;
+    const std::string open = "<book_UUID><![CDATA[";
+    for (size_t at = option.find(open); at != std::string::npos; at = option.find(open, at + 1)) {
+        const size_t begin = at + open.size();
+        ids.insert(option.substr(begin, option.find("]]>", begin) - begin));
+    }
+    return ids;
+}
+
 // The titles under the first row's covers as pixels: the first cover's title box and the second's.
 std::vector<COLORREF> TitleStrip(HBITMAP screen, int left, int top) {
     std::vector<COLORREF> strip;
@@ -446,6 +494,58 @@ TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
     ASSERT_NE(moby, std::string::npos);
     const std::string entry = option.substr(moby, option.find("</book>", moby) - moby);
     EXPECT_NE(entry.find("<IsRecentBook><![CDATA[TRUE]]></IsRecentBook>"), std::string::npos) << entry;
+}
+
+// Two books and a folder of two more dragged from another program's window and dropped on the grid: the
+// four come in through the import, once each, and are there again after a restart.
+TEST_F(LibraryScreenTest, FilesAndFolderDroppedFromAnotherProgramAreImportedOnce) {
+    const std::string folder = m_home + "/shelf";
+    std::filesystem::create_directories(folder);
+    for (const char* book : {"trees.epub", "georgia-cfi.epub"})
+        std::filesystem::copy_file(std::string(VELMARK_CORPUS_DIR) + "/" + book, folder + "/" + book);
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitFor([&] { return (m_window = ProgramWindows(program)) != 0; }, kStartTimeout));
+    ASSERT_TRUE(WaitFor([&] { return SmallWindows(program).empty(); }, kStartTimeout));  // the splash
+    m_rect = WindowRect(Display(), m_window);
+    DropFiles({std::string(VELMARK_CORPUS_DIR) + "/moby-dick.epub",
+               std::string(VELMARK_CORPUS_DIR) + "/wasteland.epub", folder});
+    // The batch ends with Option.xml written.
+    ASSERT_TRUE(WaitFor([&] { return BookIds(ReadFile(OptionFile())).size() >= 4; }, kStartTimeout));
+    Save("library-dropped.png");
+    const std::string option = CloseAndReadOptions(program);
+    for (const char* title : {"Moby-Dick", "The Waste Land", "Trees", "Georgia"})
+        EXPECT_NE(option.find(std::string("<Title><![CDATA[") + title + "]]></Title>"), std::string::npos)
+            << title;
+    EXPECT_EQ(BookIds(option).size(), 4u);
+    EXPECT_EQ(BookIds(option), BookFolders());
+}
+
+// Killed outright while it imports many books, the program restarts with a library that holds whole books
+// only: every listed book has its folder with its package, and no folder is left without its entry.
+TEST_F(LibraryScreenTest, KilledDuringAnImportRestartsWithWholeBooksOnly) {
+    std::vector<std::string> books;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMARK_CORPUS_DIR))
+        if (entry.path().extension() == ".epub") books.push_back(entry.path().string());
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitFor([&] { return (m_window = ProgramWindows(program)) != 0; }, kStartTimeout));
+    ASSERT_TRUE(WaitFor([&] { return SmallWindows(program).empty(); }, kStartTimeout));
+    m_rect = WindowRect(Display(), m_window);
+    DropFiles(books);
+    // Some books in, the rest still to come.
+    ASSERT_TRUE(WaitFor([&] { return BookFolders().size() >= 2; }, kStartTimeout));
+    ASSERT_EQ(kill(program.Pid(), SIGKILL), 0);
+    ASSERT_TRUE(program.WaitForExit(kExitTimeout).has_value());
+    ASSERT_LT(BookFolders().size(), books.size());
+
+    CProgramRun again(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(again));
+    Save("library-after-kill.png");
+    const std::string option = CloseAndReadOptions(again);
+    const std::set<std::string> listed = BookIds(option);
+    EXPECT_FALSE(listed.empty());
+    EXPECT_EQ(listed, BookFolders());
+    for (const std::string& id : listed)
+        EXPECT_TRUE(std::filesystem::exists(BookFolder() + "/" + id + "/META-INF/container.xml")) << id;
 }
 
 }  // namespace
