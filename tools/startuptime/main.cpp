@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
     for (const auto& entry : fs::directory_iterator(corpus))
         if (entry.path().extension() == ".epub") samples.push_back(fs::canonical(entry.path()));
     std::sort(samples.begin(), samples.end());
-    for (int i = 0; i < books && i < int(samples.size()); ++i) import.push_back(samples[i].string());
+    // More books than samples: the samples again, each import a new book under an id of its own.
+    for (int i = 0; i < books && !samples.empty(); ++i)
+        import.push_back(samples[size_t(i) % samples.size()].string());
     if (WaitExit(Spawn(import)) != 0) std::fprintf(stderr, "startuptime: some books were not imported\n");
     std::printf("library: %d books\n", int(import.size()) - 1);
 

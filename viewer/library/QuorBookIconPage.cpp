@@ -69,19 +69,24 @@ RECT Widened(const RECT& r, int by) {
     return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
 }
 
-HBITMAP DefaultCoverThumbnail() {
-    HBITMAP source = LoadBitmapFromFile(GetSkinFolder() + u"cover_epub.png");
-    HBITMAP thumb = CreateStretchedBitmap(source, kThumbWidth, kThumbHeight);
-    DeleteObject(source);
-    return thumb;
-}
-
 }  // namespace
 
 CQuorBookIconPage::CQuorBookIconPage() = default;
 
 CQuorBookIconPage::~CQuorBookIconPage() {
+    DeleteObject(m_hDefaultCover);
     DestroyWindow();
+}
+
+// The skin's default cover is read once: a library of hundreds of books without cover files would read it
+// for each.
+HBITMAP CQuorBookIconPage::DefaultCover() {
+    if (!m_hDefaultCover) {
+        HBITMAP source = LoadBitmapFromFile(GetSkinFolder() + u"cover_epub.png");
+        m_hDefaultCover = CreateStretchedBitmap(source, kThumbWidth, kThumbHeight);
+        DeleteObject(source);
+    }
+    return m_hDefaultCover;
 }
 
 BOOL CQuorBookIconPage::CreatePage(CWnd* parent, const RECT& rect) {
@@ -109,7 +114,7 @@ void CQuorBookIconPage::BuildThumbnail(CBookItem& book) {
             book.m_strCoverPath = path;
     }
     if (!thumb) {
-        thumb = DefaultCoverThumbnail();
+        thumb = CreateStretchedBitmap(DefaultCover(), kThumbWidth, kThumbHeight);
         book.m_bDefaultCover = 1;
     }
     if (thumb) book.m_pData = std::make_unique<CCoverThumbnail>(thumb);
@@ -287,23 +292,23 @@ void CQuorBookIconPage::OnRButtonDown(UINT flags, POINT point) {
     ClickSelect(cell, flags);
     m_bDragCandidate = false;
     Invalidate();
-    ShowContextMenu(false);
+    ShowContextMenu();
 }
 
-void CQuorBookIconPage::ShowContextMenu(bool withBookcases) {
+// The bookcases' submenu goes after "Delete". Only the right button opens the menu here (no key is routed
+// to it), so the submenu is always there.
+void CQuorBookIconPage::ShowContextMenu() {
     CBookItemManager* library = theApp.m_pBookItemManager;
     if (m_nHoverBook < 0 || !library) return;
     m_nMenuBook = m_nHoverBook;
     std::unique_ptr<CMenu> menu = CMenu::Load(kMenuShelf);
     CMenu* popup = menu ? menu->GetSubMenu(0) : nullptr;
     if (!popup) return;
-    if (withBookcases) {
-        auto bookcases = std::make_unique<CMenu>();
-        for (int k = 0; k < library->m_nFolderCount; ++k)
-            if (const CBookItem* folder = library->FindFolderByIndex(k))
-                bookcases->AppendMenu(kFirstBookcaseCommand + unsigned(k), folder->m_strName);
-        popup->InsertSubMenu(5, kMoveToBookcase, std::move(bookcases));
-    }
+    auto bookcases = std::make_unique<CMenu>();
+    for (int k = 0; k < library->m_nFolderCount; ++k)
+        if (const CBookItem* folder = library->FindFolderByIndex(k))
+            bookcases->AppendMenu(kFirstBookcaseCommand + unsigned(k), folder->m_strName);
+    popup->InsertSubMenu(5, kMoveToBookcase, std::move(bookcases));
     popup->TrackPopupMenu(this, GetSafeHwnd());
 }
 

@@ -46,9 +46,8 @@ public:
     void OnReadNow();
     // The selected books into bookcase k.
     void OnMoveToBookcase(int folderIndex);
-    // The shelf menu for the book under the pointer; with the bookcases to move the selection into when it
-    // comes from the keyboard. Nothing when no cover is under the pointer.
-    void ShowContextMenu(bool withBookcases);
+    // The shelf menu for the book under the pointer, with the bookcases to move the selection into.
+    void ShowContextMenu();
 
     void OnCommand(unsigned id) override;
     CommandState OnUpdateCommand(unsigned id) override;
@@ -104,6 +103,7 @@ private:
     void ScrollTo(int position);
     void ScrollFocusIntoView();
     void BuildThumbnail(CBookItem& book);
+    HBITMAP DefaultCover();
     void DrawCover(HDC dc, const CBookItem& book, const RECT& cell);
     void DrawStatusBar(HDC dc, int cx, int cy);
     // A point of this page in the library pane's coordinates.
@@ -122,6 +122,7 @@ private:
     RECT m_rcBand{};
     bool m_bFirstLoad = true;
     int m_nClientHeight = 0;
-    int m_nHoverBook = -1;  // library index of the book under the pointer
-    int m_nThumbGrab = -1;  // while the thumb is dragged: where it was caught, from its top
+    int m_nHoverBook = -1;              // library index of the book under the pointer
+    int m_nThumbGrab = -1;              // while the thumb is dragged: where it was caught, from its top
+    HBITMAP m_hDefaultCover = nullptr;  // the default cover at thumbnail size
 };
