@@ -414,8 +414,8 @@ std::vector<COLORREF> TitleStrip(HBITMAP screen, int left, int top) {
 }
 
 // The eighteen sample books as covers; sorted by title both ways from the sort label; found by title with
-// the toolbar's search; the one found opened by a double click, and the reading screen's book is the one
-// the library records as read last.
+// the toolbar's search; the one found opened by a double click (the library records it as read last); the
+// toolbar's buttons switch to the library and back to the book.
 TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
     std::vector<std::string> books;
     for (const auto& entry : std::filesystem::directory_iterator(VELMARK_CORPUS_DIR))
@@ -489,6 +489,21 @@ TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
         },
         kStartTimeout));
     Save("library-double-click.png");
+    // The toolbar's "My Library" button brings the library back (the band again, now below the pane's
+    // current book), its "Read" button the book's screen once more.
+    const auto libraryBand = [&] {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        bool band = false;
+        for (int y = m_toolbarTop + kToolbar; y < m_toolbarTop + kToolbar + 300 && !band; ++y)
+            band = GetBitmapPixel(screen, m_rect.left + 200, y) == RGB(0xFF, 0xE0, 0x76);
+        DeleteObject(screen);
+        return band;
+    };
+    Click(m_rect.left + 96 + 16, m_toolbarTop + 14 + 16);
+    ASSERT_TRUE(WaitFor(libraryBand, kStartTimeout));
+    Save("library-my-library-button.png");
+    Click(m_rect.left + 148 + 16, m_toolbarTop + 14 + 16);
+    ASSERT_TRUE(WaitFor([&] { return !libraryBand(); }, kStartTimeout));
     const std::string option = CloseAndReadOptions(program);
     const size_t moby = option.find("<Title><![CDATA[Moby-Dick]]></Title>");
     ASSERT_NE(moby, std::string::npos);
