@@ -364,6 +364,39 @@ TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
     EXPECT_NE(option.find("<parentName><![CDATA[Default Bookcase]]></parentName>"), std::string::npos);
 }
 
+// The cover's menu (right button): its last item lists the bookcases, and choosing one moves the book there,
+// parent index and name together.
+TEST_F(LibraryScreenTest, CoverMenuMovesTheBookToABookcase) {
+    ImportWithTool({"moby-dick.epub", "trees.epub"});
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(program));
+    CreateBookcase(program, "Essays", 1);
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    const POINT cover{m_rect.left + kPaneWidth + 80, gridTop + 100};
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(cover.x), std::to_string(cover.y)});
+    Xdotool(Display(), {"click", "3"});
+    // The menu's white face over the blue cover, to the right of the pointer.
+    const bool shown = WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF face = GetBitmapPixel(screen, cover.x + 150, cover.y + 12);
+            DeleteObject(screen);
+            return GetRValue(face) > 230 && GetGValue(face) > 230 && GetBValue(face) > 230;
+        },
+        kExitTimeout);
+    Save("library-cover-menu.png");
+    ASSERT_TRUE(shown);
+    // Up from the top wraps to the last item, the bookcases; Right opens them, Down picks the second.
+    // The keys reach the program before the close request that follows them.
+    for (const char* key : {"Up", "Right", "Down", "Return"}) Xdotool(Display(), {"key", key});
+    const std::string option = CloseAndReadOptions(program);
+    const size_t moved = option.find("<parentName><![CDATA[Essays]]></parentName>");
+    ASSERT_NE(moved, std::string::npos) << option;
+    const size_t begin = option.rfind("<book>", moved);
+    const std::string book = option.substr(begin, option.find("</book>", moved) - begin);
+    EXPECT_NE(book.find("<book_parentindex><![CDATA[1]]></book_parentindex>"), std::string::npos) << book;
+}
+
 // The keyboard: Right selects the second cover, Delete asks and, answered Yes, deletes that book only.
 TEST_F(LibraryScreenTest, KeyboardSelectsAndDeletesABook) {
     ImportWithTool({"moby-dick.epub", "trees.epub"});
