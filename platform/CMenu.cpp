@@ -1,5 +1,6 @@
 #include "CMenu.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "Dispatcher.h"
@@ -71,6 +72,22 @@ CString CMenu::GetMenuString(int position) const {
 CMenu* CMenu::GetSubMenu(int position) const {
     if (position < 0 || position >= GetMenuItemCount()) return nullptr;
     return m_items[size_t(position)].popup.get();
+}
+
+void CMenu::AppendMenu(unsigned command, const CString& text) {
+    Item item;
+    item.command = command;
+    item.text = text.Str();
+    m_items.push_back(std::move(item));
+}
+
+void CMenu::InsertSubMenu(int position, const CString& text, std::unique_ptr<CMenu> popup) {
+    Item item;
+    item.flags = resfmt::kMenuPopup;
+    item.text = text.Str();
+    item.popup = std::move(popup);
+    const size_t at = std::min(size_t(std::max(position, 0)), m_items.size());
+    m_items.insert(m_items.begin() + std::ptrdiff_t(at), std::move(item));
 }
 
 // The binding lives as long as the top widget of the menu.

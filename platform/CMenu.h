@@ -24,6 +24,10 @@ public:
     CString GetMenuString(int position) const;
     // The popup at a position, owned by this menu; null when the item is not a popup.
     CMenu* GetSubMenu(int position) const;
+    // A command item at the end (text with "&" for its mnemonic).
+    void AppendMenu(unsigned command, const CString& text);
+    // A popup item at a position (the end when it is past the last item); the menu owns the popup.
+    void InsertSubMenu(int position, const CString& text, std::unique_ptr<CMenu> popup);
 
     // A GtkMenuBar of the top-level items, floating. Before a menu of the bar opens, the owner's
     // OnUpdateCommand enables and checks its commands.

@@ -366,7 +366,11 @@ void CFrameWnd::AllocateCb(GtkWidget*, void* allocation, void* self) {
     ui::Post([frame] { frame->OnSize(frame->m_nClientWidth, frame->m_nClientHeight); }, frame);
 }
 
-void CFrameWnd::DropCb(GtkWidget*, void*, int, int, void* data, unsigned, unsigned, void* self) {
+void CFrameWnd::DropCb(GtkWidget*, void* context, int, int, void* data, unsigned, unsigned time, void* self) {
+    auto* frame = static_cast<CFrameWnd*>(self);
+    if (context == frame->m_pLastDrop && time == frame->m_nLastDropTime) return;
+    frame->m_pLastDrop = context;
+    frame->m_nLastDropTime = time;
     gchar** uris = gtk_selection_data_get_uris(static_cast<GtkSelectionData*>(data));
     std::vector<CString> paths;
     for (gchar** uri = uris; uri && *uri; ++uri)
@@ -375,5 +379,5 @@ void CFrameWnd::DropCb(GtkWidget*, void*, int, int, void* data, unsigned, unsign
             g_free(path);
         }
     g_strfreev(uris);
-    if (!paths.empty()) static_cast<CFrameWnd*>(self)->OnDropFiles(paths);
+    if (!paths.empty()) frame->OnDropFiles(paths);
 }

@@ -106,4 +106,7 @@ private:
     RECT m_rcBeforeFullScreen;
     int m_nClientWidth = -1;
     int m_nClientHeight = -1;
+    // GTK may hand one drop's data over twice: the drop it came with, so that a drop is reported once.
+    void* m_pLastDrop = nullptr;
+    unsigned m_nLastDropTime = 0;
 };

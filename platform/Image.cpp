@@ -23,12 +23,12 @@ void CImage::Draw(HDC dc, int x, int y) const {
     Draw(dc, x, y, GetWidth(), GetHeight());
 }
 
-void CImage::Draw(HDC dc, int x, int y, int width, int height) const {
+void CImage::Draw(HDC dc, int x, int y, int width, int height, double opacity) const {
     if (!m_bitmap || !dc || width <= 0 || height <= 0) return;
     cairo_save(dc);
     cairo_translate(dc, x, y);
     cairo_scale(dc, double(width) / GetWidth(), double(height) / GetHeight());
     cairo_set_source_surface(dc, m_bitmap, 0, 0);
-    cairo_paint(dc);
+    cairo_paint_with_alpha(dc, opacity);
     cairo_restore(dc);
 }

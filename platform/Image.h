@@ -18,8 +18,9 @@ public:
     int GetHeight() const;
     // At its own size with its top-left corner at x, y.
     void Draw(HDC dc, int x, int y) const;
-    // Stretched over the rectangle.
-    void Draw(HDC dc, int x, int y, int width, int height) const;
+    // Stretched over the rectangle; with an opacity below 1 the picture lets what is under it show (a
+    // disabled button is drawn faded).
+    void Draw(HDC dc, int x, int y, int width, int height, double opacity = 1.0) const;
     HBITMAP GetBitmap() const { return m_bitmap; }
 
 private:

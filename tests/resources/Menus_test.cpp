@@ -161,3 +161,23 @@ TEST(Menus, UnknownIdsAndPositionsGiveNothing) {
 }
 
 }  // namespace
+
+// A popup built in the program: items appended, then inserted by position into a menu of the module, or
+// at its end for a position past the last item.
+TEST(Menus, BuiltPopupInsertedByPosition) {
+    std::unique_ptr<CMenu> menu = CMenu::Load(227);
+    ASSERT_NE(menu, nullptr);
+    CMenu* shelf = menu->GetSubMenu(0);
+    auto bookcases = std::make_unique<CMenu>();
+    bookcases->AppendMenu(57000, u"Default Bookcase");
+    bookcases->AppendMenu(57001, u"Poetry");
+    shelf->InsertSubMenu(5, u"Move", std::move(bookcases));
+    auto last = std::make_unique<CMenu>();
+    last->AppendMenu(1, u"One");
+    shelf->InsertSubMenu(99, u"End", std::move(last));
+    std::string out;
+    Outline(*shelf, 0, out);
+    EXPECT_EQ(out,
+              "32782 Read now\n-\n32783 Ebook information\n-\n32787 Delete\nMove\n  57000 Default Bookcase\n"
+              "  57001 Poetry\nEnd\n  1 One\n");
+}

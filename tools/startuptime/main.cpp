@@ -21,6 +21,7 @@
 #include "KnownFolders.h"
 #include "MessageLoop.h"
 #include "ScreenCapture.h"
+#include "ToolbarOnScreen.h"
 
 extern char** environ;
 
@@ -46,20 +47,14 @@ int WaitExit(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The library screen is painted once the main toolbar's dark 60-pixel band lies above the 250-pixel pane
-// in the window at the screen's top-left corner (there is no window manager to move it).
+// The library screen is painted once the main toolbar lies above the 250-pixel pane in the window at the
+// screen's top-left corner (there is no window manager to move it).
 bool LibraryScreenPainted() {
     HBITMAP screen = CaptureScreen();
     if (!screen) return false;
-    const auto dark = [&](int x, int y) {
-        const COLORREF c = GetBitmapPixel(screen, x, y);
-        return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
-    };
-    int top = -1;
-    for (int y = 0; y < 120 && top < 0; ++y)
-        if (dark(600, y)) top = y;
-    bool painted = top >= 0 && dark(600, top + 59) && !dark(600, top + 60) &&
-                   GetBitmapPixel(screen, 249, top + 160) != GetBitmapPixel(screen, 250, top + 160);
+    const int top = FindMainToolbar(screen, 600, 0, 200);
+    const bool painted =
+        top >= 0 && GetBitmapPixel(screen, 249, top + 160) != GetBitmapPixel(screen, 250, top + 160);
     DeleteObject(screen);
     return painted;
 }
@@ -90,7 +85,9 @@ int main(int argc, char** argv) {
     for (const auto& entry : fs::directory_iterator(corpus))
         if (entry.path().extension() == ".epub") samples.push_back(fs::canonical(entry.path()));
     std::sort(samples.begin(), samples.end());
-    for (int i = 0; i < books && i < int(samples.size()); ++i) import.push_back(samples[i].string());
+    // More books than samples: the samples again, each import a new book under an id of its own.
+    for (int i = 0; i < books && !samples.empty(); ++i)
+        import.push_back(samples[size_t(i) % samples.size()].string());
     if (WaitExit(Spawn(import)) != 0) std::fprintf(stderr, "startuptime: some books were not imported\n");
     std::printf("library: %d books\n", int(import.size()) - 1);
 

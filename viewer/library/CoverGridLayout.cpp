@@ -1,6 +1,7 @@
 #include "CoverGridLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace covergrid {
 
@@ -28,6 +29,28 @@ int ContentHeight(int count, int perRow, int cellHeight) {
 
 int MaxScroll(int contentHeight, int clientHeight) {
     return std::max(0, contentHeight - (clientHeight - kStatusBarHeight));
+}
+
+namespace {
+int ThumbHeight(int trackHeight, int contentHeight) {
+    return std::clamp(int(int64_t(trackHeight) * trackHeight / contentHeight), kMinThumbHeight, trackHeight);
+}
+}  // namespace
+
+RECT ScrollThumbRect(int trackHeight, int contentHeight, int position, int clientWidth) {
+    if (trackHeight <= 0 || contentHeight <= trackHeight) return RECT{};
+    const int thumb = ThumbHeight(trackHeight, contentHeight);
+    const int range = contentHeight - trackHeight;
+    const int top = int(int64_t(std::clamp(position, 0, range)) * (trackHeight - thumb) / range);
+    return RECT{clientWidth - kScrollBarWidth, top, clientWidth, top + thumb};
+}
+
+int PositionForThumbTop(int thumbTop, int trackHeight, int contentHeight) {
+    if (trackHeight <= 0 || contentHeight <= trackHeight) return 0;
+    const int travel = trackHeight - ThumbHeight(trackHeight, contentHeight);
+    const int range = contentHeight - trackHeight;
+    if (travel <= 0) return 0;
+    return int(int64_t(std::clamp(thumbTop, 0, travel)) * range / travel);
 }
 
 bool PtInRect(const RECT& rect, POINT point) {

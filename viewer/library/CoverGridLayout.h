@@ -34,6 +34,14 @@ int ContentHeight(int count, int perRow, int cellHeight);
 // The largest scroll position for that content in a client of the given height (status bar below).
 int MaxScroll(int contentHeight, int clientHeight);
 
+// The scroll bar's thumb in a track of trackHeight pixels (the visible height) for content of that height
+// at a scroll position: at least kMinThumbHeight high, its top moving from 0 to the track's end as the
+// position goes from 0 to the largest one. An empty rectangle when the content fits.
+constexpr int kMinThumbHeight = 24;
+RECT ScrollThumbRect(int trackHeight, int contentHeight, int position, int clientWidth);
+// The scroll position that puts the thumb's top at thumbTop (the inverse of the above), within the range.
+int PositionForThumbTop(int thumbTop, int trackHeight, int contentHeight);
+
 bool PtInRect(const RECT& rect, POINT point);
 // The rectangle spanned by two points, left <= right and top <= bottom.
 RECT NormaliseRect(POINT a, POINT b);

@@ -8,6 +8,8 @@
 #include "BitmapFile.h"
 #include "BookReading.h"
 #include "BookSort.h"
+#include "CMenu.h"
+#include "CommandIds.h"
 #include "CoverGridLayout.h"
 #include "CoverThumbnail.h"
 #include "DlgDel.h"
@@ -36,6 +38,11 @@ constexpr unsigned kStrDeleteMany = 344;
 constexpr unsigned kStrDeleteOne = 345;
 constexpr unsigned kStrNotFound = 346;
 constexpr unsigned kStrMainTitle = 190;
+constexpr unsigned kMenuShelf = 227;
+constexpr unsigned kFirstBookcaseCommand = 57000;
+constexpr unsigned kLastBookcaseCommand = 58000;
+constexpr char16_t kMoveToBookcase[] = u"서재 이동하기";
+constexpr int kWheelStep = 80;
 
 // A book's cover thumbnail, kept in its library entry for the run.
 class CCoverThumbnail : public CBookItemData {
@@ -62,19 +69,24 @@ RECT Widened(const RECT& r, int by) {
     return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
 }
 
-HBITMAP DefaultCoverThumbnail() {
-    HBITMAP source = LoadBitmapFromFile(GetSkinFolder() + u"cover_epub.png");
-    HBITMAP thumb = CreateStretchedBitmap(source, kThumbWidth, kThumbHeight);
-    DeleteObject(source);
-    return thumb;
-}
-
 }  // namespace
 
 CQuorBookIconPage::CQuorBookIconPage() = default;
 
 CQuorBookIconPage::~CQuorBookIconPage() {
+    DeleteObject(m_hDefaultCover);
     DestroyWindow();
+}
+
+// The skin's default cover is read once: a library of hundreds of books without cover files would read it
+// for each.
+HBITMAP CQuorBookIconPage::DefaultCover() {
+    if (!m_hDefaultCover) {
+        HBITMAP source = LoadBitmapFromFile(GetSkinFolder() + u"cover_epub.png");
+        m_hDefaultCover = CreateStretchedBitmap(source, kThumbWidth, kThumbHeight);
+        DeleteObject(source);
+    }
+    return m_hDefaultCover;
 }
 
 BOOL CQuorBookIconPage::CreatePage(CWnd* parent, const RECT& rect) {
@@ -102,7 +114,7 @@ void CQuorBookIconPage::BuildThumbnail(CBookItem& book) {
             book.m_strCoverPath = path;
     }
     if (!thumb) {
-        thumb = DefaultCoverThumbnail();
+        thumb = CreateStretchedBitmap(DefaultCover(), kThumbWidth, kThumbHeight);
         book.m_bDefaultCover = 1;
     }
     if (thumb) book.m_pData = std::make_unique<CCoverThumbnail>(thumb);
@@ -121,7 +133,7 @@ void CQuorBookIconPage::LoadBookItems(CBookItem* folder) {
         if (!book->m_pData) BuildThumbnail(*book);
     ApplyCurrentSort();
     m_bFirstLoad = false;
-    Invalidate();
+    ScrollTo(m_nScrollPos);  // fewer covers may end above the old position
 }
 
 void CQuorBookIconPage::ApplyCurrentSort() {
@@ -133,6 +145,12 @@ void CQuorBookIconPage::ApplyCurrentSort() {
 
 int CQuorBookIconPage::PerRow() const {
     return CellsPerRow(GetClientRect().right, m_nCellWidth);
+}
+
+std::vector<RECT> CQuorBookIconPage::CoverRects() const {
+    std::vector<RECT> covers;
+    for (const CBookItem* book : m_arrBooks) covers.push_back(ToRect(book->m_rcLayout[0]));
+    return covers;
 }
 
 int CQuorBookIconPage::CellOf(int libraryIndex) const {
@@ -177,17 +195,11 @@ void CQuorBookIconPage::ClickSelect(int cell, UINT flags) {
 }
 
 void CQuorBookIconPage::OnLButtonDown(UINT flags, POINT point) {
-    if (theApp.m_bImporting) return;
+    if (theApp.m_bImporting || PressScrollBar(point)) return;
     m_bButtonDown = true;
     m_bBandActive = m_bDragCandidate = false;
     m_ptPress = point;
-    const int cell = HitCell(
-        [&] {
-            std::vector<RECT> covers;
-            for (const CBookItem* book : m_arrBooks) covers.push_back(ToRect(book->m_rcLayout[0]));
-            return covers;
-        }(),
-        point);
+    const int cell = HitCell(CoverRects(), point);
     if (cell >= 0)
         ClickSelect(cell, flags);
     else
@@ -211,8 +223,13 @@ void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
         if (pages) pages->m_InfoPage.TrackBookDrag(ToPane(point));
         return;
     }
-    std::vector<RECT> covers;
-    for (const CBookItem* book : m_arrBooks) covers.push_back(ToRect(book->m_rcLayout[0]));
+    if (m_nThumbGrab >= 0 && (flags & MK_LBUTTON)) {
+        const RECT client = GetClientRect();
+        const int content = ContentHeight(int(m_arrBooks.size()), PerRow(), m_nCellHeight);
+        ScrollTo(PositionForThumbTop(point.y - m_nThumbGrab, client.bottom - kStatusBarHeight, content));
+        return;
+    }
+    const std::vector<RECT> covers = CoverRects();
     if (!(flags & MK_LBUTTON)) {
         m_bButtonDown = m_bBandActive = m_bDragCandidate = false;
         m_rcBand = RECT{};
@@ -232,6 +249,7 @@ void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
     }
     const int cell = HitCell(covers, point);
     const int hover = cell >= 0 ? m_arrBooks[cell]->m_nIndex : -1;
+    m_nHoverBook = hover;
     if (cell >= 0)
         SetToolTipText(m_arrBooks[cell]->m_strTitle);
     else
@@ -249,9 +267,135 @@ void CQuorBookIconPage::OnLButtonUp(UINT, POINT point) {
         pages->m_InfoPage.DropBooks(ToPane(point));
         return;
     }
+    m_nThumbGrab = -1;
     m_bButtonDown = m_bBandActive = m_bDragCandidate = false;
     m_rcBand = RECT{};
     Invalidate();
+}
+
+void CQuorBookIconPage::OnLButtonDblClk(UINT, POINT point) {
+    if (theApp.m_bImporting) return;
+    const int cell = HitCell(CoverRects(), point);
+    if (cell < 0) return;
+    m_nMenuBook = m_arrBooks[cell]->m_nIndex;
+    OnReadNow();
+}
+
+// The press selects as a left press would (a selected cover keeps a multiple selection); the menu follows.
+void CQuorBookIconPage::OnRButtonDown(UINT flags, POINT point) {
+    m_bButtonDown = m_bBandActive = m_bDragCandidate = false;
+    if (theApp.m_bImporting) return;
+    const int cell = HitCell(CoverRects(), point);
+    if (cell < 0) return;
+    m_nHoverBook = m_arrBooks[cell]->m_nIndex;
+    m_nHoverCell = cell;
+    ClickSelect(cell, flags);
+    m_bDragCandidate = false;
+    Invalidate();
+    ShowContextMenu();
+}
+
+// The bookcases' submenu goes after "Delete". Only the right button opens the menu here (no key is routed
+// to it), so the submenu is always there.
+void CQuorBookIconPage::ShowContextMenu() {
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    if (m_nHoverBook < 0 || !library) return;
+    m_nMenuBook = m_nHoverBook;
+    std::unique_ptr<CMenu> menu = CMenu::Load(kMenuShelf);
+    CMenu* popup = menu ? menu->GetSubMenu(0) : nullptr;
+    if (!popup) return;
+    auto bookcases = std::make_unique<CMenu>();
+    for (int k = 0; k < library->m_nFolderCount; ++k)
+        if (const CBookItem* folder = library->FindFolderByIndex(k))
+            bookcases->AppendMenu(kFirstBookcaseCommand + unsigned(k), folder->m_strName);
+    popup->InsertSubMenu(5, kMoveToBookcase, std::move(bookcases));
+    popup->TrackPopupMenu(this, GetSafeHwnd());
+}
+
+CommandState CQuorBookIconPage::OnUpdateCommand(unsigned id) {
+    CommandState state;
+    // The book information dialog does not exist yet.
+    if (id == ID_SHELF_BOOK_INFO) state.enabled = false;
+    if (id == ID_SHELF_READ_NOW) state.enabled = m_arrSelected.size() < 2;
+    return state;
+}
+
+void CQuorBookIconPage::OnCommand(unsigned id) {
+    if (id == ID_SHELF_READ_NOW)
+        OnReadNow();
+    else if (id == ID_SHELF_DELETE)
+        OnDeleteBook();
+    else if (id >= kFirstBookcaseCommand && id <= kLastBookcaseCommand)
+        OnMoveToBookcase(int(id - kFirstBookcaseCommand));
+}
+
+void CQuorBookIconPage::OnReadNow() {
+    CPageManager* pages = theApp.m_pPageManager;
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    CBookItem* book = library && m_nMenuBook >= 0 ? library->GetBookAt(m_nMenuBook) : nullptr;
+    if (!pages || !book) return;
+    pages->m_ToolBarPage.m_strReadingSearch.Empty();
+    pages->m_ToolBarPage.SwitchSearchToReading();
+    m_pLastOpenedBook = pages->m_InfoPage.m_pLastOpenedBook = book;
+    OpenBookForReading(book);
+    m_nMenuBook = -1;
+}
+
+void CQuorBookIconPage::OnMoveToBookcase(int folderIndex) {
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    CPageManager* pages = theApp.m_pPageManager;
+    if (!library || !pages) return;
+    MoveBooksToBookcase(*library, BooksAtIndices(*library, m_arrSelected), folderIndex);
+    LoadBookItems(library->FindFolderByIndex(pages->m_InfoPage.m_nSelectedFolder));
+    m_arrSelected.clear();
+    pages->m_InfoPage.Invalidate();
+}
+
+void CQuorBookIconPage::OnMouseWheel(UINT, short delta, POINT) {
+    if (!ScrollBarShown() || delta == 0) return;
+    const int step = delta < 0 ? kWheelStep : -kWheelStep;
+    const int before = m_nScrollPos;
+    ScrollTo(m_nScrollPos + step);
+    // A band being drawn keeps its start on the same cover.
+    if (m_bBandActive) m_ptPress.y -= m_nScrollPos - before;
+}
+
+void CQuorBookIconPage::OnSize(int width, int height) {
+    CQuorBasePage::OnSize(width, height);
+    ScrollTo(m_nScrollPos);
+}
+
+bool CQuorBookIconPage::ScrollBarShown() const {
+    return ThumbRect().bottom > 0;
+}
+
+RECT CQuorBookIconPage::ThumbRect() const {
+    const RECT client = GetClientRect();
+    const int content = ContentHeight(int(m_arrBooks.size()), PerRow(), m_nCellHeight);
+    return ScrollThumbRect(client.bottom - kStatusBarHeight, content, m_nScrollPos, client.right);
+}
+
+void CQuorBookIconPage::DrawScrollBar(HDC dc, int cx, int cy) {
+    const RECT thumb = ThumbRect();
+    if (thumb.bottom <= 0) return;
+    FillSolidRect(dc, RECT{cx - kScrollBarWidth, 0, cx, cy - kStatusBarHeight}, RGB(0xF0, 0xF0, 0xF0));
+    FillSolidRect(dc, RECT{thumb.left + 3, thumb.top + 2, thumb.right - 3, thumb.bottom - 2},
+                  m_nThumbGrab >= 0 ? RGB(0x8C, 0x8C, 0x8C) : RGB(0xC1, 0xC1, 0xC1));
+}
+
+bool CQuorBookIconPage::PressScrollBar(POINT point) {
+    const RECT client = GetClientRect();
+    const RECT thumb = ThumbRect();
+    if (thumb.bottom <= 0 || point.x < thumb.left || point.y >= client.bottom - kStatusBarHeight)
+        return false;
+    if (point.y >= thumb.top && point.y < thumb.bottom)
+        m_nThumbGrab = point.y - thumb.top;
+    else if (point.y < thumb.top)
+        ScrollPageUp();
+    else
+        ScrollPageDown();
+    Invalidate();
+    return true;
 }
 
 void CQuorBookIconPage::EndBookDrag() {
@@ -414,7 +558,7 @@ void CQuorBookIconPage::SearchBooks(const CString& text) {
         MessageBox(nullptr, LoadResString(kStrNotFound), LoadResString(kStrMainTitle));
     else
         m_arrBooks = kept;
-    Invalidate();
+    ScrollTo(m_nScrollPos);
 }
 
 // Enter: the one selected book opens in the reading screen that fits its layout.
@@ -507,6 +651,7 @@ void CQuorBookIconPage::DrawContents(HDC dc, int, int, int cx, int cy) {
             DrawSkin(dc, "bookbg_selected", r.left, r.top, r.right - r.left, r.bottom - r.top);
         }
     if (m_bBandActive) DrawRectOutline(dc, m_rcBand, 2, RGB(0x7E, 0xB8, 0xE5));
+    DrawScrollBar(dc, cx, cy);
     DrawStatusBar(dc, cx, cy);
 }
 

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "BookItem.h"
+#include "CommandTarget.h"
 #include "QuorBasePage.h"
 
-class CQuorBookIconPage : public CQuorBasePage {
+class CQuorBookIconPage : public CQuorBasePage, public CCommandTarget {
 public:
     CQuorBookIconPage();
     ~CQuorBookIconPage() override;
@@ -41,6 +42,15 @@ public:
     void CutBooks();
     void PasteBooks();
     void ReadSelectedBook();
+    // The book under the pointer (m_nMenuBook): opened, or shown again when it is the book open already.
+    void OnReadNow();
+    // The selected books into bookcase k.
+    void OnMoveToBookcase(int folderIndex);
+    // The shelf menu for the book under the pointer, with the bookcases to move the selection into.
+    void ShowContextMenu();
+
+    void OnCommand(unsigned id) override;
+    CommandState OnUpdateCommand(unsigned id) override;
 
     void DrawContents(HDC graphics, int x, int y, int cx, int cy) override;
     void DrawAltContents(HDC graphics, int x, int y, int cx, int cy) override;
@@ -66,10 +76,24 @@ protected:
     void OnLButtonDown(UINT flags, POINT point) override;
     void OnMouseMove(UINT flags, POINT point) override;
     void OnLButtonUp(UINT flags, POINT point) override;
+    void OnLButtonDblClk(UINT flags, POINT point) override;
+    void OnRButtonDown(UINT flags, POINT point) override;
+    void OnMouseWheel(UINT flags, short delta, POINT point) override;
+    void OnSize(int width, int height) override;
 
 private:
     int PerRow() const;
     int CellOf(int libraryIndex) const;
+    // The cover rectangles as last painted, in display order.
+    std::vector<RECT> CoverRects() const;
+    // The scroll bar at the right edge, painted while the covers do not fit: the thumb, and the content
+    // height and visible height it is measured against.
+    bool ScrollBarShown() const;
+    RECT ThumbRect() const;
+    void DrawScrollBar(HDC dc, int cx, int cy);
+    // A press on the bar: the thumb is caught for a drag, the track pages up or down. False when the press
+    // is not on the bar.
+    bool PressScrollBar(POINT point);
     void SelectCells(const std::vector<int>& cells);
     void SelectOnly(int cell);
     void ClickSelect(int cell, UINT flags);
@@ -79,6 +103,7 @@ private:
     void ScrollTo(int position);
     void ScrollFocusIntoView();
     void BuildThumbnail(CBookItem& book);
+    HBITMAP DefaultCover();
     void DrawCover(HDC dc, const CBookItem& book, const RECT& cell);
     void DrawStatusBar(HDC dc, int cx, int cy);
     // A point of this page in the library pane's coordinates.
@@ -97,4 +122,7 @@ private:
     RECT m_rcBand{};
     bool m_bFirstLoad = true;
     int m_nClientHeight = 0;
+    int m_nHoverBook = -1;              // library index of the book under the pointer
+    int m_nThumbGrab = -1;              // while the thumb is dragged: where it was caught, from its top
+    HBITMAP m_hDefaultCover = nullptr;  // the default cover at thumbnail size
 };

@@ -1,6 +1,7 @@
 #include "QuorInfoPage.h"
 
 #include "App.h"
+#include "CMenu.h"
 #include "CommandIds.h"
 #include "CoverGridLayout.h"
 #include "DlgDel.h"
@@ -24,6 +25,9 @@ constexpr unsigned kStrCurrentBook = 299;
 constexpr unsigned kStrDeleteBookcase = 351;
 constexpr unsigned kStrDefaultBookcase = 386;
 constexpr unsigned kStrMainTitle = 190;
+constexpr unsigned kMenuBookcase = 230;
+constexpr unsigned kMenuDefaultBookcase = 253;
+constexpr unsigned kMenuLibraryRow = 254;
 
 void DrawSkinAt(HDC dc, std::string_view name, int x, int y, int w, int h) {
     if (CImage* image = GetSkinImage(SkinId(name), theApp.m_pImageCache); image && image->IsLoaded())
@@ -224,6 +228,24 @@ void CQuorInfoPage::OnMouseMove(UINT, POINT point) {
         m_nHotBookcase = hot;
         Invalidate();
     }
+}
+
+// The menu acts on the row it was opened on; the shelf on show stays until a command changes it.
+void CQuorInfoPage::OnRButtonDown(UINT, POINT point) {
+    if (!m_bExpanded) return;
+    const int folder = BookcaseAt(point);
+    if (folder < 0 && !covergrid::PtInRect(m_rcLibraryRow, point)) return;
+    m_nMenuBookcase = folder;
+    const unsigned id = folder < 0 ? kMenuLibraryRow : folder == 0 ? kMenuDefaultBookcase : kMenuBookcase;
+    std::unique_ptr<CMenu> menu = CMenu::Load(id);
+    if (CMenu* popup = menu ? menu->GetSubMenu(0) : nullptr) popup->TrackPopupMenu(this, GetSafeHwnd());
+    Invalidate();
+}
+
+void CQuorInfoPage::OnCommand(unsigned id) {
+    if (id == ID_RENAME_BOOKCASE) m_nHotBookcase = m_nMenuBookcase;
+    if (id == ID_DELETE_BOOKCASE) m_nSelectedFolder = m_nMenuBookcase;
+    SendMessage(WM_COMMAND, id);
 }
 
 LRESULT CQuorInfoPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

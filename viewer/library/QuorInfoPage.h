@@ -3,9 +3,10 @@
 #pragma once
 
 #include "BookItem.h"
+#include "CommandTarget.h"
 #include "QuorBasePage.h"
 
-class CQuorInfoPage : public CQuorBasePage {
+class CQuorInfoPage : public CQuorBasePage, public CCommandTarget {
 public:
     CQuorInfoPage();
     ~CQuorInfoPage() override;
@@ -29,6 +30,8 @@ public:
     void TrackBookDrag(POINT point);
     void DropBooks(POINT point);
     void OnRenameBookcase();
+    // The commands of the pane's menus.
+    void OnCommand(unsigned id) override;
 
     void DrawContents(HDC graphics, int x, int y, int cx, int cy) override;
     void DrawAltContents(HDC graphics, int x, int y, int cx, int cy) override;
@@ -49,6 +52,8 @@ protected:
     bool OnPaint(HDC dc) override;
     void OnLButtonDown(UINT flags, POINT point) override;
     void OnMouseMove(UINT flags, POINT point) override;
+    // The menu of the "My Library" row or of a bookcase row.
+    void OnRButtonDown(UINT flags, POINT point) override;
 
 private:
     // Shows the bookcase (every book for null) in the my-books page under its heading.
@@ -59,4 +64,5 @@ private:
     RECT m_rcImportButton{};
     RECT m_rcCreateButton{};
     RECT m_rcFoldHandle{};
+    int m_nMenuBookcase = -1;  // the row the menu was opened on: -1 "My Library", else a bookcase
 };

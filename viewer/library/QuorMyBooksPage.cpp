@@ -60,6 +60,8 @@ void CQuorMyBooksPage::ReloadBookPages(int, int which, CBookItem* folder) {
     if (which != 1) m_BookListPage.LoadBookItems(folder);
     if (which != 0) m_BookIconPage.LoadBookItems(folder);
     if (m_pOwnerView) m_pOwnerView->SendMessage(WM_RELAYOUT_PAGES, 1);
+    // The layout puts the page back in place; its heading is drawn again with it.
+    Invalidate();
 }
 
 // A second press on the current sort turns its direction; another sort keeps the direction it had.

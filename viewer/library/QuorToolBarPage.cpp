@@ -1,43 +1,293 @@
 #include "QuorToolBarPage.h"
 
 #include "App.h"
+#include "Image.h"
+#include "Keyboard.h"
+#include "LibrarySkin.h"
+#include "MessageBox.h"
+#include "PageManager.h"
+#include "PrivateMessages.h"
+#include "ResourceModule.h"
+#include "TextDraw.h"
+
+using namespace toolbar;
+
+namespace {
+
+constexpr unsigned kStrMainTitle = 190;
+constexpr unsigned kStrPageCounting = 350;
+constexpr unsigned kStrSearchEbook = 356;
+constexpr unsigned kStrSearchDocument = 357;
+// Tool tips of buttons 1 to 9.
+constexpr unsigned kToolTips[kButtonCount] = {103, 138, 104, 389, 115, 143, 147, 148, 144};
+// Disabled buttons are drawn faded.
+constexpr double kDisabledOpacity = 0.35;
+
+void DrawSkin(HDC dc, std::string_view name, const RECT& r, double opacity = 1.0) {
+    CImage* image = GetSkinImage(SkinId(name), theApp.m_pImageCache);
+    if (image && image->IsLoaded())
+        image->Draw(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, opacity);
+}
+
+RECT Widened(const RECT& r, int by) {
+    return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
+}  // namespace
 
 CQuorToolBarPage::CQuorToolBarPage() = default;
 
 CQuorToolBarPage::~CQuorToolBarPage() {
+    m_edtSearch.Detach();
     DestroyWindow();
 }
 
 BOOL CQuorToolBarPage::CreatePage(CWnd* parent, const RECT& rect) {
-    return CreatePageWindow(parent, rect);
+    if (!CreatePageWindow(parent, rect) || !m_edtSearch.Create(*this, RECT{0, 0, 190, 18})) return 0;
+    m_edtSearch.m_onEnter = [this] { OnSearch(); };
+    m_edtSearch.m_onKeyUp = [this](unsigned key) {
+        if (key == 0x08 || key == unsigned(VK_DELETE)) OnSearchTextCleared();
+        if (key == unsigned(VK_F1)) OnHelp();
+    };
+    ShowSearchHint();
+    RecalcLayout();
+    return 1;
 }
 
-void CQuorToolBarPage::RecalcLayout() {}
+void CQuorToolBarPage::RecalcLayout() {
+    const RECT client = GetClientRect();
+    const int x = client.right - 240, y = client.bottom / 2 - 9;
+    m_edtSearch.MoveWindow(RECT{x, y, x + 190, y + 18});
+}
 
-void CQuorToolBarPage::OnMyLibrary() {}
+void CQuorToolBarPage::OnSize(int width, int height) {
+    CQuorBasePage::OnSize(width, height);
+    RecalcLayout();
+}
 
-void CQuorToolBarPage::OnReadBook() {}
+bool CQuorToolBarPage::OnReadingScreen() const {
+    const CPageManager* pages = theApp.m_pPageManager;
+    const int kind = pages ? pages->m_nPageKind : PAGE_KIND_LIBRARY;
+    return kind == PAGE_KIND_READING || kind == PAGE_KIND_FIXED_READING;
+}
+
+// The hint names what the edit searches on the screen on show.
+void CQuorToolBarPage::ShowSearchHint() {
+    const unsigned hint = OnReadingScreen() ? kStrSearchDocument : kStrSearchEbook;
+    if (hint == m_nHint) return;
+    m_nHint = hint;
+    m_edtSearch.SetHint(LoadResString(hint));
+}
+
+void CQuorToolBarPage::OnImport() {
+    theApp.OnFileOpen();
+}
+
+void CQuorToolBarPage::OnMyLibrary() {
+    CPageManager* pages = theApp.m_pPageManager;
+    if (!pages || m_nScreenButton == kMyLibrary) return;
+    pages->m_ShowBookPage.SaveReadingPosition();
+    CQuorInfoPage& pane = pages->m_InfoPage;
+    if (pane.m_nSelectedFolder < 0 || pane.m_nFocusedRow == 7)
+        pane.RefreshLibrary();
+    else
+        pane.SelectBookcase(pane.m_nSelectedFolder);
+    m_nScreenButton = kMyLibrary;
+    SwitchSearchToLibrary();
+    Invalidate();
+}
+
+// Back to the reading screen of the book open there; nothing before a book has been opened.
+void CQuorToolBarPage::OnReadBook() {
+    CPageManager* pages = theApp.m_pPageManager;
+    if (!pages || m_nScreenButton == kRead) return;
+    CQuorShowBookPage& page = pages->m_ShowBookPage;
+    CBookItem* book = page.m_pCurrentBook;
+    if (!book) return;
+    m_nScreenButton = kRead;
+    if (page.IsFixedLayout(book)) {
+        pages->ShowPage(PAGE_KIND_FIXED_READING);
+    } else {
+        pages->ShowPage(PAGE_KIND_READING);
+        CQuorShowSpecPage& panel = pages->m_ShowSpecPage;
+        panel.m_bOpen = 0;
+        panel.GetTocTree()->ShowWindow(SW_HIDE);
+        if (panel.m_pOwnerView) panel.m_pOwnerView->SendMessage(WM_PAGE_SWITCHED);
+        page.Invalidate();
+    }
+    SwitchSearchToReading();
+    Invalidate();
+}
 
 void CQuorToolBarPage::OnAbout() {
     theApp.OnAppAbout();
+    Invalidate();
 }
 
 void CQuorToolBarPage::OnHelp() {
     theApp.OpenHelp();
+    Invalidate();
 }
 
+// The settings dialog does not exist yet: the button is drawn disabled and does nothing.
 void CQuorToolBarPage::OnSetting() {}
 
-void CQuorToolBarPage::OnViewThumbnail() {}
+void CQuorToolBarPage::OnViewThumbnail() {
+    CPageManager* pages = theApp.m_pPageManager;
+    if (!pages || OnReadingScreen()) return;
+    m_nViewType = 2;
+    pages->m_MyBooksPage.SetViewMode(1);
+    Invalidate();
+}
 
-void CQuorToolBarPage::OnViewList() {}
+void CQuorToolBarPage::OnViewList() {
+    CPageManager* pages = theApp.m_pPageManager;
+    if (!pages || OnReadingScreen()) return;
+    m_nViewType = 1;
+    pages->m_MyBooksPage.SetViewMode(0);
+    Invalidate();
+}
+
+void CQuorToolBarPage::OnSearch() {
+    CPageManager* pages = theApp.m_pPageManager;
+    if (!pages) return;
+    CQuorShowBookPage& page = pages->m_ShowBookPage;
+    if (page.IsCounting()) {
+        MessageBox(GetSafeHwnd(), LoadResString(kStrPageCounting), LoadResString(kStrMainTitle));
+        return;
+    }
+    const CString text = m_edtSearch.GetText();
+    if (!OnReadingScreen()) {
+        // The detail list has no rows yet: the grid is filtered whichever view is on show.
+        pages->m_MyBooksPage.m_BookIconPage.SearchBooks(text);
+    } else {
+        if (!page.IsBookOpen()) return;
+        page.ShowSearchProgress(text);
+        theApp.m_EpubViewerController.Search(text);
+    }
+    Invalidate();
+}
+
+void CQuorToolBarPage::OnSearchTextCleared() {
+    CPageManager* pages = theApp.m_pPageManager;
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    if (!pages || !library || !m_edtSearch.GetText().IsEmpty() || OnReadingScreen()) return;
+    const CQuorInfoPage& pane = pages->m_InfoPage;
+    CBookItem* folder =
+        pane.m_nFocusedRow != 7 ? library->FindFolderByIndex(pane.m_nSelectedFolder) : nullptr;
+    pages->m_MyBooksPage.ReloadBookPages(0, 2, folder);
+}
+
+void CQuorToolBarPage::SwitchSearchToReading() {
+    const CString text = m_edtSearch.GetText();
+    if (!text.IsEmpty()) m_strLibrarySearch = text;
+    m_edtSearch.SetText(m_strReadingSearch);
+    m_strReadingSearch.Empty();
+    ShowSearchHint();
+}
+
+void CQuorToolBarPage::SwitchSearchToLibrary() {
+    const CString text = m_edtSearch.GetText();
+    if (!text.IsEmpty()) m_strReadingSearch = text;
+    m_edtSearch.SetText(CString());
+    ShowSearchHint();
+}
+
+void CQuorToolBarPage::OnMouseMove(UINT, POINT point) {
+    const RECT client = GetClientRect();
+    const int hit = HitButton(point, client.right, client.bottom);
+    const int hot = hit >= kImport && hit <= kSetting ? hit : -1;
+    if (hit != kNone)
+        SetToolTipText(LoadResString(kToolTips[hit - 1]));
+    else
+        HideToolTip();
+    m_nHitButton = hit;
+    if (hot != m_nPressedButton) {
+        m_nPressedButton = hot;
+        Invalidate();
+    }
+}
+
+void CQuorToolBarPage::OnLButtonDown(UINT, POINT point) {
+    const RECT client = GetClientRect();
+    m_nHitButton = HitButton(point, client.right, client.bottom);
+    if (!IsEnabled(m_nHitButton, OnReadingScreen())) {
+        Invalidate();
+        return;
+    }
+    switch (m_nHitButton) {
+        case kImport:
+            OnImport();
+            break;
+        case kMyLibrary:
+            OnMyLibrary();
+            break;
+        case kRead:
+            OnReadBook();
+            break;
+        case kAbout:
+            OnAbout();
+            break;
+        case kHelp:
+            OnHelp();
+            break;
+        case kViewList:
+            OnViewList();
+            break;
+        case kViewThumbnail:
+            OnViewThumbnail();
+            break;
+        case kSearch:
+            OnSearch();
+            break;
+        default:
+            break;
+    }
+    Invalidate();
+}
 
 bool CQuorToolBarPage::OnPaint(HDC dc) {
     PaintBuffered(dc, RGB(0x3C, 0x46, 0x57));
     return false;
 }
 
-void CQuorToolBarPage::DrawContents(HDC, int, int, int, int) {}
+void CQuorToolBarPage::DrawButton(HDC dc, int button, const char* image, bool enabled) {
+    const RECT client = GetClientRect();
+    DrawSkin(dc, image, ButtonRect(button, client.right, client.bottom), enabled ? 1.0 : kDisabledOpacity);
+}
+
+void CQuorToolBarPage::DrawContents(HDC dc, int, int, int cx, int cy) {
+    ShowSearchHint();
+    DrawSkin(dc, "toolbar_bg", RECT{0, 0, cx, kHeight});
+    DrawLine(dc, 0, 0.5, cx, 0.5, 1, RGB(197, 197, 197));
+    DrawLine(dc, 0, 57.5, cx, 57.5, 1, RGB(108, 108, 108));
+    DrawLine(dc, 0, 58.5, cx, 58.5, 1, RGB(132, 134, 138));
+    DrawLine(dc, 0, 59.5, cx, 59.5, 1, RGB(155, 158, 162));
+    const bool reading = OnReadingScreen();
+    if (m_nPressedButton >= kImport && m_nPressedButton <= kSetting && IsEnabled(m_nPressedButton, reading))
+        DrawSkin(dc, "iconbutton_32_focus", Widened(ButtonRect(m_nPressedButton, cx, cy), 3));
+    if (m_nScreenButton == kMyLibrary || m_nScreenButton == kRead)
+        DrawSkin(dc, "HighLight", Widened(ButtonRect(m_nScreenButton, cx, cy), 3));
+    DrawButton(dc, kImport, "AddBook", true);
+    DrawButton(dc, kMyLibrary, "MyBooks", true);
+    DrawButton(dc, kRead, "ShowBooks", true);
+    DrawButton(dc, kSetting, "Setting", IsEnabled(kSetting, reading));
+    DrawButton(dc, kHelp, "Print", true);
+    DrawButton(dc, kAbout, "BookHub", true);
+    DrawSkin(dc, "Separator", RECT{72, 15, 77, 47});
+    DrawSkin(dc, "Separator", RECT{200, 15, 205, 47});
+    DrawSkin(dc, m_edtSearch.HasFocus() ? "search_bg_selected" : "Search",
+             RECT{cx - 250, cy / 2 - 12, cx - 20, cy / 2 + 13});
+    const RECT search = ButtonRect(kSearch, cx, cy);
+    DrawSkin(dc, "magnifier", RECT{search.left + 4, search.top + 4, search.left + 20, search.top + 20});
+    if (reading) {
+        DrawButton(dc, kViewThumbnail, "IconButton_disable", true);
+        DrawButton(dc, kViewList, "ListButton_disable", true);
+    } else {
+        DrawButton(dc, kViewThumbnail, m_nViewType == 2 ? "IconButton_Down" : "IconButton_Up", true);
+        DrawButton(dc, kViewList, m_nViewType == 1 ? "ListButton_Down" : "ListButton_Up", true);
+    }
+}
 
 void CQuorToolBarPage::DrawAltContents(HDC graphics, int x, int y, int cx, int cy) {
     EmptyPageSlot(graphics, x, y, cx, cy);

@@ -108,3 +108,24 @@ TEST(CoverGridLayout, RangesWalkFromTheAnchor) {
     EXPECT_EQ(RangeCells(5, 3), (std::vector<int>{5, 4, 3}));
     EXPECT_EQ(RangeCells(4, 4), (std::vector<int>{4}));
 }
+
+// The painted scroll bar: a track as high as the visible covers, a thumb in proportion to the content.
+TEST(CoverGridLayout, ScrollThumbFollowsThePositionAndBack) {
+    // 600 of 2400 pixels in view: a quarter of the track, moving over the other 450.
+    EXPECT_EQ(ScrollThumbRect(600, 2400, 0, 800).top, 0);
+    EXPECT_EQ(ScrollThumbRect(600, 2400, 0, 800).bottom, 150);
+    EXPECT_EQ(ScrollThumbRect(600, 2400, 0, 800).left, 800 - kScrollBarWidth);
+    EXPECT_EQ(ScrollThumbRect(600, 2400, 1800, 800).top, 450);
+    EXPECT_EQ(ScrollThumbRect(600, 2400, 9999, 800).top, 450);  // past the end: kept at the end
+    EXPECT_EQ(ScrollThumbRect(600, 2400, 900, 800).top, 225);
+    // Content that fits has no thumb; very long content keeps a thumb that can be caught.
+    EXPECT_EQ(ScrollThumbRect(600, 600, 0, 800).bottom, 0);
+    const RECT small = ScrollThumbRect(600, 500000, 0, 800);
+    EXPECT_EQ(small.bottom - small.top, kMinThumbHeight);
+    // Dragging the thumb's top back gives the position, within the range.
+    EXPECT_EQ(PositionForThumbTop(225, 600, 2400), 900);
+    EXPECT_EQ(PositionForThumbTop(450, 600, 2400), 1800);
+    EXPECT_EQ(PositionForThumbTop(-40, 600, 2400), 0);
+    EXPECT_EQ(PositionForThumbTop(700, 600, 2400), 1800);
+    EXPECT_EQ(PositionForThumbTop(100, 600, 300), 0);
+}

@@ -3,9 +3,11 @@
 // Option.xml after the program has closed.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Bitmap.h"
@@ -14,6 +16,7 @@
 #include "ProgramRun.h"
 #include "ScreenCapture.h"
 #include "TempFolder.h"
+#include "ToolbarOnScreen.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ constexpr unsigned kExitTimeout = 30000;
 const std::string kBin = VELMARK_BIN_DIR;
 const std::string kTitle = "^Quor VelmarkViewer$";
 // Geometry of the library screen: toolbar band, pane width, the my-books page's header.
-constexpr int kToolbar = 60;
+constexpr int kToolbar = kMainToolbarHeight;
 constexpr int kPaneWidth = 250;
 constexpr int kHeader = 40;
 
@@ -80,8 +83,8 @@ protected:
         return main;
     }
 
-    // The main window, once the splash has gone and the library screen's dark toolbar band and the first
-    // cover are on the screen (read over the splash, the band would be found at the splash's dark pixels).
+    // The main window, once the splash has gone and the library screen's toolbar and the first cover are on
+    // the screen.
     bool WaitForLibrary(CProgramRun& program) {
         return WaitFor(
             [&] {
@@ -90,16 +93,7 @@ protected:
                 if (!m_window || !small.empty()) return false;
                 m_rect = WindowRect(Display(), m_window);
                 HBITMAP screen = CaptureScreen(Display().c_str());
-                // The band: dark for its whole height between the light menu bar and the light pane (a
-                // window not painted yet is dark all over).
-                const auto dark = [&](int y) {
-                    const COLORREF c = GetBitmapPixel(screen, m_rect.left + 600, y);
-                    return GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 110;
-                };
-                m_toolbarTop = -1;
-                for (int y = m_rect.top + 1; y + kToolbar + 2 < m_rect.bottom && m_toolbarTop < 0; ++y)
-                    if (!dark(y - 1) && dark(y) && dark(y + kToolbar - 2) && !dark(y + kToolbar + 2))
-                        m_toolbarTop = y;
+                m_toolbarTop = FindMainToolbar(screen, m_rect.left + 600, m_rect.top, m_rect.bottom);
                 DeleteObject(screen);
                 return m_toolbarTop >= 0 && FirstCoverShown();
             },
@@ -159,6 +153,41 @@ protected:
         HBITMAP screen = CaptureScreen(Display().c_str());
         SaveBitmapPng(screen, CString::FromUtf8(kBin + "/../Testing/" + name));
         DeleteObject(screen);
+    }
+
+    // Drags the files from a window of their own at the screen's right edge, as from a file manager, and
+    // drops them on the main window's grid.
+    void DropFiles(const std::vector<std::string>& paths) {
+        CProgramRun source(kBin + "/uri_drag_source", paths, {{"DISPLAY", Display()}, {"HOME", m_home}});
+        unsigned long window = 0;
+        ASSERT_TRUE(
+            WaitFor([&] { return (window = FindWindow(Display(), source.Pid(), "Books to drop")) != 0; },
+                    kStartTimeout));
+        const RECT from = WindowRect(Display(), window);
+        const POINT to{(m_rect.left + m_rect.right) / 2, (m_rect.top + m_rect.bottom) / 2};
+        Xdotool(Display(),
+                {"mousemove", "--sync", std::to_string(from.left + 50), std::to_string(from.top + 50)});
+        Xdotool(Display(), {"mousedown", "1"});
+        for (int step = 1; step <= 8; ++step)
+            Xdotool(Display(), {"mousemove", "--sync",
+                                std::to_string(from.left + 50 + (to.x - from.left - 50) * step / 8),
+                                std::to_string(from.top + 50 + (to.y - from.top - 50) * step / 8)});
+        Xdotool(Display(), {"mouseup", "1"});
+        // The source ends when the drop is done.
+        EXPECT_TRUE(source.WaitForExit(kExitTimeout).has_value());
+    }
+
+    std::string BookFolder() const { return m_home + "/Documents/Quor/VelmarkViewer/Book"; }
+
+    // The book folders (named by book id) in the Book folder.
+    std::set<std::string> BookFolders() const {
+        std::set<std::string> ids;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(BookFolder(), error)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_directory() && name != "Config" && name != "tempCover") ids.insert(name);
+        }
+        return ids;
     }
 
     const std::string& Display() const { return m_server.Display(); }
@@ -301,8 +330,12 @@ TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
     ASSERT_TRUE(WaitForLibrary(program));
     const int row = CreateBookcase(program, "Essays", 1);
     const int gridTop = m_toolbarTop + kToolbar + kHeader;
-    // Press on the first cover (a plain press selects it), then hold and drag it across to the row.
-    Click(m_rect.left + kPaneWidth + 80, gridTop + 100);
+    // The first cover selected with the keyboard (a second press where a click was would be a double click,
+    // which opens the book), then pressed, held and dragged across to the row.
+    Click(m_rect.left + kPaneWidth + 600, gridTop + 400);
+    Key("Left");
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(m_rect.left + kPaneWidth + 80),
+                        std::to_string(gridTop + 100)});
     Xdotool(Display(), {"mousedown", "1"});
     const POINT from{m_rect.left + kPaneWidth + 80, gridTop + 100};
     const POINT to{m_rect.left + 100, row};
@@ -329,6 +362,39 @@ TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
     const std::string book = option.substr(begin, option.find("</book>", moved) - begin);
     EXPECT_NE(book.find("<book_parentindex><![CDATA[1]]></book_parentindex>"), std::string::npos) << book;
     EXPECT_NE(option.find("<parentName><![CDATA[Default Bookcase]]></parentName>"), std::string::npos);
+}
+
+// The cover's menu (right button): its last item lists the bookcases, and choosing one moves the book there,
+// parent index and name together.
+TEST_F(LibraryScreenTest, CoverMenuMovesTheBookToABookcase) {
+    ImportWithTool({"moby-dick.epub", "trees.epub"});
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(program));
+    CreateBookcase(program, "Essays", 1);
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    const POINT cover{m_rect.left + kPaneWidth + 80, gridTop + 100};
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(cover.x), std::to_string(cover.y)});
+    Xdotool(Display(), {"click", "3"});
+    // The menu's white face over the blue cover, to the right of the pointer.
+    const bool shown = WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF face = GetBitmapPixel(screen, cover.x + 150, cover.y + 12);
+            DeleteObject(screen);
+            return GetRValue(face) > 230 && GetGValue(face) > 230 && GetBValue(face) > 230;
+        },
+        kExitTimeout);
+    Save("library-cover-menu.png");
+    ASSERT_TRUE(shown);
+    // Up from the top wraps to the last item, the bookcases; Right opens them, Down picks the second.
+    // The keys reach the program before the close request that follows them.
+    for (const char* key : {"Up", "Right", "Down", "Return"}) Xdotool(Display(), {"key", key});
+    const std::string option = CloseAndReadOptions(program);
+    const size_t moved = option.find("<parentName><![CDATA[Essays]]></parentName>");
+    ASSERT_NE(moved, std::string::npos) << option;
+    const size_t begin = option.rfind("<book>", moved);
+    const std::string book = option.substr(begin, option.find("</book>", moved) - begin);
+    EXPECT_NE(book.find("<book_parentindex><![CDATA[1]]></book_parentindex>"), std::string::npos) << book;
 }
 
 // The keyboard: Right selects the second cover, Delete asks and, answered Yes, deletes that book only.
@@ -359,6 +425,175 @@ TEST_F(LibraryScreenTest, KeyboardSelectsAndDeletesABook) {
     const std::string option = CloseAndReadOptions(program);
     EXPECT_NE(option.find("<Title><![CDATA[Moby-Dick]]></Title>"), std::string::npos) << option;
     EXPECT_EQ(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
+}
+
+// The book ids that Option.xml lists.
+std::set<std::string> BookIds(const std::string& option) {
+    std::set<std::string> ids;
+    const std::string open = "<book_UUID><![CDATA[";
+    for (size_t at = option.find(open); at != std::string::npos; at = option.find(open, at + 1)) {
+        const size_t begin = at + open.size();
+        ids.insert(option.substr(begin, option.find("]]>", begin) - begin));
+    }
+    return ids;
+}
+
+// The titles under the first row's covers as pixels: the first cover's title box and the second's.
+std::vector<COLORREF> TitleStrip(HBITMAP screen, int left, int top) {
+    std::vector<COLORREF> strip;
+    for (int y = top; y < top + 14; ++y)
+        for (int x = left; x < left + 260; ++x) strip.push_back(GetBitmapPixel(screen, x, y));
+    return strip;
+}
+
+// The eighteen sample books as covers; sorted by title both ways from the sort label; found by title with
+// the toolbar's search; the one found opened by a double click (the library records it as read last); the
+// toolbar's buttons switch to the library and back to the book.
+TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
+    std::vector<std::string> books;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMARK_CORPUS_DIR))
+        if (entry.path().extension() == ".epub") books.push_back(entry.path().filename().string());
+    ASSERT_EQ(books.size(), 18u);
+    ImportWithTool(books);
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(program));
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    const int gridLeft = m_rect.left + kPaneWidth;
+    const int gridRight = m_rect.right;
+    // Covers in every column of the first two rows (pitch 150 by 248), and the scroll bar's thumb at the
+    // right edge, since four rows do not fit.
+    const auto coverAt = [&](HBITMAP screen, int column, int row) {
+        return GetBitmapPixel(screen, gridLeft + 30 + 150 * column + 50, gridTop + 30 + 248 * row + 70) !=
+               RGB(255, 255, 255);
+    };
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            bool all = GetBitmapPixel(screen, gridRight - 8, gridTop + 20) == RGB(0xC1, 0xC1, 0xC1);
+            for (int row = 0; row < 2; ++row)
+                for (int column = 0; column < (gridRight - gridLeft) / 150; ++column)
+                    all = all && coverAt(screen, column, row);
+            DeleteObject(screen);
+            return all;
+        },
+        kExitTimeout));
+    Save("library-corpus.png");
+
+    // "By title" once (ascending), then again (descending): the first row's titles change each time.
+    const int titles = gridTop + 30 + 145 + 10;
+    const auto strip = [&] {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        std::vector<COLORREF> pixels = TitleStrip(screen, gridLeft + 23, titles);
+        DeleteObject(screen);
+        return pixels;
+    };
+    const std::vector<COLORREF> byDate = strip();
+    const int labels = (gridRight - gridLeft) / 2 - 170;
+    Click(gridLeft + labels + 70, m_toolbarTop + kToolbar + 20);
+    std::vector<COLORREF> ascending;
+    ASSERT_TRUE(WaitFor([&] { return (ascending = strip()) != byDate; }, kExitTimeout));
+    Save("library-by-title.png");
+    Click(gridLeft + labels + 70, m_toolbarTop + kToolbar + 20);
+    ASSERT_TRUE(WaitFor([&] { return strip() != ascending; }, kExitTimeout));
+    Save("library-by-title-descending.png");
+
+    // The search edit finds one book; the second cell is empty then.
+    Click(m_rect.right - 150, m_toolbarTop + kToolbar / 2);
+    Xdotool(Display(), {"type", "--delay", "20", "MOBY"});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const bool found = coverAt(screen, 0, 0) && !coverAt(screen, 1, 0);
+            DeleteObject(screen);
+            return found;
+        },
+        kExitTimeout));
+    Save("library-found.png");
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(gridLeft + 80), std::to_string(gridTop + 100)});
+    Xdotool(Display(), {"click", "--repeat", "2", "--delay", "80", "1"});
+    // The reading screen takes the pane's place: its "My Library" band goes.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = CaptureScreen(Display().c_str());
+            const COLORREF band = GetBitmapPixel(screen, m_rect.left + 200, m_toolbarTop + kToolbar + 40);
+            DeleteObject(screen);
+            return band != RGB(0xFF, 0xE0, 0x76);
+        },
+        kStartTimeout));
+    Save("library-double-click.png");
+    // The toolbar's "My Library" button brings the library back (the band again, now below the pane's
+    // current book), its "Read" button the book's screen once more.
+    const auto libraryBand = [&] {
+        HBITMAP screen = CaptureScreen(Display().c_str());
+        bool band = false;
+        for (int y = m_toolbarTop + kToolbar; y < m_toolbarTop + kToolbar + 300 && !band; ++y)
+            band = GetBitmapPixel(screen, m_rect.left + 200, y) == RGB(0xFF, 0xE0, 0x76);
+        DeleteObject(screen);
+        return band;
+    };
+    Click(m_rect.left + 96 + 16, m_toolbarTop + 14 + 16);
+    ASSERT_TRUE(WaitFor(libraryBand, kStartTimeout));
+    Save("library-my-library-button.png");
+    Click(m_rect.left + 148 + 16, m_toolbarTop + 14 + 16);
+    ASSERT_TRUE(WaitFor([&] { return !libraryBand(); }, kStartTimeout));
+    const std::string option = CloseAndReadOptions(program);
+    const size_t moby = option.find("<Title><![CDATA[Moby-Dick]]></Title>");
+    ASSERT_NE(moby, std::string::npos);
+    const std::string entry = option.substr(moby, option.find("</book>", moby) - moby);
+    EXPECT_NE(entry.find("<IsRecentBook><![CDATA[TRUE]]></IsRecentBook>"), std::string::npos) << entry;
+}
+
+// Two books and a folder of two more dragged from another program's window and dropped on the grid: the
+// four come in through the import, once each, and are there again after a restart.
+TEST_F(LibraryScreenTest, FilesAndFolderDroppedFromAnotherProgramAreImportedOnce) {
+    const std::string folder = m_home + "/shelf";
+    std::filesystem::create_directories(folder);
+    for (const char* book : {"trees.epub", "georgia-cfi.epub"})
+        std::filesystem::copy_file(std::string(VELMARK_CORPUS_DIR) + "/" + book, folder + "/" + book);
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitFor([&] { return (m_window = ProgramWindows(program)) != 0; }, kStartTimeout));
+    ASSERT_TRUE(WaitFor([&] { return SmallWindows(program).empty(); }, kStartTimeout));  // the splash
+    m_rect = WindowRect(Display(), m_window);
+    DropFiles({std::string(VELMARK_CORPUS_DIR) + "/moby-dick.epub",
+               std::string(VELMARK_CORPUS_DIR) + "/wasteland.epub", folder});
+    // The batch ends with Option.xml written.
+    ASSERT_TRUE(WaitFor([&] { return BookIds(ReadFile(OptionFile())).size() >= 4; }, kStartTimeout));
+    Save("library-dropped.png");
+    const std::string option = CloseAndReadOptions(program);
+    for (const char* title : {"Moby-Dick", "The Waste Land", "Trees", "Georgia"})
+        EXPECT_NE(option.find(std::string("<Title><![CDATA[") + title + "]]></Title>"), std::string::npos)
+            << title;
+    EXPECT_EQ(BookIds(option).size(), 4u);
+    EXPECT_EQ(BookIds(option), BookFolders());
+}
+
+// Killed outright while it imports many books, the program restarts with a library that holds whole books
+// only: every listed book has its folder with its package, and no folder is left without its entry.
+TEST_F(LibraryScreenTest, KilledDuringAnImportRestartsWithWholeBooksOnly) {
+    std::vector<std::string> books;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMARK_CORPUS_DIR))
+        if (entry.path().extension() == ".epub") books.push_back(entry.path().string());
+    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitFor([&] { return (m_window = ProgramWindows(program)) != 0; }, kStartTimeout));
+    ASSERT_TRUE(WaitFor([&] { return SmallWindows(program).empty(); }, kStartTimeout));
+    m_rect = WindowRect(Display(), m_window);
+    DropFiles(books);
+    // Some books in, the rest still to come.
+    ASSERT_TRUE(WaitFor([&] { return BookFolders().size() >= 2; }, kStartTimeout));
+    ASSERT_EQ(kill(program.Pid(), SIGKILL), 0);
+    ASSERT_TRUE(program.WaitForExit(kExitTimeout).has_value());
+    ASSERT_LT(BookFolders().size(), books.size());
+
+    CProgramRun again(kBin + "/VelmarkViewer", {}, m_environment);
+    ASSERT_TRUE(WaitForLibrary(again));
+    Save("library-after-kill.png");
+    const std::string option = CloseAndReadOptions(again);
+    const std::set<std::string> listed = BookIds(option);
+    EXPECT_FALSE(listed.empty());
+    EXPECT_EQ(listed, BookFolders());
+    for (const std::string& id : listed)
+        EXPECT_TRUE(std::filesystem::exists(BookFolder() + "/" + id + "/META-INF/container.xml")) << id;
 }
 
 }  // namespace

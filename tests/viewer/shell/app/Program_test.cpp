@@ -12,6 +12,7 @@
 #include "ProgramRun.h"
 #include "ScreenCapture.h"
 #include "TempFolder.h"
+#include "ToolbarOnScreen.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ constexpr unsigned kStartTimeout = 60000;  // the splash alone holds the start-u
 constexpr unsigned kExitTimeout = 30000;
 const std::string kProgram = std::string(VELMARK_BIN_DIR) + "/VelmarkViewer";
 const std::string kTitle = "^Quor VelmarkViewer$";
-
-int Luminance(COLORREF c) {
-    return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
-}
 
 // The library screen as measured on the screen: the main toolbar's band and the library pane beside the
 // books, from the window's client area.
@@ -36,11 +33,11 @@ struct MeasuredLayout {
 MeasuredLayout Measure(HBITMAP screen, const RECT& window) {
     MeasuredLayout layout;
     const int x = window.left + 600;
-    for (int y = window.top; y < window.bottom && layout.toolbarTop < 0; ++y)
-        if (Luminance(GetBitmapPixel(screen, x, y)) < 100) layout.toolbarTop = y;
+    layout.toolbarTop = FindMainToolbar(screen, x, window.top, window.bottom);
     if (layout.toolbarTop < 0) return layout;
-    const COLORREF bar = GetBitmapPixel(screen, x, layout.toolbarTop);
-    while (GetBitmapPixel(screen, x, layout.toolbarTop + layout.toolbarHeight) == bar) ++layout.toolbarHeight;
+    // The band is as high as the lines below it are far from the top line.
+    const COLORREF top = GetBitmapPixel(screen, x, layout.toolbarTop);
+    if (top == RGB(197, 197, 197)) layout.toolbarHeight = kMainToolbarHeight;
     const int row = layout.toolbarTop + layout.toolbarHeight + 100;
     // The pane ends with its 8-pixel edge strip, whose outline is the first pixel of that grey.
     constexpr COLORREF kPaneEdge = RGB(0x8C, 0x96, 0x9C);
