@@ -52,6 +52,16 @@ WebKitSettings* NewSettings() {
         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
 }
 
+// A reader shows its own pages and never goes back and forth between sites: WebKit keeps no page for a later
+// return and frees a resource once no page uses it. Otherwise it keeps hundreds of megabytes of a long
+// book's pages that were closed long ago.
+void PrepareContext(WebKitWebContext* context) {
+    static WebKitWebContext* prepared = nullptr;
+    if (prepared == context) return;
+    prepared = context;
+    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+}
+
 _client_info* ClientOfView(WebKitWebView* view) {
     _client_info* client = LoadingList().FindByView(view);
     return client ? client : OpenList().FindByView(view);
@@ -191,6 +201,7 @@ WebKitWebView* CreateView(_client_info* client) {
                               : g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
                                              "settings", settings.get(), nullptr);
     auto* view = WEBKIT_WEB_VIEW(g_object_ref_sink(object));
+    PrepareContext(webkit_web_view_get_context(view));
     g_signal_connect(view, "decide-policy", G_CALLBACK(DecidePolicyCb), nullptr);
     g_signal_connect(view, "script-dialog", G_CALLBACK(ScriptDialogCb), nullptr);
     g_signal_connect(view, "permission-request", G_CALLBACK(PermissionCb), nullptr);

@@ -157,6 +157,7 @@ bool CEpubViewerController::CountLoadedItem() {
     }
     item->m_nColumnCount = columns;
     item->m_nCurrentColumn = 0;
+    view->MarkCounted();
     m_nTotalPages += pagemath::RoundedCount(columns);
     if (m_pListener) {
         m_pListener->OnPagesCalculated(m_nTotalPages);

@@ -25,6 +25,14 @@ void CEpubViewerController::ShowReflowableColumn(structPageItem* item, int colum
     // A view already on screen only scrolls: showing it again would lay the whole item out anew.
     if (!view->IsWindowVisible()) view->ShowWindow(SW_SHOW);
     view->ExecuteScript(pagemath::ScrollScript(column, m_geometry, m_nLeftToRight != 0));
+    // Released pages of the items either side load again now, so that a turn into them is instant.
+    for (size_t k = 0; k < m_arrShownItems.size(); ++k) {
+        if (m_arrShownItems[k].get() != item) continue;
+        for (const size_t side : {k - 1, k + 1})
+            if (side < m_arrShownItems.size() && m_arrShownItems[side]->m_pView)
+                m_arrShownItems[side]->m_pView->Warm();
+        break;
+    }
 }
 
 void CEpubViewerController::TurnReflowable(bool forward) {
