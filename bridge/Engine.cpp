@@ -22,6 +22,7 @@ namespace {
 
 constexpr unsigned kCallTimeoutMs = 5000;
 constexpr unsigned kUnresponsiveTimeoutMs = 200;  // after a time-out, until a call succeeds again
+constexpr int kWebProcesses = 3;
 
 std::string Utf8(const CString& text) {
     return text.ToUtf8();
@@ -195,7 +196,11 @@ WebKitWebView* CreateView(_client_info* client) {
     webkit_user_content_manager_add_script(content.get(), WorldScript());
     webkit_user_content_manager_register_script_message_handler_in_world(content.get(), "lw", kWorld);
     GRef<WebKitSettings> settings(NewSettings());
-    WebKitWebView* related = AnyLiveView();
+    // Views take turns among a few web processes, so that pages load side by side.
+    static int nextGroup = 0;
+    client->m_processGroup = nextGroup;
+    nextGroup = (nextGroup + 1) % kWebProcesses;
+    WebKitWebView* related = AnyLiveView(client->m_processGroup);
     gpointer object = related ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
                                              "settings", settings.get(), "related-view", related, nullptr)
                               : g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
@@ -206,7 +211,6 @@ WebKitWebView* CreateView(_client_info* client) {
     g_signal_connect(view, "script-dialog", G_CALLBACK(ScriptDialogCb), nullptr);
     g_signal_connect(view, "permission-request", G_CALLBACK(PermissionCb), nullptr);
     g_signal_connect(view, "create", G_CALLBACK(CreateCb), nullptr);
-    (void)client;
     return view;
 }
 

@@ -18,6 +18,10 @@ void CWebViewWnd::SetLiveViewLimit(unsigned views) {
     g_liveViewLimit = views;
 }
 
+unsigned CWebViewWnd::GetLiveViewLimit() {
+    return g_liveViewLimit;
+}
+
 std::vector<CWebViewWnd*>& CWebViewWnd::CountedViews() {
     static std::vector<CWebViewWnd*> views;
     return views;
@@ -75,7 +79,9 @@ void CWebViewWnd::BeginRevive() {
     m_nMediaIdCounter = m_nFirstMediaId;
 }
 
+// A live page asked for ahead of a turn counts as used, so that it is not the next to go.
 void CWebViewWnd::Warm() {
+    m_nLastUse = ++g_useClock;
     if (!m_bReleased || m_bReviving) return;
     BeginRevive();
     if (!lwfOpen(m_strUrl, GetSafeHwnd(), this, 0, PlayerUrl())) m_bReviving = false;

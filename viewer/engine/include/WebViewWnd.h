@@ -42,6 +42,7 @@ public:
     bool IsReleased() const { return m_bReleased; }
     // How many counted hidden pages stay live (8); tests lower it.
     static void SetLiveViewLimit(unsigned views);
+    static unsigned GetLiveViewLimit();
 
     CString ExecuteScript(const CString& script);
     void ClearSelection();

@@ -8,7 +8,6 @@ namespace {
 
 const std::string kOpf = "OEBPS/content.opf";
 const unsigned kTimeout = 60 * 1000;
-const unsigned kDefaultLiveViews = 8;
 const COLORREF kWhite = RGB(255, 255, 255);
 
 // Six chapters of 3, 4, 1, 2, 3 and 1 columns: 4 + 4 + 2 + 2 + 4 + 2 = 18 pages.
@@ -93,11 +92,12 @@ class ReleasedPages : public ReadingTest {
 protected:
     void SetUp() override {
         ReadingTest::SetUp();
+        m_nLiveViewLimit = CWebViewWnd::GetLiveViewLimit();
         CWebViewWnd::SetLiveViewLimit(2);
     }
     void TearDown() override {
         ReadingTest::TearDown();
-        CWebViewWnd::SetLiveViewLimit(kDefaultLiveViews);
+        CWebViewWnd::SetLiveViewLimit(m_nLiveViewLimit);
     }
     int ReleasedCount() const {
         int released = 0;
@@ -105,11 +105,13 @@ protected:
         return released;
     }
     bool LiveAt(int item) const { return ViewOf(item)->IsLoaded() && !ViewOf(item)->IsReleased(); }
-    std::vector<Hit> SearchWhale() {
+    // Searches the book once it is counted and, when asked, once this many of its pages were released.
+    std::vector<Hit> SearchWhale(int released) {
         auto host = std::make_unique<SearchHost>(*m_engine, 1000, 700);
         SearchHost* search = host.get();
         m_host = std::move(host);
         if (!m_host->Open(m_book) || !WaitUntilLaidOut()) return {};
+        if (!RunMessageLoopUntil([&] { return ReleasedCount() >= released; }, kTimeout)) return {};
         m_engine->Search(u"whale");
         if (!RunMessageLoopUntil([&] { return !search->m_results.empty(); }, kTimeout)) return {};
         std::vector<structSearchResult*> results;
@@ -120,6 +122,7 @@ protected:
         return hits;
     }
     CString m_book;
+    unsigned m_nLiveViewLimit = 0;
 };
 
 }  // namespace
@@ -167,13 +170,11 @@ TEST_F(ReleasedPages, TheItemsBesideTheOneOnShowLoadAheadOfATurn) {
 TEST_F(ReleasedPages, SearchFindsTheSameHitsOnTheSamePages) {
     m_book = Import(WhaleBook());
     CWebViewWnd::SetLiveViewLimit(100);
-    const std::vector<Hit> loaded = SearchWhale();
+    const std::vector<Hit> loaded = SearchWhale(0);
     ASSERT_EQ(loaded.size(), 12u);
     CWebViewWnd::SetLiveViewLimit(2);
     m_engine->CloseBook();
-    const std::vector<Hit> released = SearchWhale();
-    EXPECT_GE(ReleasedCount(), 1);
-    EXPECT_EQ(released, loaded);
+    EXPECT_EQ(SearchWhale(3), loaded);
     // A hit in a released item is shown on its page.
     std::vector<structSearchResult*> results;
     m_engine->GetSearchResults(results);
