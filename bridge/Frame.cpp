@@ -191,6 +191,33 @@ int lwfOpen(CString url, HWND host, CLoomworkEvent* sink, int edit, CString play
     return 1;
 }
 
+int lwfOpenNow(CString url, HWND host, CLoomworkEvent* sink, int edit, CString playerUrl) {
+    _client_info* client = NewClient(sink, host, edit, kUi | kFrameLoad | kResourceLoad);
+    if (!client) return 0;
+    client->m_url = url;
+    client->m_playerUrl = playerUrl;
+    // As with lwfOpenForDom: a completion deferred behind this call's own wait would never come.
+    client->m_completeInline = true;
+    engine::LoadUri(client, url);
+    const std::uint64_t serial = client->m_serial;
+    ui::WaitUntil(
+        [serial] {
+            _client_info* live = LiveClient(serial);
+            return !live || live->m_loadDone || live->m_loadFailed;
+        },
+        kLoadTimeoutMs);
+    client = LiveClient(serial);
+    if (!client) return 0;
+    client->m_completeInline = false;
+    if (!client->m_loadDone) {
+        // Failed or too slow: the view goes, so that no late report of this load reaches the sink.
+        DestroyClient(client);
+        return 0;
+    }
+    CompleteLoad(client);
+    return LiveClient(serial) ? 1 : 0;
+}
+
 int lwfOpenByHtmlString(CString html, HWND host, CLoomworkEvent* sink, int edit) {
     _client_info* client = NewClient(sink, host, edit, kUi | kFrameLoad);
     if (!client) return 0;

@@ -181,6 +181,25 @@ TEST_F(FrameTest, AKilledWebProcessGivesFailureValuesUntilAReload) {
     EXPECT_EQ(Text(Script(client, "6*7")), "42");
 }
 
+// lwfOpenNow returns once the sink has heard the page open; a page that cannot open reaches the sink never.
+TEST_F(FrameTest, OpeningNowReturnsWithThePageOpenOrLeavesNothingBehind) {
+    RecordingSink sink;
+    GtkWidget* host = NewHost(300, 200, false);
+    const std::string url = Write("a.xhtml", Page("<p id='p'>now</p>"));
+    ASSERT_EQ(lwfOpenNow(CString::FromUtf8(url), host, &sink, 0, CString()), 1);
+    ASSERT_EQ(sink.opened.size(), 1u);
+    m_clients.push_back(sink.client());
+    EXPECT_EQ(Text(Script(sink.client(), "document.getElementById('p').textContent")), "now");
+
+    RecordingSink missing;
+    GtkWidget* other = NewHost(300, 200, false);
+    EXPECT_EQ(lwfOpenNow(CString::FromUtf8("file://" + Path("missing.xhtml")), other, &missing, 0, CString()),
+              0);
+    Settle();
+    EXPECT_TRUE(missing.events.empty());
+    EXPECT_TRUE(missing.opened.empty());
+}
+
 TEST_F(FrameTest, AMissingFileIsReportedAndNeverOpened) {
     RecordingSink sink;
     GtkWidget* host = NewHost(300, 200, false);

@@ -56,6 +56,7 @@ bool CReflowableLayout::CountLoadedItem() {
     }
     item->m_nColumnCount = columns;
     item->m_nCurrentColumn = 0;
+    view->MarkCounted();
     m_state.m_nTotalPages += pagemath::RoundedCount(columns);
     CEpubViewerControllerEvent* listener = m_site.Listener();
     if (listener) {
@@ -188,6 +189,14 @@ void CReflowableLayout::ShowColumn(structPageItem& item, int column) {
     // A view already on screen only scrolls: showing it again would lay the whole item out anew.
     if (!view->IsWindowVisible()) view->ShowWindow(SW_SHOW);
     view->ExecuteScript(pagemath::ScrollScript(column, m_state.m_geometry, m_site.IsLeftToRight()));
+    // Released pages of the items either side load again now, so that a turn into them is instant.
+    const auto& items = m_state.m_arrShownItems;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (items[k].get() != &item) continue;
+        for (const size_t side : {k - 1, k + 1})
+            if (side < items.size() && items[side]->m_pView) items[side]->m_pView->Warm();
+        break;
+    }
 }
 
 void CReflowableLayout::Turn(bool forward) {
