@@ -124,6 +124,7 @@ void Notify(_client_info* client, ClientGuard& guard, Callback callback) {
 }  // namespace
 
 void CompleteLoad(_client_info* client) {
+    client->m_loadDone = false;
     ClientGuard guard(client);
     const bool first = LoadingList().Contains(client);
     if (!first && !OpenList().Contains(client)) return;
@@ -191,14 +192,33 @@ int lwfOpen(CString url, HWND host, CLoomworkEvent* sink, int edit, CString play
     return 1;
 }
 
+namespace {
+
+// The same page still loading into the same host for the same sink (asked for ahead with lwfOpen).
+_client_info* LoadUnderWay(const CString& url, HWND host, CLoomworkEvent* sink, int edit,
+                           const CString& playerUrl) {
+    _client_info* client = host ? LoadingList().FindByHost(host) : nullptr;
+    if (!client || client->m_sink != sink || client->m_url != url || client->m_edit != (edit ? 1 : 0) ||
+        client->m_playerUrl != playerUrl || client->m_loadFailed)
+        return nullptr;
+    return client;
+}
+
+}  // namespace
+
 int lwfOpenNow(CString url, HWND host, CLoomworkEvent* sink, int edit, CString playerUrl) {
-    _client_info* client = NewClient(sink, host, edit, kUi | kFrameLoad | kResourceLoad);
-    if (!client) return 0;
-    client->m_url = url;
-    client->m_playerUrl = playerUrl;
+    // A load under way is awaited, and completed here even when its completion was deferred: loading the
+    // page a second time would cost a whole load more.
+    _client_info* client = LoadUnderWay(url, host, sink, edit, playerUrl);
+    if (!client) {
+        client = NewClient(sink, host, edit, kUi | kFrameLoad | kResourceLoad);
+        if (!client) return 0;
+        client->m_url = url;
+        client->m_playerUrl = playerUrl;
+        engine::LoadUri(client, url);
+    }
     // As with lwfOpenForDom: a completion deferred behind this call's own wait would never come.
     client->m_completeInline = true;
-    engine::LoadUri(client, url);
     const std::uint64_t serial = client->m_serial;
     ui::WaitUntil(
         [serial] {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -198,6 +199,24 @@ TEST_F(FrameTest, OpeningNowReturnsWithThePageOpenOrLeavesNothingBehind) {
     Settle();
     EXPECT_TRUE(missing.events.empty());
     EXPECT_TRUE(missing.opened.empty());
+}
+
+// A page asked for ahead and needed at once before it came loads once: lwfOpenNow takes over the load under
+// way, and its completion reaches the sink once.
+TEST_F(FrameTest, OpeningNowAPageStillLoadingWaitsForThatLoad) {
+    RecordingSink sink;
+    GtkWidget* host = NewHost(300, 200, false);
+    const CString url = CString::FromUtf8(Write("b.xhtml", Page("<p id='p'>ahead</p>")));
+    ASSERT_EQ(lwfOpen(url, host, &sink, 0, CString()), 1);
+    ASSERT_EQ(lwfOpenNow(url, host, &sink, 0, CString()), 1);
+    ASSERT_EQ(sink.opened.size(), 1u);
+    m_clients.push_back(sink.client());
+    EXPECT_EQ(Text(Script(sink.client(), "document.getElementById('p').textContent")), "ahead");
+    Settle();
+    EXPECT_EQ(sink.opened.size(), 1u);
+    EXPECT_EQ(std::count_if(sink.events.begin(), sink.events.end(),
+                            [](const std::string& event) { return event.rfind("html-loaded", 0) == 0; }),
+              1);
 }
 
 TEST_F(FrameTest, AMissingFileIsReportedAndNeverOpened) {

@@ -9,6 +9,8 @@ namespace {
 // then enough that the web process never waits for the next page.
 const int kItemsLoadedFirst = 1;
 const int kItemsLoadedAhead = 32;
+// How many items after the one on show keep their pages loaded, when they were released.
+const size_t kItemsLoadedAheadOfReading = 6;
 
 bool IsPrePaginated(const CString& properties) {
     return properties.Find(u"rendition:layout-pre-paginated") >= 0;
@@ -189,12 +191,13 @@ void CReflowableLayout::ShowColumn(structPageItem& item, int column) {
     // A view already on screen only scrolls: showing it again would lay the whole item out anew.
     if (!view->IsWindowVisible()) view->ShowWindow(SW_SHOW);
     view->ExecuteScript(pagemath::ScrollScript(column, m_state.m_geometry, m_site.IsLeftToRight()));
-    // Released pages of the items either side load again now, so that a turn into them is instant.
+    // Released pages of the item before and of a few after load again now, side by side, so that a turn
+    // into them is instant; reading, the contents and links mostly go forward, one item after another.
     const auto& items = m_state.m_arrShownItems;
     for (size_t k = 0; k < items.size(); ++k) {
         if (items[k].get() != &item) continue;
-        for (const size_t side : {k - 1, k + 1})
-            if (side < items.size() && items[side]->m_pView) items[side]->m_pView->Warm();
+        if (k > 0) m_state.LoadReleasedPages(k - 1, 1);
+        m_state.LoadReleasedPages(k + 1, kItemsLoadedAheadOfReading);
         break;
     }
 }

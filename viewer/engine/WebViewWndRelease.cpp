@@ -87,7 +87,7 @@ void CWebViewWnd::Warm() {
     if (!lwfOpen(m_strUrl, GetSafeHwnd(), this, 0, PlayerUrl())) m_bReviving = false;
 }
 
-// A warm load still under way is replaced: this call needs the page before it returns.
+// This call needs the page before it returns: a warm load still under way is awaited, else one starts.
 void CWebViewWnd::ReviveNow() {
     BeginRevive();
     if (!lwfOpenNow(m_strUrl, GetSafeHwnd(), this, 0, PlayerUrl())) m_bReviving = false;

@@ -43,6 +43,9 @@ public:
     // How many counted hidden pages stay live (8); tests lower it.
     static void SetLiveViewLimit(unsigned views);
     static unsigned GetLiveViewLimit();
+    // Releases the least recently used counted hidden pages beyond the limit; not from inside a callback of
+    // one of them.
+    static void LimitLiveViews();
 
     CString ExecuteScript(const CString& script);
     void ClearSelection();
@@ -122,8 +125,6 @@ private:
     void BeginRevive();
     // Puts back what the engine did to the page after its first load.
     void RestorePageState();
-    // Releases the least recently used counted hidden pages beyond the limit.
-    static void LimitLiveViews();
     static void PostLimit();
     CString PlayerUrl() const;
     static std::vector<CWebViewWnd*>& CountedViews();
