@@ -159,52 +159,11 @@ void TurnPages(benchmark::State& state, const char* book) {
     files::RemoveTree(session.productFolder);
 }
 
-// A turn from the last spread of an item into the next item, once the next item's page (released after the
-// count) has loaded again in the background, as it does while the reader reads the spread before.
-void TurnIntoNextItem(benchmark::State& state, const char* book) {
-    Session session;
-    if (!Prepare(session, book, state)) return;
-    CEpubViewerController& engine = *session.engine;
-    {
-        CPageLayoutHost host(engine, 1000, 700);
-        if (!host.Open(session.bookId) ||
-            !RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout)) {
-            state.SkipWithError("the count did not complete");
-            return;
-        }
-        int item = 0, released = 0;
-        for (int i = 0; i < engine.GetShownItemCount(); ++i)
-            released += engine.GetShownItem(i)->m_pView->IsReleased() ? 1 : 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            if (item + 1 >= engine.GetShownItemCount()) item = 0;
-            int last = 0;
-            for (int i = 0; i <= item; ++i)
-                last += pagemath::RoundedCount(engine.GetShownItem(i)->m_nColumnCount);
-            engine.GoToPage(last - 2, nullptr);
-            CWebViewWnd* next = engine.GetShownItem(item + 1)->m_pView.get();
-            if (!RunMessageLoopUntil([&] { return next->IsLoaded(); }, kCountTimeout)) {
-                state.SkipWithError("the next item never loaded");
-                break;
-            }
-            state.ResumeTiming();
-            engine.NextPage(0);
-            ++item;
-        }
-        state.counters["released_at_count_end"] = released;
-    }
-    session.engine.reset();
-    files::RemoveTree(session.productFolder);
-}
-
 }  // namespace
 
 BENCHMARK_CAPTURE(CountPages, moby_dick, "moby-dick.epub")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(CountPages, mahabharata, "mahabharata.epub")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(TurnPages, moby_dick, "moby-dick.epub")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TurnIntoNextItem, moby_dick, "moby-dick.epub")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(100);
 
 int main(int argc, char** argv) {
     if (!InitDisplay()) {

@@ -9,8 +9,6 @@ namespace {
 // then enough that the web process never waits for the next page.
 const int kItemsLoadedFirst = 1;
 const int kItemsLoadedAhead = 32;
-// How many items after the one on show keep their pages loaded, when they were released.
-const size_t kItemsLoadedAheadOfReading = 6;
 
 bool IsPrePaginated(const CString& properties) {
     return properties.Find(u"rendition:layout-pre-paginated") >= 0;
@@ -58,7 +56,6 @@ bool CReflowableLayout::CountLoadedItem() {
     }
     item->m_nColumnCount = columns;
     item->m_nCurrentColumn = 0;
-    view->MarkCounted();
     m_state.m_nTotalPages += pagemath::RoundedCount(columns);
     CEpubViewerControllerEvent* listener = m_site.Listener();
     if (listener) {
@@ -191,15 +188,6 @@ void CReflowableLayout::ShowColumn(structPageItem& item, int column) {
     // A view already on screen only scrolls: showing it again would lay the whole item out anew.
     if (!view->IsWindowVisible()) view->ShowWindow(SW_SHOW);
     view->ExecuteScript(pagemath::ScrollScript(column, m_state.m_geometry, m_site.IsLeftToRight()));
-    // Released pages of the item before and of a few after load again now, side by side, so that a turn
-    // into them is instant; reading, the contents and links mostly go forward, one item after another.
-    const auto& items = m_state.m_arrShownItems;
-    for (size_t k = 0; k < items.size(); ++k) {
-        if (items[k].get() != &item) continue;
-        if (k > 0) m_state.LoadReleasedPages(k - 1, 1);
-        m_state.LoadReleasedPages(k + 1, kItemsLoadedAheadOfReading);
-        break;
-    }
 }
 
 void CReflowableLayout::Turn(bool forward) {

@@ -5,14 +5,11 @@
 #include "WebViewWnd.h"
 
 void CWebViewWnd::RefreshHighlightRects() {
-    if (!m_pListener) return;
-    if (_CLIENT_HANDLE* client = Client())
-        m_highlights.Refresh(client, m_pListener->ViewHighlights(m_strIdref), !m_bRightToLeft);
+    if (!m_pClient || !m_pListener) return;
+    m_highlights.Refresh(m_pClient, m_pListener->ViewHighlights(m_strIdref), !m_bRightToLeft);
 }
 
-// A released page is not loaded for this: it paints its highlights anew when it loads again.
 void CWebViewWnd::RepaintHighlights() {
-    if (!m_pClient) return;
     RefreshHighlightRects();
     if (m_pClient) lwfUpdateWindow(m_pClient, 1);
 }
@@ -25,7 +22,7 @@ void CWebViewWnd::lweOnCustomPaint(_PAINT_HANDLE* paint, const RECT&) {
 // A second refresh once the load's own message has been handled: late layout moves the lines.
 LRESULT CWebViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_REFRESH_HIGHLIGHTS) {
-        if (m_pClient) RefreshHighlightRects();
+        RefreshHighlightRects();
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);

@@ -17,7 +17,6 @@ public:
     virtual bool LoadHiddenItem(structPageItem& item) = 0;
     // Reads the viewport a fixed-layout page declares into the item.
     virtual void ReadItemViewport(structPageItem* item) = 0;
-    // A counted page of the book whose view holds the item, loaded or ready to load again (the views of the
-    // items after it start loading again meanwhile); null when there is none.
+    // A page on show whose view holds the item loaded already; null when there is none.
     virtual structPageItem* FindLoadedItem(const CString& idref) = 0;
 };
