@@ -80,9 +80,10 @@ _client_info* LiveClient(std::uint64_t serial) {
     return it == Registry().end() || it->second->m_closed ? nullptr : it->second;
 }
 
-WebKitWebView* AnyLiveView() {
+WebKitWebView* AnyLiveView(int processGroup) {
     for (auto& entry : Registry())
-        if (!entry.second->m_closed && entry.second->m_view) return entry.second->m_view;
+        if (!entry.second->m_closed && entry.second->m_view && entry.second->m_processGroup == processGroup)
+            return entry.second->m_view;
     return nullptr;
 }
 

@@ -62,6 +62,7 @@ struct _client_info {
     int m_mainResource = -1;
     int m_reloading = 0;
     WebKitWebView* m_view = nullptr;  // one reference
+    int m_processGroup = 0;           // which of the web processes shows it
     std::unique_ptr<CWebUIDelegate> m_uiDelegate;
     std::unique_ptr<CWebFrameLoadDelegate> m_frameLoadDelegate;
     std::unique_ptr<CWebResourceLoadDelegate> m_resourceLoadDelegate;
@@ -130,8 +131,8 @@ inline _CLIENT_HANDLE* HandleOf(_client_info* client) {
 _client_info* ClientFromHandle(_CLIENT_HANDLE* handle);
 // A client that still exists (loading or open, not closed), by its serial.
 _client_info* LiveClient(std::uint64_t serial);
-// Any view of a live client, to share its web process.
-WebKitWebView* AnyLiveView();
+// Any view of a live client of this process group, to share its web process.
+WebKitWebView* AnyLiveView(int processGroup);
 
 // Keeps a client's record from being freed while a callback into the host runs; Alive() tells whether the
 // host closed it meanwhile.

@@ -22,6 +22,7 @@ namespace {
 
 constexpr unsigned kCallTimeoutMs = 5000;
 constexpr unsigned kUnresponsiveTimeoutMs = 200;  // after a time-out, until a call succeeds again
+constexpr int kWebProcesses = 3;
 
 std::string Utf8(const CString& text) {
     return text.ToUtf8();
@@ -50,6 +51,16 @@ WebKitSettings* NewSettings() {
         "javascript-can-open-windows-automatically", FALSE, "media-playback-requires-user-gesture", TRUE,
         "enable-write-console-messages-to-stdout", FALSE, "hardware-acceleration-policy",
         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
+}
+
+// A reader shows its own pages and never goes back and forth between sites: WebKit keeps no page for a later
+// return and frees a resource once no page uses it. Otherwise it keeps hundreds of megabytes of a long
+// book's pages that were closed long ago.
+void PrepareContext(WebKitWebContext* context) {
+    static WebKitWebContext* prepared = nullptr;
+    if (prepared == context) return;
+    prepared = context;
+    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 }
 
 _client_info* ClientOfView(WebKitWebView* view) {
@@ -185,17 +196,21 @@ WebKitWebView* CreateView(_client_info* client) {
     webkit_user_content_manager_add_script(content.get(), WorldScript());
     webkit_user_content_manager_register_script_message_handler_in_world(content.get(), "lw", kWorld);
     GRef<WebKitSettings> settings(NewSettings());
-    WebKitWebView* related = AnyLiveView();
+    // Views take turns among a few web processes, so that pages load side by side.
+    static int nextGroup = 0;
+    client->m_processGroup = nextGroup;
+    nextGroup = (nextGroup + 1) % kWebProcesses;
+    WebKitWebView* related = AnyLiveView(client->m_processGroup);
     gpointer object = related ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
                                              "settings", settings.get(), "related-view", related, nullptr)
                               : g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
                                              "settings", settings.get(), nullptr);
     auto* view = WEBKIT_WEB_VIEW(g_object_ref_sink(object));
+    PrepareContext(webkit_web_view_get_context(view));
     g_signal_connect(view, "decide-policy", G_CALLBACK(DecidePolicyCb), nullptr);
     g_signal_connect(view, "script-dialog", G_CALLBACK(ScriptDialogCb), nullptr);
     g_signal_connect(view, "permission-request", G_CALLBACK(PermissionCb), nullptr);
     g_signal_connect(view, "create", G_CALLBACK(CreateCb), nullptr);
-    (void)client;
     return view;
 }
 

@@ -204,9 +204,12 @@ TEST_F(ReflowableBook, APageThatNeverLoadsCountsAsOneColumnAndTheCountGoesOn) {
                                 {Itemref("c0"), Itemref("c1"), Itemref("c2"), Itemref("t")});
     members.push_back({"OEBPS/notes.txt", "plain text"});
     const CString book = Import(members);
-    // A view that stays open keeps the book's views in its web process.
-    _CLIENT_HANDLE* keeper = lwfOpenForDom(u"<p>keeper</p>", CString());
-    ASSERT_NE(keeper, nullptr);
+    // Views that stay open keep the book's views in their web processes: views take turns among three.
+    std::vector<_CLIENT_HANDLE*> keepers;
+    for (int k = 0; k < 3; ++k) {
+        keepers.push_back(lwfOpenForDom(u"<p>keeper</p>", CString()));
+        ASSERT_NE(keepers.back(), nullptr);
+    }
     const std::vector<pid_t> stopped = WebProcessesOfThisProgram();
     ASSERT_FALSE(stopped.empty());
     for (pid_t pid : stopped) kill(pid, SIGSTOP);
@@ -214,7 +217,7 @@ TEST_F(ReflowableBook, APageThatNeverLoadsCountsAsOneColumnAndTheCountGoesOn) {
     const bool counted = Open(book);
     CWebViewWnd::SetLoadTimeout(15000);
     for (pid_t pid : stopped) kill(pid, SIGCONT);
-    lwfClose(keeper);
+    for (_CLIENT_HANDLE* keeper : keepers) lwfClose(keeper);
     ASSERT_TRUE(counted);
     EXPECT_EQ(PagesPerItem(*m_engine), (std::vector<int>{2, 2, 2, 2}));
 }
