@@ -338,6 +338,14 @@ int CFrameWnd::KeyCb(GtkWidget* widget, void* event, void* self) {
     msg.message = key->type == GDK_KEY_PRESS ? WM_KEYDOWN : WM_KEYUP;
     msg.wParam = KeyvalToVirtualKey(key->keyval);
     if (frame->RouteMessage(&msg)) return TRUE;
+    // As on the desktop the program was made for, the menu key's release asks for the context menu.
+    const bool menuKey =
+        key->keyval == GDK_KEY_Menu || (key->keyval == GDK_KEY_F10 && (key->state & GDK_SHIFT_MASK));
+    CWnd* focused = CWnd::FromHandle(msg.hwnd);
+    if (key->type == GDK_KEY_RELEASE && menuKey && focused) {
+        focused->SendMessage(WM_CONTEXTMENU, WPARAM(msg.hwnd), LPARAM(-1));
+        return TRUE;
+    }
     if (key->type != GDK_KEY_PRESS || !frame->m_accelerators) return FALSE;
     // The frame's bindings come before the focused control's own keys, as accelerators do.
     const unsigned command = frame->m_accelerators->Translate(key->keyval, GdkModifierType(key->state));

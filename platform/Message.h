@@ -9,6 +9,8 @@ constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_COMMAND = 0x0111;
+// The context-menu key or Shift+F10, sent to the focused window at the key's release.
+constexpr UINT WM_CONTEXTMENU = 0x007B;
 
 struct MSG {
     HWND hwnd = nullptr;  // the window the message is for

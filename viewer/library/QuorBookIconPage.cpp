@@ -292,23 +292,31 @@ void CQuorBookIconPage::OnRButtonDown(UINT flags, POINT point) {
     ClickSelect(cell, flags);
     m_bDragCandidate = false;
     Invalidate();
-    ShowContextMenu();
+    ShowContextMenu(false);
 }
 
-// The bookcases' submenu goes after "Delete". Only the right button opens the menu here (no key is routed
-// to it), so the submenu is always there.
-void CQuorBookIconPage::ShowContextMenu() {
+// The menu key acts on the book under the pointer and leaves the selection alone.
+LRESULT CQuorBookIconPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_CONTEXTMENU) return CQuorBasePage::WindowProc(message, wParam, lParam);
+    if (!theApp.m_bImporting) ShowContextMenu(true);
+    return 0;
+}
+
+// The bookcases' submenu goes after "Delete".
+void CQuorBookIconPage::ShowContextMenu(bool withBookcases) {
     CBookItemManager* library = theApp.m_pBookItemManager;
     if (m_nHoverBook < 0 || !library) return;
     m_nMenuBook = m_nHoverBook;
     std::unique_ptr<CMenu> menu = CMenu::Load(kMenuShelf);
     CMenu* popup = menu ? menu->GetSubMenu(0) : nullptr;
     if (!popup) return;
-    auto bookcases = std::make_unique<CMenu>();
-    for (int k = 0; k < library->m_nFolderCount; ++k)
-        if (const CBookItem* folder = library->FindFolderByIndex(k))
-            bookcases->AppendMenu(kFirstBookcaseCommand + unsigned(k), folder->m_strName);
-    popup->InsertSubMenu(5, kMoveToBookcase, std::move(bookcases));
+    if (withBookcases) {
+        auto bookcases = std::make_unique<CMenu>();
+        for (int k = 0; k < library->m_nFolderCount; ++k)
+            if (const CBookItem* folder = library->FindFolderByIndex(k))
+                bookcases->AppendMenu(kFirstBookcaseCommand + unsigned(k), folder->m_strName);
+        popup->InsertSubMenu(5, kMoveToBookcase, std::move(bookcases));
+    }
     popup->TrackPopupMenu(this, GetSafeHwnd());
 }
 

@@ -46,8 +46,9 @@ public:
     void OnReadNow();
     // The selected books into bookcase k.
     void OnMoveToBookcase(int folderIndex);
-    // The shelf menu for the book under the pointer, with the bookcases to move the selection into.
-    void ShowContextMenu();
+    // The shelf menu for the book under the pointer; from the keyboard with the bookcases to move the
+    // selection into.
+    void ShowContextMenu(bool withBookcases);
 
     void OnCommand(unsigned id) override;
     CommandState OnUpdateCommand(unsigned id) override;
@@ -72,6 +73,7 @@ public:
     int m_bCtrlDown = 0;   // set by the view while Ctrl is held
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnPaint(HDC dc) override;
     void OnLButtonDown(UINT flags, POINT point) override;
     void OnMouseMove(UINT flags, POINT point) override;

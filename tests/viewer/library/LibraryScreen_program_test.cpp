@@ -364,8 +364,9 @@ TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
     EXPECT_NE(option.find("<parentName><![CDATA[Default Bookcase]]></parentName>"), std::string::npos);
 }
 
-// The cover's menu (right button): its last item lists the bookcases, and choosing one moves the book there,
-// parent index and name together.
+// The cover's menu: by the right button it offers the book's commands; by the menu key, with the pointer
+// over the cover, its last item lists the bookcases, and choosing one moves the book there, parent index
+// and name together.
 TEST_F(LibraryScreenTest, CoverMenuMovesTheBookToABookcase) {
     ImportWithTool({"moby-dick.epub", "trees.epub"});
     CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
@@ -373,19 +374,28 @@ TEST_F(LibraryScreenTest, CoverMenuMovesTheBookToABookcase) {
     CreateBookcase(program, "Essays", 1);
     const int gridTop = m_toolbarTop + kToolbar + kHeader;
     const POINT cover{m_rect.left + kPaneWidth + 80, gridTop + 100};
+    // The menu's white face over the blue cover, to the right of the pointer.
+    const auto menuShown = [&](bool shown) {
+        return WaitFor(
+            [&] {
+                HBITMAP screen = CaptureScreen(Display().c_str());
+                const COLORREF face = GetBitmapPixel(screen, cover.x + 150, cover.y + 12);
+                DeleteObject(screen);
+                return (GetRValue(face) > 230 && GetGValue(face) > 230 && GetBValue(face) > 230) == shown;
+            },
+            kExitTimeout);
+    };
     Xdotool(Display(), {"mousemove", "--sync", std::to_string(cover.x), std::to_string(cover.y)});
     Xdotool(Display(), {"click", "3"});
-    // The menu's white face over the blue cover, to the right of the pointer.
-    const bool shown = WaitFor(
-        [&] {
-            HBITMAP screen = CaptureScreen(Display().c_str());
-            const COLORREF face = GetBitmapPixel(screen, cover.x + 150, cover.y + 12);
-            DeleteObject(screen);
-            return GetRValue(face) > 230 && GetGValue(face) > 230 && GetBValue(face) > 230;
-        },
-        kExitTimeout);
+    const bool byButton = menuShown(true);
     Save("library-cover-menu.png");
-    ASSERT_TRUE(shown);
+    ASSERT_TRUE(byButton);
+    Xdotool(Display(), {"key", "Escape"});
+    ASSERT_TRUE(menuShown(false));
+    Key("Menu");
+    const bool byKey = menuShown(true);
+    Save("library-cover-menu-key.png");
+    ASSERT_TRUE(byKey);
     // Up from the top wraps to the last item, the bookcases; Right opens them, Down picks the second.
     // The keys reach the program before the close request that follows them.
     for (const char* key : {"Up", "Right", "Down", "Return"}) Xdotool(Display(), {"key", key});
