@@ -502,4 +502,49 @@ TEST_F(ReadingScreenTest, DraggedSelectionIsHighlightedAndGetsAMemoThatSurviveAR
     Close(program, window);
 }
 
+// A book opened again shows the page it was left at far inside while the rest of it is still counted: the
+// page numbers, drawn once the count ends, are not there yet.
+TEST_F(ReadingScreenTest, SavedPageShowsBeforeTheCountEnds) {
+    const std::string book = CorpusBook("moby-dick.epub");
+    Import(book);
+    Pixels shownLast;
+    {
+        CProgramRun program(kProgram, {book}, m_environment);
+        const unsigned long window = StartReading(program);
+        ASSERT_NE(window, 0u);
+        // The middle of the slider's track: half way through the book.
+        const Pixels first = Grab(m_page.Book());
+        Click(POINT{m_page.left - 8 + (m_page.width + 8) / 2, m_page.top + m_page.height + 25});
+        ASSERT_TRUE(WaitForBookChange(first));
+        MoveTo(m_page.At(m_page.width / 2, 40));
+        ASSERT_TRUE(WaitForBookChange(first));
+        shownLast = Grab(m_page.Book());
+        Close(program, window);
+    }
+    CProgramRun program(kProgram, {book}, m_environment);
+    unsigned long window = 0;
+    ASSERT_TRUE(
+        WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), "^Quor VelmarkViewer")) != 0; },
+                kStartTimeout));
+    ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
+    const RECT pageNumber{m_page.left + 40, m_page.top + m_page.height - 40, m_page.left + 70,
+                          m_page.top + m_page.height - 20};
+    bool counting = false;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            if (Grab(m_page.Book()) != shownLast) return false;
+            counting = !HasInk(pageNumber);
+            return true;
+        },
+        kCountTimeout))
+        << "the saved page shows";
+    Save("reading-saved-page-while-counting.png");
+    EXPECT_TRUE(counting) << "before the count ends";
+    EXPECT_TRUE(WaitFor([&] { return HasInk(pageNumber); }, kCountTimeout)) << "the count ends";
+    EXPECT_TRUE(WaitFor([&] { return Grab(m_page.Book()) == shownLast; }, kTurnTimeout))
+        << "on the same page";
+    Save("reading-saved-page-counted.png");
+    Close(program, window);
+}
+
 }  // namespace
