@@ -17,11 +17,12 @@ bool IsPrePaginated(const CString& properties) {
 }  // namespace
 
 int CReflowableLayout::ShowFirst() {
+    // The page the reader sees loads first; the count starts beside it.
+    LoadSavedPlace();
     structPageItem* item = MakeCurrentItem();
     ++m_state.m_nItemsCounted;
     if (!m_site.LoadPageItem(m_state.m_strCurrentIdref, item->m_pView.get())) return 0;
     LoadAhead();
-    LoadSavedPlace();
     return 1;
 }
 
@@ -49,6 +50,7 @@ void CReflowableLayout::ShowSavedPlace() {
     ShowColumn(*m_state.m_pSavedPlace, m_state.m_nSavedPlaceColumn);
     m_state.m_nDisplayPending = 0;
     if (CEpubViewerControllerEvent* listener = m_site.Listener()) listener->OnPageShown();
+    if (!m_state.m_nCountComplete) LoadAhead();
 }
 
 // Items load a few at a time ahead of the count, and are counted in spine order as their pages arrive.
@@ -128,9 +130,10 @@ int CReflowableLayout::MeasureColumns(structPageItem& item) {
 void CReflowableLayout::LoadAhead() {
     const auto& items = m_state.m_arrShownItems;
     const auto& linear = m_state.m_arrLinearIdrefs;
-    while (items.size() < linear.size() &&
-           int(items.size()) - m_state.m_nCountingIndex <
-               (m_state.m_nCountingIndex > 0 ? kItemsLoadedAhead : kItemsLoadedFirst)) {
+    // Few until a page is on show: the web process serves the loads in turn.
+    const bool pageShown = m_state.m_nCountingIndex > 0 && !m_state.m_nDisplayPending;
+    while (items.size() < linear.size() && int(items.size()) - m_state.m_nCountingIndex <
+                                               (pageShown ? kItemsLoadedAhead : kItemsLoadedFirst)) {
         const CString& idref = linear[items.size()];
         structPageItem* item = m_site.MakePageItem(idref, m_site.Package()->GetSpinePosition(idref));
         m_site.LoadPageItem(idref, item->m_pView.get());

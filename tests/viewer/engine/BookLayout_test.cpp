@@ -191,7 +191,7 @@ TEST_F(LayoutTest, ReflowableSavedPageShowsWhileTheBookIsCounted) {
     m_site.m_listener.m_shown = 0;
     m_site.m_storedPercents.clear();
     ASSERT_EQ(layout.Show(), 1);
-    EXPECT_EQ(m_site.m_loads, (std::vector<CString>{P(1), P(3)}));
+    EXPECT_EQ(m_site.m_loads, (std::vector<CString>{P(3), P(1)}));  // the page on show first
     ASSERT_TRUE(m_state.m_pSavedPlace);
     EXPECT_EQ(m_state.m_nSavedPlaceColumn, 0);
     layout.ItemLoaded(m_state.m_pSavedPlace->m_pView.get());
