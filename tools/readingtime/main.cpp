@@ -149,8 +149,10 @@ private:
             kStartTimeout);
     }
 
+    // The pages' text: the bottom rows are left out, where the web view's overlay scroll indicator shows for
+    // a while after a scroll.
     RECT Book() const {
-        return RECT{m_left + 100, m_top + 79, m_left + m_width - 100, m_top + m_height - 50};
+        return RECT{m_left + 100, m_top + 79, m_left + m_width - 100, m_top + m_height - 70};
     }
     // The page numbers are drawn once the whole book is counted.
     bool Counted() {
