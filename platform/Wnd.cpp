@@ -179,6 +179,16 @@ RECT CWnd::GetClientRect() const {
     return rect;
 }
 
+RECT CWnd::GetPlacedClientRect() const {
+    RECT rect = GetClientRect();
+    if (!m_hWnd) return rect;
+    int width = -1, height = -1;
+    gtk_widget_get_size_request(m_hWnd, &width, &height);
+    if (width >= 0) rect.right = width;
+    if (height >= 0) rect.bottom = height;
+    return rect;
+}
+
 void CWnd::BringToTop() {
     if (m_hWnd && gtk_widget_get_realized(m_hWnd)) gdk_window_raise(gtk_widget_get_window(m_hWnd));
 }

@@ -66,6 +66,9 @@ public:
         MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     }
     RECT GetClientRect() const;
+    // The client size the last MoveWindow gave: a shown window is allocated it only at the next layout, and
+    // GetClientRect reports the old size until then.
+    RECT GetPlacedClientRect() const;
     // Screen coordinates to the window's client coordinates.
     POINT ScreenToClient(POINT point) const;
     // Puts the window above its siblings.

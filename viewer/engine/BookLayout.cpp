@@ -54,6 +54,7 @@ void CBookLayout::DeleteItems() {
     // Moved out first: a view that goes may still be reporting to the engine further up the stack.
     std::vector<std::unique_ptr<structPageItem>> items = std::move(m_state.m_arrShownItems);
     m_state.m_arrShownItems.clear();
+    std::unique_ptr<structPageItem> savedPlace = std::move(m_state.m_pSavedPlace);
 }
 
 bool CBookLayout::IsItemCentered(const CString& idref) const {

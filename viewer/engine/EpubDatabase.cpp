@@ -270,7 +270,8 @@ CString CEpubDatabase::GetHtml(const CString& bookId, const CString& href) {
 }
 
 bool CEpubDatabase::InsertPageCalItem(const CString& bookId, int fontSize, const CString& fontFamily,
-                                      float lineHeight, int pageUnit, int width, int height, int totalPages) {
+                                      float lineHeight, int pageUnit, int width, int height, int totalPages,
+                                      const CString& pageInfo) {
     return PrepareStatement(
                "INSERT INTO tblPageCalItem (epubId, fontSize, fontFamily, fontLine, pageUnit, width, height, "
                "totalPages, pageInfo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -282,8 +283,23 @@ bool CEpubDatabase::InsertPageCalItem(const CString& bookId, int fontSize, const
         .Bind(width)
         .Bind(height)
         .Bind(totalPages)
-        .Bind(CString())
+        .Bind(pageInfo)
         .Execute();
+}
+
+CString CEpubDatabase::GetPageInfo(const CString& bookId, int fontSize, const CString& fontFamily,
+                                   float lineHeight, int pageUnit, int width, int height) {
+    CSqlStatement row = PrepareStatement(
+        "SELECT pageInfo FROM tblPageCalItem WHERE epubId = ? AND fontSize = ? AND fontFamily = ? AND "
+        "fontLine = ? AND pageUnit = ? AND width = ? AND height = ? ORDER BY _id DESC LIMIT 1");
+    row.Bind(bookId)
+        .Bind(fontSize)
+        .Bind(fontFamily)
+        .Bind(double(lineHeight))
+        .Bind(pageUnit)
+        .Bind(width)
+        .Bind(height);
+    return row.Next() ? row.ColumnText(0) : CString();
 }
 
 void CEpubDatabase::GetFontSettings(const CString& bookId, int* pFontSize, CString* pFontFamily,

@@ -1,7 +1,6 @@
 // Highlights and memos of the open book: made from the selection of a page view, stored in epub.db and
 // painted by the page views.
 #include "EpubViewerController.h"
-#include "InjectedScripts.h"
 #include "MarkMath.h"
 #include "Uuid.h"
 
@@ -29,10 +28,7 @@ bool CEpubViewerController::AddHighlight(const CString& color, int style, const 
     if (!view) return false;
     const CString text = view->GetSelectedText();
     if (text.IsEmpty()) return false;
-    // A fixed-layout page on show holds the position library since its last highlight refresh; reflowable
-    // views get it again.
-    if (!IsFixedLayout())
-        for (const CString& script : scripts::GetCfiLibraryScripts()) view->ExecuteScript(script);
+    view->EnsureCfiLibrary();
     int spineIndex = 0;
     for (const auto& item : m_layoutState.m_arrShownItems)
         if (item->m_pView.get() == view) spineIndex = item->m_nSpineIndex;

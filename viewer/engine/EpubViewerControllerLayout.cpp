@@ -28,6 +28,11 @@ void CEpubViewerController::CalculateItemPages(CWebViewWnd* view) {
 }
 
 structPageItem* CEpubViewerController::MakePageItem(const CString& idref, int spineIndex) {
+    m_layoutState.m_arrShownItems.push_back(NewPageItem(idref, spineIndex));
+    return m_layoutState.m_arrShownItems.back().get();
+}
+
+std::unique_ptr<structPageItem> CEpubViewerController::NewPageItem(const CString& idref, int spineIndex) {
     auto item = std::make_unique<structPageItem>();
     item->m_strIdref = idref;
     item->m_nSpineIndex = spineIndex;
@@ -36,8 +41,7 @@ structPageItem* CEpubViewerController::MakePageItem(const CString& idref, int sp
     item->m_pView->m_strIdref = idref;  // its highlights are known from the first load on
     // Hidden, but at the size of the reading area, so that the page lays out as it will be shown.
     item->m_pView->Create(m_pParent, m_layoutState.m_rcView, m_nNextControlId++, false);
-    m_layoutState.m_arrShownItems.push_back(std::move(item));
-    return m_layoutState.m_arrShownItems.back().get();
+    return item;
 }
 
 structPageItem* CEpubViewerController::CreatePageItem(int) {

@@ -1,4 +1,7 @@
 // Page turning, passed on to the layout of the open book, and the reading position kept in epub.db.
+#include <sstream>
+#include <string>
+
 #include "EpubViewerController.h"
 
 void CEpubViewerController::NextPage(BOOL bPost) {
@@ -39,10 +42,28 @@ void CEpubViewerController::StoreCurrentIdref(const CString& idref) {
     m_pStore->GetDatabase().SetCurrentIdref(idref, m_strBookId);
 }
 
-// The count of a complete layout, under the settings it was made with.
-void CEpubViewerController::StorePageCount(int total) {
+// The count of a complete layout, under the settings it was made with; its items' column counts as numbers
+// apart by spaces.
+void CEpubViewerController::StorePageCount(int total, const std::vector<int>& columns) {
+    std::string counts;
+    for (int count : columns) counts += (counts.empty() ? "" : " ") + std::to_string(count);
     std::lock_guard<std::mutex> lock(m_storeLock);
     m_pStore->GetDatabase().InsertPageCalItem(
         m_strBookId, GetFontSize(), GetFontFamily(), float(GetLineHeight()), m_nSpreadMode,
-        m_layoutState.m_geometry.pageWidth, m_layoutState.m_geometry.pageHeight, total);
+        m_layoutState.m_geometry.pageWidth, m_layoutState.m_geometry.pageHeight, total,
+        CString::FromUtf8(counts));
+}
+
+std::vector<int> CEpubViewerController::StoredColumnCounts() {
+    CString text;
+    {
+        std::lock_guard<std::mutex> lock(m_storeLock);
+        text = m_pStore->GetDatabase().GetPageInfo(
+            m_strBookId, GetFontSize(), GetFontFamily(), float(GetLineHeight()), m_nSpreadMode,
+            m_layoutState.m_geometry.pageWidth, m_layoutState.m_geometry.pageHeight);
+    }
+    std::vector<int> columns;
+    std::istringstream counts(text.ToUtf8());
+    for (int count = 0; counts >> count;) columns.push_back(count > 0 ? count : 1);
+    return columns;
 }

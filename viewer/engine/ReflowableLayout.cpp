@@ -17,6 +17,8 @@ bool IsPrePaginated(const CString& properties) {
 }  // namespace
 
 int CReflowableLayout::ShowFirst() {
+    // The page the reader sees loads first; the count starts beside it.
+    LoadSavedPlace();
     structPageItem* item = MakeCurrentItem();
     ++m_state.m_nItemsCounted;
     if (!m_site.LoadPageItem(m_state.m_strCurrentIdref, item->m_pView.get())) return 0;
@@ -24,8 +26,36 @@ int CReflowableLayout::ShowFirst() {
     return 1;
 }
 
+// The page the book was left at, placed by the item counts of the last layout made under the same settings:
+// its item loads at once, beside the count, and shows that page until the count ends.
+void CReflowableLayout::LoadSavedPlace() {
+    const std::vector<int> columns = m_site.StoredColumnCounts();
+    if (columns.size() != m_state.m_arrLinearIdrefs.size()) return;
+    const int page = pagemath::PageFromPercent(m_site.SavedPagePercent(), pagemath::TotalPages(columns));
+    const auto place = pagemath::FindPage(columns, page);
+    // The first spread is the first item's, shown first anyway.
+    if (!place || (place->item == 0 && place->column == 0)) return;
+    const CString& idref = m_state.m_arrLinearIdrefs[size_t(place->item)];
+    auto item = m_site.NewPageItem(idref, m_site.Package()->GetSpinePosition(idref));
+    item->m_nColumnCount = columns[size_t(place->item)];
+    item->m_bFillerPending = item->m_nColumnCount > 1 && item->m_nColumnCount % 2;
+    m_state.m_nSavedPlaceColumn = place->column;
+    m_state.m_pSavedPlace = std::move(item);
+    m_site.LoadPageItem(idref, m_state.m_pSavedPlace->m_pView.get());
+}
+
+void CReflowableLayout::ShowSavedPlace() {
+    if (structPageItem* shown = m_state.ShownItem(m_state.m_nCurrentIndex); shown && shown->m_pView)
+        shown->m_pView->ShowWindow(SW_HIDE);
+    ShowColumn(*m_state.m_pSavedPlace, m_state.m_nSavedPlaceColumn);
+    m_state.m_nDisplayPending = 0;
+    if (CEpubViewerControllerEvent* listener = m_site.Listener()) listener->OnPageShown();
+    if (!m_state.m_nCountComplete) LoadAhead();
+}
+
 // Items load a few at a time ahead of the count, and are counted in spine order as their pages arrive.
 void CReflowableLayout::ItemLoaded(CWebViewWnd* view) {
+    if (m_state.m_pSavedPlace && view == m_state.m_pSavedPlace->m_pView.get()) return ShowSavedPlace();
     auto& items = m_state.m_arrShownItems;
     for (size_t k = size_t(std::max(m_state.m_nCountingIndex, 0)); k < items.size(); ++k) {
         if (items[k]->m_pView.get() == view) items[k]->m_bLoaded = true;
@@ -76,7 +106,8 @@ bool CReflowableLayout::CountLoadedItem() {
         structPageItem* nextItem = MakeCurrentItem();
         m_site.LoadPageItem(next, nextItem->m_pView.get());
     }
-    if (items.size() > 1 && m_state.m_nDisplayPending) ShowPageViews();
+    // While the saved page loads, the first one is not shown in its place.
+    if (items.size() > 1 && m_state.m_nDisplayPending && !m_state.m_pSavedPlace) ShowPageViews();
     return true;
 }
 
@@ -99,9 +130,10 @@ int CReflowableLayout::MeasureColumns(structPageItem& item) {
 void CReflowableLayout::LoadAhead() {
     const auto& items = m_state.m_arrShownItems;
     const auto& linear = m_state.m_arrLinearIdrefs;
-    while (items.size() < linear.size() &&
-           int(items.size()) - m_state.m_nCountingIndex <
-               (m_state.m_nCountingIndex > 0 ? kItemsLoadedAhead : kItemsLoadedFirst)) {
+    // Few until a page is on show: the web process serves the loads in turn.
+    const bool pageShown = m_state.m_nCountingIndex > 0 && !m_state.m_nDisplayPending;
+    while (items.size() < linear.size() && int(items.size()) - m_state.m_nCountingIndex <
+                                               (pageShown ? kItemsLoadedAhead : kItemsLoadedFirst)) {
         const CString& idref = linear[items.size()];
         structPageItem* item = m_site.MakePageItem(idref, m_site.Package()->GetSpinePosition(idref));
         m_site.LoadPageItem(idref, item->m_pView.get());
@@ -119,8 +151,11 @@ void CReflowableLayout::FinishCount() {
         listener->OnPagesCalculated(m_state.m_nTotalPages);
     }
     GoToPage(pagemath::PageFromPercent(m_site.SavedPagePercent(), m_state.m_nTotalPages), nullptr);
+    // The counted view of the same page has taken over (a saved place was a page of this book, so it is
+    // found).
+    m_state.m_pSavedPlace.reset();
     if (listener) listener->OnPageChanged();
-    m_site.StorePageCount(m_state.m_nTotalPages);
+    m_site.StorePageCount(m_state.m_nTotalPages, m_state.ColumnCounts());
 }
 
 void CReflowableLayout::ShowPageViews() {
@@ -191,6 +226,8 @@ void CReflowableLayout::ShowColumn(structPageItem& item, int column) {
 }
 
 void CReflowableLayout::Turn(bool forward) {
+    // The saved page on show lies outside the counted items: turns wait for the count.
+    if (m_state.m_pSavedPlace) return;
     const int current = m_state.m_nCurrentIndex;
     structPageItem* item = m_state.ShownItem(current);
     if (!item) return;
@@ -221,6 +258,7 @@ void CReflowableLayout::GoToPage(int page, const structSearchResult* hit) {
     if (const structPageItem* current = m_state.ShownItem(m_state.m_nCurrentIndex);
         current && current->m_pView)
         current->m_pView->ShowWindow(SW_HIDE);
+    if (m_state.m_pSavedPlace) m_state.m_pSavedPlace->m_pView->ShowWindow(SW_HIDE);
     structPageItem* target = m_state.m_arrShownItems[size_t(place->item)].get();
     ShowColumn(*target, place->column);
     if (hit) {

@@ -29,6 +29,8 @@ private:
     bool CountLoadedItem();
     int MeasureColumns(structPageItem& item);
     void LoadAhead();
+    void LoadSavedPlace();
+    void ShowSavedPlace();
     void FinishCount();
     void ShowPageViews();
     void ShowColumn(structPageItem& item, int column);

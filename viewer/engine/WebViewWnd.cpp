@@ -219,7 +219,13 @@ void CWebViewWnd::AddFillerPage(int width, int height) {
 }
 
 BOOL CWebViewWnd::IsVisibleSelection() {
+    EnsureCfiLibrary();
     return ExecuteScript(u"IsVisibleSelection()") == u"true";
+}
+
+void CWebViewWnd::EnsureCfiLibrary() {
+    if (ExecuteScript(u"typeof IsVisibleSelection") == u"function") return;
+    for (const CString& script : scripts::GetCfiLibraryScripts()) ExecuteScript(script);
 }
 
 void CWebViewWnd::ShowGutter(BOOL show) {

@@ -87,7 +87,8 @@ BOOL CQuorShowBookPage::CreatePage(CWnd* parent, const RECT& rect) {
 }
 
 RECT CQuorShowBookPage::PlaceHost() {
-    const RECT client = GetClientRect();
+    // The size the screen just gave the page: a book opened right after the switch is laid out once, at it.
+    const RECT client = GetPlacedClientRect();
     int w = client.right;
     const int h = client.bottom;
     m_bOddWidth = w % 2;
@@ -109,19 +110,22 @@ void CQuorShowBookPage::RelayoutBookView() {
     toolbar.m_nCalcPercent = 0;
     toolbar.m_bCalculating = 1;
     Pages().m_ShowSpecPage.m_bCalculating = 1;
+    m_rcLaidOut = view;
     Engine().SetViewRects(CRect{view.left, view.top, view.right, view.bottom}, CRect());
 }
 
 void CQuorShowBookPage::OnSize(int width, int height) {
+    CQuorBasePage::OnSize(width, height);
+    // A box made before the page had its size is centred again.
+    if (m_PageCountBox.IsWindow()) m_PageCountBox.CreateOver(this);
+    // The size the book was laid out at arrives again once the screen's layout has allocated it.
+    if (m_bBookOpen && PlaceHost() == m_rcLaidOut) return;
     CQuorShowBookToolbarPage& toolbar = Pages().m_ShowBookToolbarPage;
     if (toolbar.IsWindow()) {
         toolbar.m_nTotalPage = 0;
         toolbar.UpdatePageCounter();
         toolbar.m_nCalcPercent = 0;
     }
-    CQuorBasePage::OnSize(width, height);
-    // A box made before the page had its size is centred again.
-    if (m_PageCountBox.IsWindow()) m_PageCountBox.CreateOver(this);
     RelayoutBookView();
 }
 
@@ -191,6 +195,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
     const RECT view = PlaceHost();
     m_bLeftToRight = engine.IsLeftToRightBook(book->GetBookUUID());
     engine.m_nSpreadMode = 2;
+    m_rcLaidOut = view;
     engine.Initialize(&m_host, &m_host, CRect{view.left, view.top, view.right, view.bottom});
     SetGutterImages();
     // The engine calls back while it opens: the page must already know its book.

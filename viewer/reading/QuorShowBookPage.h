@@ -116,5 +116,6 @@ private:
     RECT m_rcNextSide{};
     RECT m_rcRibbon{};
     RECT m_rcBottomBand{};
+    RECT m_rcLaidOut{};  // the book view's size at the last laying out
     int m_nHover = kHoverNone;
 };

@@ -47,12 +47,15 @@ public:
     explicit FakeSite(structLayoutState& state) : m_state(state) {}
 
     structPageItem* MakePageItem(const CString& idref, int spineIndex) override {
+        m_state.m_arrShownItems.push_back(NewPageItem(idref, spineIndex));
+        return m_state.m_arrShownItems.back().get();
+    }
+    std::unique_ptr<structPageItem> NewPageItem(const CString& idref, int spineIndex) override {
         auto item = std::make_unique<structPageItem>();
         item->m_strIdref = idref;
         item->m_nSpineIndex = spineIndex;
         item->m_pView = std::make_unique<CWebViewWnd>();
-        m_state.m_arrShownItems.push_back(std::move(item));
-        return m_state.m_arrShownItems.back().get();
+        return item;
     }
     int LoadPageItem(const CString& idref, CWebViewWnd*) override {
         m_loads.push_back(idref);
@@ -72,7 +75,11 @@ public:
     float SavedPagePercent() override { return m_savedPercent; }
     void StorePagePercent(float percent) override { m_storedPercents.push_back(percent); }
     void StoreCurrentIdref(const CString& idref) override { m_storedIdrefs.push_back(idref); }
-    void StorePageCount(int total) override { m_storedCounts.push_back(total); }
+    void StorePageCount(int total, const std::vector<int>& columns) override {
+        m_storedCounts.push_back(total);
+        m_storedColumns = columns;
+    }
+    std::vector<int> StoredColumnCounts() override { return m_storedColumns; }
     void OnCountComplete() override { ++m_countsComplete; }
     void PostLoadCurrentItem() override { ++m_postedLoads; }
     void PostMakeThumbnails() override {}
@@ -86,6 +93,7 @@ public:
     std::vector<CString> m_loads, m_storedIdrefs;
     std::vector<float> m_storedPercents;
     std::vector<int> m_storedCounts;
+    std::vector<int> m_storedColumns;  // of the last count under the settings in force
     int m_resets = 0, m_denominator = 0, m_countsComplete = 0, m_postedLoads = 0;
 };
 
@@ -158,6 +166,45 @@ TEST_F(LayoutTest, ReflowableItemsAreCountedInSpineOrderWhateverOrderTheirPagesA
     hit.m_nColumn = 1;
     layout.ResolveSearchHitPage(hit);
     EXPECT_EQ(hit.m_nPage, 3);
+}
+
+// With the item counts of an earlier layout under the same settings, the saved page's item loads beside the
+// first one and shows that page while the book is counted; turns wait for the count, whose end shows the
+// counted view of the same page. Counts of another book shape show nothing early.
+TEST_F(LayoutTest, ReflowableSavedPageShowsWhileTheBookIsCounted) {
+    m_site.m_pPackage = OpenPackage({"", "", "", ""});
+    ASSERT_TRUE(m_site.m_pPackage);
+    m_site.m_savedPercent = 50.0f;
+    CReflowableLayout layout(m_state, m_site);
+    m_state.m_geometry = layout.CalcGeometry();
+    const auto countAll = [&] {
+        for (size_t i = 0; i < m_state.m_arrShownItems.size(); ++i)
+            layout.ItemLoaded(m_state.m_arrShownItems[i]->m_pView.get());
+    };
+    m_site.m_storedColumns = {1, 1};
+    ASSERT_EQ(layout.Show(), 1);
+    EXPECT_FALSE(m_state.m_pSavedPlace);
+    countAll();
+    EXPECT_EQ(m_site.m_storedColumns, (std::vector<int>{1, 1, 1, 1}));
+
+    m_site.m_loads.clear();
+    m_site.m_listener.m_shown = 0;
+    m_site.m_storedPercents.clear();
+    ASSERT_EQ(layout.Show(), 1);
+    EXPECT_EQ(m_site.m_loads, (std::vector<CString>{P(3), P(1)}));  // the page on show first
+    ASSERT_TRUE(m_state.m_pSavedPlace);
+    EXPECT_EQ(m_state.m_nSavedPlaceColumn, 0);
+    layout.ItemLoaded(m_state.m_pSavedPlace->m_pView.get());
+    EXPECT_EQ(m_site.m_listener.m_shown, 1);
+    layout.ItemLoaded(m_state.m_arrShownItems[0]->m_pView.get());
+    EXPECT_EQ(m_site.m_listener.m_shown, 1) << "the first page does not replace the saved one";
+    layout.NextPage(false);
+    EXPECT_TRUE(m_site.m_storedPercents.empty()) << "no turn before the count";
+    countAll();
+    EXPECT_FALSE(m_state.m_pSavedPlace);
+    EXPECT_EQ(m_state.m_nCurrentIndex, 2);
+    EXPECT_EQ(layout.CurrentPageNumber(), 5);
+    EXPECT_EQ(m_site.m_listener.m_shown, 1);
 }
 
 // The first page stands on the right: the first spread is a blank and p1; the saved page's spread opens.

@@ -242,6 +242,20 @@ TEST_F(EpubDatabaseTest, CorruptFileFailsToOpen) {
     EXPECT_FALSE(db.InsertContentsProvider(kBook, u"/a.epub", 0));
 }
 
+// The item counts of a layout are found again under exactly the settings they were counted with.
+TEST_F(EpubDatabaseTest, PageInfoOfTheLastCountUnderTheSameSettings) {
+    EXPECT_EQ(m_db.GetPageInfo(kBook, 14, u"Serif", 1.5f, 2, 600, 800), u"");
+    ASSERT_TRUE(m_db.InsertPageCalItem(kBook, 14, u"Serif", 1.5f, 2, 600, 800, 120, u"3 5"));
+    ASSERT_TRUE(m_db.InsertPageCalItem(kBook, 14, u"Serif", 1.5f, 2, 700, 800, 100, u"2 2"));
+    ASSERT_TRUE(m_db.InsertPageCalItem(kBook, 14, u"Serif", 1.5f, 2, 600, 800, 122, u"3 7"));
+    EXPECT_EQ(m_db.GetPageInfo(kBook, 14, u"Serif", 1.5f, 2, 600, 800), u"3 7");
+    EXPECT_EQ(m_db.GetPageInfo(kBook, 14, u"Serif", 1.5f, 2, 700, 800), u"2 2");
+    EXPECT_EQ(m_db.GetPageInfo(kBook, 14, u"Serif", 1.25f, 2, 600, 800), u"");
+    EXPECT_EQ(m_db.GetPageInfo(kBook, 14, u"Sans", 1.5f, 2, 600, 800), u"");
+    EXPECT_EQ(m_db.GetPageInfo(kBook, 14, u"Serif", 1.5f, 1, 600, 800), u"");
+    EXPECT_EQ(m_db.GetPageInfo(u"other", 14, u"Serif", 1.5f, 2, 600, 800), u"");
+}
+
 TEST_F(EpubDatabaseTest, FontSettingsTakeTheLastCount) {
     int size = -7;
     CString family(u"untouched");
@@ -249,8 +263,8 @@ TEST_F(EpubDatabaseTest, FontSettingsTakeTheLastCount) {
     m_db.GetFontSettings(kBook, &size, &family, &line);
     EXPECT_EQ(size, -7);
     EXPECT_EQ(family, u"untouched");
-    ASSERT_TRUE(m_db.InsertPageCalItem(kBook, 14, u"Serif", 1.5f, 2, 600, 800, 120));
-    ASSERT_TRUE(m_db.InsertPageCalItem(kBook, 18, u"Sans", 2.0f, 1, 500, 700, 200));
+    ASSERT_TRUE(m_db.InsertPageCalItem(kBook, 14, u"Serif", 1.5f, 2, 600, 800, 120, u"3 5"));
+    ASSERT_TRUE(m_db.InsertPageCalItem(kBook, 18, u"Sans", 2.0f, 1, 500, 700, 200, u"7"));
     m_db.GetFontSettings(kBook, &size, &family, &line);
     EXPECT_EQ(size, 18);
     EXPECT_EQ(family, u"Sans");
@@ -343,7 +357,7 @@ TEST_F(EpubDatabaseTest, HighlightsKeepMemoColourStyleAndCreationOrder) {
 TEST_F(EpubDatabaseTest, DeletingABookRemovesAllItsRowsAndNoOthers) {
     for (const CString& id : {kBook, kOtherBook}) {
         ASSERT_TRUE(AddBook(id));
-        ASSERT_TRUE(m_db.InsertPageCalItem(id, 14, u"", 1.0f, 2, 600, 800, 10));
+        ASSERT_TRUE(m_db.InsertPageCalItem(id, 14, u"", 1.0f, 2, 600, 800, 10, CString()));
         ASSERT_TRUE(m_db.InsertBookmark(id, u"c1_0", id + u"-b", 0.0f, u""));
         ASSERT_TRUE(m_db.InsertThumbnail(id, u"/t.png"));
         structHighlightItem item;

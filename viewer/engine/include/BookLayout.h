@@ -38,6 +38,9 @@ struct structLayoutState {
     CString m_strPendingHitIdref;
     CString m_strPendingHitKeyword;
     int m_nPendingHitOccurrence = 0;
+    // Reflowable: the item of the page the book was left at, shown at that column while the book is counted.
+    std::unique_ptr<structPageItem> m_pSavedPlace;
+    int m_nSavedPlaceColumn = 0;
 
     const structPageItem* ShownItem(int i) const;
     structPageItem* ShownItem(int i);
@@ -50,6 +53,8 @@ public:
     virtual ~CBookLayoutSite() = default;
     // A new hidden page item of the reading area, appended to the shown items.
     virtual structPageItem* MakePageItem(const CString& idref, int spineIndex) = 0;
+    // The same, kept by the caller.
+    virtual std::unique_ptr<structPageItem> NewPageItem(const CString& idref, int spineIndex) = 0;
     virtual int LoadPageItem(const CString& idref, CWebViewWnd* view) = 0;
     virtual const CEpubPackage* Package() const = 0;
     virtual CEpubViewerControllerEvent* Listener() const = 0;
@@ -66,7 +71,10 @@ public:
     virtual float SavedPagePercent() = 0;
     virtual void StorePagePercent(float percent) = 0;
     virtual void StoreCurrentIdref(const CString& idref) = 0;
-    virtual void StorePageCount(int total) = 0;
+    // The count of a complete layout and the column count of each of its items.
+    virtual void StorePageCount(int total, const std::vector<int>& columns) = 0;
+    // The column counts of the last complete layout under the settings now in force; empty when none.
+    virtual std::vector<int> StoredColumnCounts() = 0;
     virtual void OnCountComplete() = 0;
     // Deferred steps, for calls from inside a page view's callback.
     virtual void PostLoadCurrentItem() = 0;

@@ -42,8 +42,12 @@ public:
     bool SetCurrentIdref(const CString& idref, const CString& bookId);
     CString GetHtml(const CString& bookId, const CString& href);
 
+    // pageInfo: the column count of each linear item, so that the place of a page is known before a count.
     bool InsertPageCalItem(const CString& bookId, int fontSize, const CString& fontFamily, float lineHeight,
-                           int pageUnit, int width, int height, int totalPages);
+                           int pageUnit, int width, int height, int totalPages, const CString& pageInfo);
+    // The pageInfo of the last count under exactly these settings; empty when there was none.
+    CString GetPageInfo(const CString& bookId, int fontSize, const CString& fontFamily, float lineHeight,
+                        int pageUnit, int width, int height);
     // The last count's values win; the outputs stay untouched when the book was never counted.
     void GetFontSettings(const CString& bookId, int* pFontSize, CString* pFontFamily, float* pLineHeight);
 

@@ -249,6 +249,7 @@ private:
     // What the layout needs of the engine.
     CBookLayoutSite& Site() { return *this; }
     structPageItem* MakePageItem(const CString& idref, int spineIndex) override;
+    std::unique_ptr<structPageItem> NewPageItem(const CString& idref, int spineIndex) override;
     int LoadPageItem(const CString& idref, CWebViewWnd* view) override {
         return LoadPageItem(idref, view, 1);
     }
@@ -263,7 +264,8 @@ private:
     float SavedPagePercent() override;
     void StorePagePercent(float percent) override;
     void StoreCurrentIdref(const CString& idref) override;
-    void StorePageCount(int total) override;
+    void StorePageCount(int total, const std::vector<int>& columns) override;
+    std::vector<int> StoredColumnCounts() override;
     void OnCountComplete() override { NormalizeBookmarkPercents(); }
     void PostLoadCurrentItem() override;
     void PostMakeThumbnails() override;

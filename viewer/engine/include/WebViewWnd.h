@@ -42,6 +42,9 @@ public:
     // Appends an empty page of this size at the end of the body.
     void AddFillerPage(int width, int height);
     BOOL IsVisibleSelection();
+    // The position library that highlights and the selection's questions run in the page; a page without
+    // highlights has not been given it yet.
+    void EnsureCfiLibrary();
     void ShowGutter(BOOL show);
     void SetGutter(int style, const CString& image1, const CString& image2);
     // Fixed layout: the page laid out at pageWidth by pageHeight, scaled by percent from its top-left corner

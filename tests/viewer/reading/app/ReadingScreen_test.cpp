@@ -9,6 +9,8 @@
 
 #include "Bitmap.h"
 #include "BitmapFile.h"
+#include "CString.h"
+#include "EpubDatabase.h"
 #include "FontFaces.h"
 #include "MessageLoop.h"
 #include "ProgramRun.h"
@@ -154,6 +156,54 @@ protected:
         MoveTo(POINT{p.x - 3, p.y - 3});
         MoveTo(p);
         Xdotool(Display(), {"click", button});
+    }
+
+    // Presses at from, moves to to in steps and lets go: the user's drag.
+    void Drag(POINT from, POINT to) {
+        MoveTo(from);
+        Xdotool(Display(), {"mousedown", "1"});
+        for (int step = 1; step <= 8; ++step)
+            MoveTo(POINT{from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        Xdotool(Display(), {"mouseup", "1"});
+    }
+
+    // The row of a line of text in the left-hand page, at or below y: the first row with dark ink across
+    // the page (not a heading of a few letters), moved down into the line.
+    int TextLineAt(int y) {
+        const RECT book = m_page.Book();
+        for (; y < book.bottom - 20; y += 2) {
+            const Pixels row =
+                Grab(RECT{book.left + 30, y, book.left + (book.right - book.left) / 2 - 60, y + 1});
+            if (std::count_if(row.begin(), row.end(), [](COLORREF c) { return Luminance(c) < 90; }) > 20)
+                return y + 6;
+        }
+        return -1;
+    }
+
+    // How many pixels of a band across the left-hand page are of a highlight's red.
+    int RedPixels(int y) {
+        const RECT book = m_page.Book();
+        const Pixels band = Grab(RECT{book.left, y - 10, book.left + (book.right - book.left) / 2, y + 10});
+        return int(std::count_if(band.begin(), band.end(), [](COLORREF c) {
+            return GetRValue(c) > 180 && GetGValue(c) < 150 && GetBValue(c) < 150;
+        }));
+    }
+
+    // The memo popup opens three quarters across the page, above its middle; 243 by 239 pixels. Its top is
+    // found on the screen: the first row of a column through it that changed when it opened.
+    RECT WaitForMemoPopup(const Pixels& page, const RECT& band) {
+        if (!WaitFor([&] { return GrabColumn(band) != page; }, kTurnTimeout)) return RECT{};
+        const Pixels opened = GrabColumn(band);
+        int top = 0;
+        while (opened[top] == page[top]) ++top;
+        return RECT{band.left - 120, m_page.top + top, band.left - 120 + 243, m_page.top + top + 239};
+    }
+    RECT MemoColumn() const {
+        const int column = m_page.left + 3 * (m_page.width / 4) - 100 + 120;
+        return RECT{column, m_page.top, column + 1, m_page.top + m_page.height};
+    }
+    POINT MemoSaveButton(const RECT& popup) const {
+        return POINT{popup.left + 243 - 57 + 8, popup.top + 6 + 8};
     }
 
     void Save(const std::string& name) {
@@ -346,22 +396,16 @@ TEST_F(ReadingScreenTest, MemoPopupSavedWithoutASelectionIsRefusedAndCloses) {
     CProgramRun program(kProgram, {book}, m_environment);
     const unsigned long window = StartReading(program);
     ASSERT_NE(window, 0u);
-    // The popup opens three quarters across the page, above its middle; 243 by 239 pixels. Its top is found
-    // on the screen: the first row of a column through it that changed when it opened.
-    const int column = m_page.left + 3 * (m_page.width / 4) - 100 + 120;
-    const RECT band{column, m_page.top, column + 1, m_page.top + m_page.height};
+    const RECT band = MemoColumn();
     const Pixels page = GrabColumn(band);
     const RECT frame = WindowRect(Display(), window);
     Click(POINT{frame.left + 55, frame.top + 13});  // the menu bar's "Edit"
     Click(POINT{frame.left + 88, frame.top + 67});  // its "Memo"
-    ASSERT_TRUE(WaitFor([&] { return GrabColumn(band) != page; }, kTurnTimeout)) << "the popup opens";
-    const Pixels opened = GrabColumn(band);
-    int top = 0;
-    while (opened[top] == page[top]) ++top;
-    const RECT popup{column - 120, m_page.top + top, column - 120 + 243, m_page.top + top + 239};
+    const RECT popup = WaitForMemoPopup(page, band);
+    ASSERT_NE(popup.right, 0) << "the popup opens";
     Xdotool(Display(), {"type", "--delay", "20", "Call me Ishmael"});
     Save("reading-memo.png");
-    Click(POINT{popup.left + 243 - 57 + 8, popup.top + 6 + 8});  // its save button
+    Click(MemoSaveButton(popup));
     const bool refused = WaitFor(
         [&] {
             const std::string windows = Xdotool(Display(), {"search", "--onlyvisible", "--pid",
@@ -379,6 +423,136 @@ TEST_F(ReadingScreenTest, MemoPopupSavedWithoutASelectionIsRefusedAndCloses) {
     Click(m_page.At(m_page.width / 2, 40));
     Key("Right");
     EXPECT_TRUE(WaitForBookChange(before));
+    Close(program, window);
+}
+
+// Text dragged over in the page is selected; its context menu highlights it in red and writes a memo on
+// another line. Both are in epub.db after the program closed, and the red is on the page when the book
+// opens again.
+TEST_F(ReadingScreenTest, DraggedSelectionIsHighlightedAndGetsAMemoThatSurviveARestart) {
+    const std::string book = CorpusBook("moby-dick.epub");
+    Import(book);
+    int line = -1;
+    {
+        CProgramRun program(kProgram, {book}, m_environment);
+        const unsigned long window = StartReading(program);
+        ASSERT_NE(window, 0u);
+        // A few spreads in, where the pages are full of text.
+        Click(m_page.At(m_page.width / 2, 40));
+        for (int turn = 0; turn < 6; ++turn) {
+            const Pixels before = Grab(m_page.Book());
+            Key("Right");
+            ASSERT_TRUE(WaitForBookChange(before));
+        }
+        const RECT book = m_page.Book();
+        const int middle = book.left + (book.right - book.left) / 2;
+        line = TextLineAt(book.top + 180);
+        ASSERT_GT(line, 0) << "a line of text";
+        ASSERT_EQ(RedPixels(line), 0);
+
+        const RECT lineBand{book.left, line - 10, middle, line + 10};
+        const Pixels unselected = Grab(lineBand);
+        Drag(POINT{book.left + 10, line}, POINT{middle - 70, line});
+        ASSERT_TRUE(WaitFor([&] { return Grab(lineBand) != unselected; }, kTurnTimeout))
+            << "the drag selects";
+        Save("reading-selected.png");
+        // The selection's menu: Highlight, then its first colour, Red.
+        const int selectedMiddle = (book.left + 10 + middle - 70) / 2;
+        Click(POINT{selectedMiddle, line}, "3");
+        Key("Down");
+        Key("Right");
+        Key("Return");
+        ASSERT_TRUE(WaitFor([&] { return RedPixels(line) > 100; }, kTurnTimeout)) << "the line turns red";
+        Save("reading-highlighted.png");
+
+        // A memo on a line further down: the menu's second item opens the popup.
+        const int memoLine = TextLineAt(line + 80);
+        ASSERT_GT(memoLine, 0);
+        const RECT band = MemoColumn();
+        Drag(POINT{book.left + 10, memoLine}, POINT{middle - 70, memoLine});
+        const Pixels page = GrabColumn(band);
+        Click(POINT{selectedMiddle, memoLine}, "3");
+        Key("Down");
+        Key("Down");
+        Key("Return");
+        const RECT popup = WaitForMemoPopup(page, band);
+        ASSERT_NE(popup.right, 0) << "the memo popup opens";
+        Xdotool(Display(), {"type", "--delay", "20", "Call me Ishmael"});
+        Click(MemoSaveButton(popup));
+        EXPECT_TRUE(WaitFor([&] { return GrabColumn(band) == page; }, kTurnTimeout)) << "the popup closes";
+        EXPECT_TRUE(WaitFor([&] { return RedPixels(memoLine) > 100; }, kTurnTimeout))
+            << "the memo's line is marked in the last colour asked for";
+        Save("reading-memo-written.png");
+        Close(program, window);
+    }
+    CEpubDatabase db;
+    ASSERT_TRUE(db.Open(CString::FromUtf8(m_home + "/Documents/Quor/VelmarkViewer/epub.db")));
+    const std::vector<structBookTitle> titles = db.GetBookTitles();
+    ASSERT_EQ(titles.size(), 1u);
+    std::vector<structHighlightItem> highlights;
+    db.LoadHighlights(titles[0].m_strEpubId, highlights);
+    ASSERT_EQ(highlights.size(), 2u);
+    const auto memo = std::find_if(highlights.begin(), highlights.end(),
+                                   [](const structHighlightItem& h) { return h.m_nNoMemo == 0; });
+    ASSERT_NE(memo, highlights.end());
+    EXPECT_EQ(memo->m_strMemo.ToUtf8(), "Call me Ishmael");
+    for (const structHighlightItem& highlight : highlights) {
+        EXPECT_EQ(highlight.m_color[1], 0xFF) << "red";
+        EXPECT_EQ(highlight.m_color[2], 0x00);
+        EXPECT_FALSE(highlight.m_strText.IsEmpty());
+    }
+    db.Close();
+
+    CProgramRun program(kProgram, {book}, m_environment);
+    const unsigned long window = StartReading(program);
+    ASSERT_NE(window, 0u);
+    EXPECT_TRUE(WaitFor([&] { return RedPixels(line) > 100; }, kTurnTimeout)) << "the highlight is back";
+    Save("reading-highlight-reopened.png");
+    Close(program, window);
+}
+
+// A book opened again shows the page it was left at far inside while the rest of it is still counted: the
+// page numbers, drawn once the count ends, are not there yet.
+TEST_F(ReadingScreenTest, SavedPageShowsBeforeTheCountEnds) {
+    const std::string book = CorpusBook("moby-dick.epub");
+    Import(book);
+    Pixels shownLast;
+    {
+        CProgramRun program(kProgram, {book}, m_environment);
+        const unsigned long window = StartReading(program);
+        ASSERT_NE(window, 0u);
+        // The middle of the slider's track: half way through the book.
+        const Pixels first = Grab(m_page.Book());
+        Click(POINT{m_page.left - 8 + (m_page.width + 8) / 2, m_page.top + m_page.height + 25});
+        ASSERT_TRUE(WaitForBookChange(first));
+        MoveTo(m_page.At(m_page.width / 2, 40));
+        ASSERT_TRUE(WaitForBookChange(first));
+        shownLast = Grab(m_page.Book());
+        Close(program, window);
+    }
+    CProgramRun program(kProgram, {book}, m_environment);
+    unsigned long window = 0;
+    ASSERT_TRUE(
+        WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), "^Quor VelmarkViewer")) != 0; },
+                kStartTimeout));
+    ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
+    const RECT pageNumber{m_page.left + 40, m_page.top + m_page.height - 40, m_page.left + 70,
+                          m_page.top + m_page.height - 20};
+    bool counting = false;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            if (Grab(m_page.Book()) != shownLast) return false;
+            counting = !HasInk(pageNumber);
+            return true;
+        },
+        kCountTimeout))
+        << "the saved page shows";
+    Save("reading-saved-page-while-counting.png");
+    EXPECT_TRUE(counting) << "before the count ends";
+    EXPECT_TRUE(WaitFor([&] { return HasInk(pageNumber); }, kCountTimeout)) << "the count ends";
+    EXPECT_TRUE(WaitFor([&] { return Grab(m_page.Book()) == shownLast; }, kTurnTimeout))
+        << "on the same page";
+    Save("reading-saved-page-counted.png");
     Close(program, window);
 }
 

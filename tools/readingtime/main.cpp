@@ -1,0 +1,267 @@
+// readingtime [BOOK.epub] [--runs R] [--turns N]: how long the reflowable reading screen takes
+//  - to open a book from the library: from the Enter that opens the selected cover to the page the book was
+//    left at painted (the book is left half way through first, and counted once at this size);
+//  - to turn a page: from the Right key press to the new page painted, N turns.
+// Starts a display server of its own (Xvfb) and drives the program with xdotool. Prints every time and the
+// medians, in milliseconds; times include xdotool's own start (its cost is printed too).
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Bitmap.h"
+#include "BitmapFile.h"
+#include "ProgramRun.h"
+#include "ScreenCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Pixels = std::vector<COLORREF>;
+
+constexpr unsigned kStartTimeout = 60000;
+constexpr unsigned kCountTimeout = 300000;
+constexpr unsigned kTurnTimeout = 10000;
+
+long Milliseconds(Clock::time_point from) {
+    return long(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - from).count() / 1000);
+}
+
+long Median(std::vector<long> times) {
+    std::sort(times.begin(), times.end());
+    return times.empty() ? -1 : times[times.size() / 2];
+}
+
+class ReadingTimer {
+public:
+    ReadingTimer(const std::string& book, const std::string& home) : m_book(book) {
+        m_environment = {{"DISPLAY", m_server.Display()},
+                         {"VELMARK_DOCUMENTS_DIR", home + "/Documents"},
+                         {"XDG_CONFIG_HOME", home + "/config"},
+                         {"HOME", home}};
+    }
+
+    bool Prepare(const std::string& bin) {
+        m_bin = bin;
+        if (!m_server.IsRunning()) return Fail("no display server");
+        CProgramRun import(m_bin + "/epubimport", {m_book}, m_environment);
+        if (import.WaitForExit(kStartTimeout) != std::optional<int>(0)) return Fail("the import failed");
+        // Opened once from the command line: counted at this size, then left half way through.
+        CProgramRun program(m_bin + "/VelmarkViewer", {m_book}, m_environment);
+        const unsigned long window = WaitForWindow(program);
+        if (!window || !MeasurePage(window) || !WaitFor([&] { return Counted(); }, kCountTimeout))
+            return Fail("the book never showed counted");
+        const Pixels first = Grab(Book());
+        Click(POINT{m_left + m_width / 2, m_top + m_height + 25});  // the middle of the slider's track
+        if (!WaitForChange(first)) return Fail("the slider did not move the book");
+        Move(POINT{m_left + m_width / 2, m_top + 40});
+        m_saved = Steady();
+        return Close(program, window);
+    }
+
+    // From the library: the cover selected, Enter, the saved page painted.
+    long OpenFromLibrary(std::vector<long>& turns, int turnCount) {
+        CProgramRun program(m_bin + "/VelmarkViewer", {}, m_environment);
+        const unsigned long window = WaitForWindow(program);
+        if (!window) return Fail("no window"), -1;
+        const RECT frame = WindowRect(m_server.Display(), window);
+        // The only cover of the grid, right of the 250-pixel library pane and under the header.
+        if (!WaitFor(
+                [&] {
+                    return HasInk(RECT{frame.left + 280, frame.top + 160, frame.left + 380, frame.top + 300});
+                },
+                kStartTimeout))
+            return Fail("no cover"), -1;
+        Click(POINT{frame.left + 330, frame.top + 230});
+        const auto start = Clock::now();
+        Xdotool(m_server.Display(), {"key", "Return"});
+        if (!WaitFor([&] { return Grab(Book()) == m_saved; }, kStartTimeout))
+            return Fail("no saved page"), -1;
+        const long opened = Milliseconds(start);
+        if (!WaitFor([&] { return Counted(); }, kCountTimeout)) return Fail("the count never ended"), -1;
+        Click(POINT{m_left + m_width / 2, m_top + 40});
+        for (int i = 0; i < turnCount; ++i) {
+            const Pixels before = Grab(Book());
+            const auto pressed = Clock::now();
+            Xdotool(m_server.Display(), {"key", "Right"});
+            if (!WaitFor([&] { return Grab(Book()) != before; }, kTurnTimeout)) break;
+            turns.push_back(Milliseconds(pressed));
+            Steady();
+        }
+        // The next opening comes back to where the turns ended.
+        m_saved = Steady();
+        Close(program, window);
+        return opened;
+    }
+
+    // What starting xdotool for one key costs, part of every time measured.
+    long XdotoolCost() {
+        const auto start = Clock::now();
+        for (int i = 0; i < 10; ++i) Xdotool(m_server.Display(), {"key", "shift"});
+        return Milliseconds(start) / 10;
+    }
+
+private:
+    bool Fail(const char* what) {
+        std::fprintf(stderr, "readingtime: %s\n", what);
+        return false;
+    }
+
+    unsigned long WaitForWindow(CProgramRun& program) {
+        unsigned long window = 0;
+        WaitFor(
+            [&] {
+                return (window = FindWindow(m_server.Display(), program.Pid(), "^Quor VelmarkViewer")) != 0;
+            },
+            kStartTimeout);
+        return window;
+    }
+
+    bool Close(CProgramRun& program, unsigned long window) {
+        return RequestClose(m_server.Display(), window) && program.WaitForExit(kStartTimeout).has_value();
+    }
+
+    // The reading page lies under the main toolbar's dark band, right of the folded side panel.
+    bool MeasurePage(unsigned long window) {
+        return WaitFor(
+            [&] {
+                const RECT rect = WindowRect(m_server.Display(), window);
+                HBITMAP screen = CaptureScreen(m_server.Display().c_str());
+                if (!screen) return false;
+                int top = -1;
+                for (int y = rect.top; y < rect.bottom && top < 0; ++y) {
+                    const COLORREF c = GetBitmapPixel(screen, rect.left + 600, y);
+                    if ((GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100 < 100) top = y;
+                }
+                DeleteObject(screen);
+                m_left = rect.left + 8;
+                m_top = top + 60;
+                m_width = int(rect.right - rect.left) - 8;
+                m_height = int(rect.bottom - top) - 60 - 50;
+                return top >= 0 && m_height > 200;
+            },
+            kStartTimeout);
+    }
+
+    // The pages' text: the bottom rows are left out, where the web view's overlay scroll indicator shows for
+    // a while after a scroll.
+    RECT Book() const {
+        return RECT{m_left + 100, m_top + 79, m_left + m_width - 100, m_top + m_height - 70};
+    }
+    // The page numbers are drawn once the whole book is counted.
+    bool Counted() {
+        return HasInk(RECT{m_left + 40, m_top + m_height - 40, m_left + 70, m_top + m_height - 20});
+    }
+
+    Pixels Grab(const RECT& r) {
+        Pixels pixels;
+        HBITMAP screen = CaptureScreen(m_server.Display().c_str());
+        if (!screen) return pixels;
+        for (int y = r.top; y < r.bottom; y += 2)
+            for (int x = r.left; x < r.right; x += 2) pixels.push_back(GetBitmapPixel(screen, x, y));
+        DeleteObject(screen);
+        return pixels;
+    }
+
+    bool HasInk(const RECT& r) {
+        const Pixels pixels = Grab(r);
+        for (COLORREF c : pixels)
+            if (std::abs(GetRValue(c) - GetRValue(pixels.front())) +
+                    std::abs(GetGValue(c) - GetGValue(pixels.front())) +
+                    std::abs(GetBValue(c) - GetBValue(pixels.front())) >
+                60)
+                return true;
+        return false;
+    }
+
+    bool WaitForChange(const Pixels& before) {
+        return WaitFor([&] { return Grab(Book()) != before; }, kTurnTimeout) && !Steady().empty();
+    }
+
+    // The book once two grabs in a row agree.
+    Pixels Steady() {
+        Pixels last;
+        WaitFor(
+            [&] {
+                Pixels now = Grab(Book());
+                const bool steady = now == last;
+                last = std::move(now);
+                return steady;
+            },
+            kTurnTimeout);
+        return last;
+    }
+
+    void Move(POINT p) {
+        Xdotool(m_server.Display(), {"mousemove", std::to_string(p.x), std::to_string(p.y)});
+    }
+    void Click(POINT p) {
+        Move(POINT{p.x - 3, p.y - 3});
+        Move(p);
+        Xdotool(m_server.Display(), {"click", "1"});
+    }
+
+    CXServer m_server{1280, 1024};
+    std::string m_book;
+    std::string m_bin;
+    std::map<std::string, std::string> m_environment;
+    int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    Pixels m_saved;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string book = std::string(VELMARK_CORPUS_DIR) + "/moby-dick.epub";
+    int runs = 3, turns = 50;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--runs" && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (argument == "--turns" && i + 1 < argc)
+            turns = std::atoi(argv[++i]);
+        else
+            book = argument;
+    }
+    if (!fs::exists(book)) {
+        std::fprintf(stderr, "readingtime: no book %s\n", book.c_str());
+        return 1;
+    }
+    book = fs::canonical(book).string();
+    const fs::path home = fs::temp_directory_path() / ("velmark-reading-" + std::to_string(getpid()));
+    fs::create_directories(home);
+    const std::string bin = fs::canonical("/proc/self/exe").parent_path().string();
+    int status = 1;
+    {
+        ReadingTimer timer(book, home.string());
+        if (timer.Prepare(bin)) {
+            std::printf("%s, xdotool costs %ld ms a call\n", fs::path(book).filename().c_str(),
+                        timer.XdotoolCost());
+            std::vector<long> opens, allTurns;
+            for (int run = 0; run < runs; ++run) {
+                std::vector<long> runTurns;
+                const long opened = timer.OpenFromLibrary(runTurns, run == 0 ? turns : 0);
+                if (opened < 0) break;
+                opens.push_back(opened);
+                std::printf("open %d: %ld ms from Enter on the cover to the saved page painted\n", run + 1,
+                            opened);
+                for (size_t i = 0; i < runTurns.size(); ++i)
+                    std::printf("turn %zu: %ld ms\n", i + 1, runTurns[i]);
+                allTurns.insert(allTurns.end(), runTurns.begin(), runTurns.end());
+            }
+            if (!opens.empty()) {
+                std::printf("median open: %ld ms (%zu runs)\n", Median(opens), opens.size());
+                std::printf("median turn: %ld ms (%zu turns)\n", Median(allTurns), allTurns.size());
+                status = 0;
+            }
+        }
+    }
+    fs::remove_all(home);
+    return status;
+}
