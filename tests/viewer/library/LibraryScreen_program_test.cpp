@@ -149,6 +149,17 @@ protected:
         return y;
     }
 
+    // A book of Option.xml is in the bookcase: its parent's name and index are written together.
+    static void ExpectABookIn(const std::string& option, const std::string& bookcase, int index) {
+        const size_t moved = option.find("<parentName><![CDATA[" + bookcase + "]]></parentName>");
+        ASSERT_NE(moved, std::string::npos) << option;
+        const size_t begin = option.rfind("<book>", moved);
+        const std::string book = option.substr(begin, option.find("</book>", moved) - begin);
+        EXPECT_NE(book.find("<book_parentindex><![CDATA[" + std::to_string(index) + "]]></book_parentindex>"),
+                  std::string::npos)
+            << book;
+    }
+
     void Save(const std::string& name) {
         HBITMAP screen = CaptureScreen(Display().c_str());
         SaveBitmapPng(screen, CString::FromUtf8(kBin + "/../Testing/" + name));
@@ -356,11 +367,7 @@ TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
     Save("library-dragged.png");
     ASSERT_TRUE(shown);
     const std::string option = CloseAndReadOptions(program);
-    const size_t moved = option.find("<parentName><![CDATA[Essays]]></parentName>");
-    ASSERT_NE(moved, std::string::npos) << option;
-    const size_t begin = option.rfind("<book>", moved);
-    const std::string book = option.substr(begin, option.find("</book>", moved) - begin);
-    EXPECT_NE(book.find("<book_parentindex><![CDATA[1]]></book_parentindex>"), std::string::npos) << book;
+    ExpectABookIn(option, "Essays", 1);
     EXPECT_NE(option.find("<parentName><![CDATA[Default Bookcase]]></parentName>"), std::string::npos);
 }
 
@@ -400,11 +407,7 @@ TEST_F(LibraryScreenTest, CoverMenuMovesTheBookToABookcase) {
     // The keys reach the program before the close request that follows them.
     for (const char* key : {"Up", "Right", "Down", "Return"}) Xdotool(Display(), {"key", key});
     const std::string option = CloseAndReadOptions(program);
-    const size_t moved = option.find("<parentName><![CDATA[Essays]]></parentName>");
-    ASSERT_NE(moved, std::string::npos) << option;
-    const size_t begin = option.rfind("<book>", moved);
-    const std::string book = option.substr(begin, option.find("</book>", moved) - begin);
-    EXPECT_NE(book.find("<book_parentindex><![CDATA[1]]></book_parentindex>"), std::string::npos) << book;
+    ExpectABookIn(option, "Essays", 1);
 }
 
 // The keyboard: Right selects the second cover, Delete asks and, answered Yes, deletes that book only.

@@ -53,7 +53,9 @@ using Pixels = std::vector<COLORREF>;
 // the reading toolbar.
 struct PageGeometry {
     int left = 0, top = 0, width = 0, height = 0;
-    RECT Book() const { return RECT{left + 100, top + 79, left + width - 100, top + height - 50}; }
+    // The pages' text: the bottom rows are left out, where the web view's overlay scroll indicator shows for
+    // a while after a scroll.
+    RECT Book() const { return RECT{left + 100, top + 79, left + width - 100, top + height - 70}; }
     POINT At(int x, int y) const { return POINT{left + x, top + y}; }
 };
 
@@ -150,6 +152,16 @@ protected:
     }
 
     void Key(const std::string& key) { Xdotool(Display(), {"key", key}); }
+    // A click on the page gives it the keys; then turns forward by key, each turn painted before the next.
+    bool TurnForward(int turns) {
+        Click(m_page.At(m_page.width / 2, 40));
+        for (int turn = 0; turn < turns; ++turn) {
+            const Pixels before = Grab(m_page.Book());
+            Key("Right");
+            if (!WaitForBookChange(before)) return false;
+        }
+        return true;
+    }
     void MoveTo(POINT p) { Xdotool(Display(), {"mousemove", std::to_string(p.x), std::to_string(p.y)}); }
     void Click(POINT p, const char* button = "1") {
         // A move just beside first: the pages act on where the pointer was last seen.
@@ -438,12 +450,7 @@ TEST_F(ReadingScreenTest, DraggedSelectionIsHighlightedAndGetsAMemoThatSurviveAR
         const unsigned long window = StartReading(program);
         ASSERT_NE(window, 0u);
         // A few spreads in, where the pages are full of text.
-        Click(m_page.At(m_page.width / 2, 40));
-        for (int turn = 0; turn < 6; ++turn) {
-            const Pixels before = Grab(m_page.Book());
-            Key("Right");
-            ASSERT_TRUE(WaitForBookChange(before));
-        }
+        ASSERT_TRUE(TurnForward(6));
         const RECT book = m_page.Book();
         const int middle = book.left + (book.right - book.left) / 2;
         line = TextLineAt(book.top + 180);
@@ -626,12 +633,7 @@ TEST_F(FontDialogTest, FaceAndSizeChangeTheLayoutKeepThePlaceAndSurviveARestart)
         CProgramRun program(kProgram, {book}, m_environment);
         const unsigned long window = StartReading(program);
         ASSERT_NE(window, 0u);
-        Click(m_page.At(m_page.width / 2, 40));
-        for (int i = 0; i < 6; ++i) {
-            const Pixels before = Grab(m_page.Book());
-            Key("Next");
-            ASSERT_TRUE(WaitForBookChange(before));
-        }
+        ASSERT_TRUE(TurnForward(6));
         ownLook = SteadyBook();
         Save("font-own-look.png");
         Close(program, window);
