@@ -20,8 +20,6 @@ constexpr unsigned kStrSearchEbook = 356;
 constexpr unsigned kStrSearchDocument = 357;
 // Tool tips of buttons 1 to 9.
 constexpr unsigned kToolTips[kButtonCount] = {103, 138, 104, 389, 115, 143, 147, 148, 144};
-// Disabled buttons are drawn faded.
-constexpr double kDisabledOpacity = 0.35;
 
 void DrawSkin(HDC dc, std::string_view name, const RECT& r, double opacity = 1.0) {
     CImage* image = GetSkinImage(SkinId(name), theApp.m_pImageCache);
@@ -253,7 +251,8 @@ bool CQuorToolBarPage::OnPaint(HDC dc) {
 
 void CQuorToolBarPage::DrawButton(HDC dc, int button, const char* image, bool enabled) {
     const RECT client = GetClientRect();
-    DrawSkin(dc, image, ButtonRect(button, client.right, client.bottom), enabled ? 1.0 : kDisabledOpacity);
+    DrawSkin(dc, image, ButtonRect(button, client.right, client.bottom),
+             enabled ? 1.0 : kDisabledButtonOpacity);
 }
 
 void CQuorToolBarPage::DrawContents(HDC dc, int, int, int cx, int cy) {

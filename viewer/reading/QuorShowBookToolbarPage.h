@@ -46,6 +46,8 @@ protected:
     void OnLButtonUp(UINT flags, POINT point) override;
 
 private:
+    static constexpr int kBookInfoButton = 1;
+    static bool ButtonEnabled(int index);
     void DrawButton(HDC dc, int index, int imageId, int x);
     void DrawSlider(HDC dc, int cx);
     void PlaceThumbAtPage(int page);

@@ -7,6 +7,9 @@
 #include "CString.h"
 #include "Wnd.h"
 
+// A button whose command cannot run is drawn at this opacity.
+constexpr double kDisabledButtonOpacity = 0.35;
+
 class CQuorBasePage : public CWnd {
 public:
     CQuorBasePage();
