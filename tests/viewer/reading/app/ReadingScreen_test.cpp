@@ -152,6 +152,20 @@ protected:
     }
 
     void Key(const std::string& key) { Xdotool(Display(), {"key", key}); }
+    // A right click at p, once the menu it opens shows beside the pointer (keys sent earlier are lost).
+    bool OpenContextMenu(POINT p) {
+        const RECT beside{p.x + 10, p.y + 10, p.x + 110, p.y + 40};
+        const Pixels before = Grab(beside);
+        Click(p, "3");
+        return WaitFor([&] { return Grab(beside) != before; }, kTurnTimeout);
+    }
+    // Right on the menu opened at p opens the chosen item's submenu, once it shows beside the menu.
+    bool OpenSubmenu(POINT p) {
+        const RECT beside{p.x + 150, p.y + 5, p.x + 250, p.y + 30};
+        const Pixels before = Grab(beside);
+        Key("Right");
+        return WaitFor([&] { return Grab(beside) != before; }, kTurnTimeout);
+    }
     // A click on the page gives it the keys; then turns forward by key, each turn painted before the next.
     bool TurnForward(int turns) {
         Click(m_page.At(m_page.width / 2, 40));
@@ -284,7 +298,7 @@ TEST_F(ReadingScreenTest, TurnsByKeysAndClicksAndReopensAtItsPageWithItsBookmark
         const RECT ribbon{m_page.left + m_page.width - 90, m_page.top + 10, m_page.left + m_page.width - 50,
                           m_page.top + 60};
         const Pixels bare = Grab(ribbon);
-        Click(m_page.At(m_page.width / 2 + 150, m_page.height / 2), "3");
+        ASSERT_TRUE(OpenContextMenu(m_page.At(m_page.width / 2 + 150, m_page.height / 2)));
         Key("Down");
         Key("Return");
         ASSERT_TRUE(WaitFor([&] { return Grab(ribbon) != bare; }, kTurnTimeout)) << "the ribbon shows";
@@ -465,9 +479,9 @@ TEST_F(ReadingScreenTest, DraggedSelectionIsHighlightedAndGetsAMemoThatSurviveAR
         Save("reading-selected.png");
         // The selection's menu: Highlight, then its first colour, Red.
         const int selectedMiddle = (book.left + 10 + middle - 70) / 2;
-        Click(POINT{selectedMiddle, line}, "3");
+        ASSERT_TRUE(OpenContextMenu(POINT{selectedMiddle, line}));
         Key("Down");
-        Key("Right");
+        ASSERT_TRUE(OpenSubmenu(POINT{selectedMiddle, line}));
         Key("Return");
         ASSERT_TRUE(WaitFor([&] { return RedPixels(line) > 100; }, kTurnTimeout)) << "the line turns red";
         Save("reading-highlighted.png");
@@ -478,7 +492,7 @@ TEST_F(ReadingScreenTest, DraggedSelectionIsHighlightedAndGetsAMemoThatSurviveAR
         const RECT band = MemoColumn();
         Drag(POINT{book.left + 10, memoLine}, POINT{middle - 70, memoLine});
         const Pixels page = GrabColumn(band);
-        Click(POINT{selectedMiddle, memoLine}, "3");
+        ASSERT_TRUE(OpenContextMenu(POINT{selectedMiddle, memoLine}));
         Key("Down");
         Key("Down");
         Key("Return");
