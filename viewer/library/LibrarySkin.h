@@ -1,19 +1,15 @@
-// The skin images of the library pages by their names, and the fonts their texts are drawn in.
+// The skin images of the library pages by their names (drawn through the shell), and the fonts their texts
+// are drawn in.
 #pragma once
 
 #include <string_view>
 
 #include "Rect.h"
 #include "SkinImageCache.h"
+#include "SkinImageId.h"
+#include "SkinPaint.h"
 #include "TextMeasure.h"
 #include "WinTypes.h"
-
-// The id of the skin image with that name; -1 (no image) for a name the skin does not have.
-constexpr ImageId SkinId(std::string_view name) {
-    for (int id = 0; id < kSkinImageCount; ++id)
-        if (name == kSkinImageNames[id]) return id;
-    return -1;
-}
 
 // The pages' text face at a size in pixels.
 inline TextFont PageFont(double pixels, bool bold = false) {

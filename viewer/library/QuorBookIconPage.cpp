@@ -58,11 +58,7 @@ HBITMAP ThumbnailOf(const CBookItem& book) {
 }
 
 CImage* Skin(std::string_view name) {
-    return GetSkinImage(SkinId(name), theApp.m_pImageCache);
-}
-
-void DrawSkin(HDC dc, std::string_view name, int x, int y, int w, int h) {
-    if (CImage* image = Skin(name); image && image->IsLoaded()) image->Draw(dc, x, y, w, h);
+    return GetSkinImage(FindSkinImageId(name), theApp.m_pImageCache);
 }
 
 RECT Widened(const RECT& r, int by) {

@@ -29,11 +29,6 @@ constexpr unsigned kMenuBookcase = 230;
 constexpr unsigned kMenuDefaultBookcase = 253;
 constexpr unsigned kMenuLibraryRow = 254;
 
-void DrawSkinAt(HDC dc, std::string_view name, int x, int y, int w, int h) {
-    if (CImage* image = GetSkinImage(SkinId(name), theApp.m_pImageCache); image && image->IsLoaded())
-        image->Draw(dc, x, y, w, h);
-}
-
 void ShowMessage(unsigned id) {
     MessageBox(nullptr, LoadResString(id), LoadResString(kStrMainTitle));
 }
@@ -287,7 +282,7 @@ void CQuorInfoPage::DrawContents(HDC dc, int, int, int cx, int cy) {
     FillSolidRect(dc, RECT{cx - 8, 0, cx - 7, cy}, RGB(0x8C, 0x96, 0x9C));
     FillSolidRect(dc, RECT{cx - 1, 0, cx, cy}, RGB(0x8C, 0x96, 0x9C));
     m_rcFoldHandle = RECT{cx - 8, cy / 2 - 24, cx, cy / 2 + 25};
-    DrawSkinAt(dc, m_bExpanded ? "InfoPaneFold" : "InfoPaneExpand", cx - 8, cy / 2 - 24, 8, 49);
+    DrawSkin(dc, m_bExpanded ? "InfoPaneFold" : "InfoPaneExpand", cx - 8, cy / 2 - 24, 8, 49);
     if (!m_bExpanded) return;
     CBookItemManager* library = theApp.m_pBookItemManager;
     int y = 29;
@@ -302,7 +297,7 @@ void CQuorInfoPage::DrawContents(HDC dc, int, int, int cx, int cy) {
     m_rcLibraryRow = RECT{0, y, cx - 8, y + kRowHeight};
     const bool librarySelected = m_nFocusedRow == 7;
     if (librarySelected) FillSolidRect(dc, m_rcLibraryRow, RGB(0xFF, 0xE0, 0x76));
-    DrawSkinAt(dc, "Folding_Down", 2, y + 4, 16, 16);
+    DrawSkin(dc, "Folding_Down", 2, y + 4, 16, 16);
     DrawTextInBox(dc, LoadResString(kStrMyLibrary), PageFont(12, true),
                   TextBox{RECT{20, y, 262, y + kRowHeight}, TextAlign::kLeft, true}, RGB(0x18, 0x18, 0x18));
     y += kRowHeight + 2;
@@ -314,7 +309,7 @@ void CQuorInfoPage::DrawContents(HDC dc, int, int, int cx, int cy) {
                 FillSolidRect(dc, row, RGB(0xFF, 0xE0, 0x76));
             else if (folder->m_nIndex == m_nHotBookcase)
                 FillSolidRect(dc, row, RGB(0x7E, 0xB8, 0xE5));
-            DrawSkinAt(dc, "Book", 36, y + 4, 16, 16);
+            DrawSkin(dc, "Book", 36, y + 4, 16, 16);
             const int count = library->CountBooksInFolder(folder->m_nIndex);
             DrawTextInBox(dc, strfmt::Format(u"%s (%d)", folder->m_strName, count), PageFont(12),
                           TextBox{RECT{56, y, cx - 16, y + kRowHeight}, TextAlign::kLeft, true},
@@ -323,11 +318,11 @@ void CQuorInfoPage::DrawContents(HDC dc, int, int, int cx, int cy) {
         }
     }
     const int bar = cy - kBottomBarHeight;
-    DrawSkinAt(dc, "panel_toolbg", 0, bar, cx - 8, kBottomBarHeight);
+    DrawSkin(dc, "panel_toolbg", 0, bar, cx - 8, kBottomBarHeight);
     m_rcImportButton = RECT{10, bar + 6, 30, bar + 26};
     m_rcCreateButton = RECT{cx - 40, bar + 6, cx - 20, bar + 26};
-    DrawSkinAt(dc, "AddBook", 10, bar + 6, 20, 20);
-    DrawSkinAt(dc, "AddFolder", cx - 40, bar + 6, 20, 20);
+    DrawSkin(dc, "AddBook", 10, bar + 6, 20, 20);
+    DrawSkin(dc, "AddFolder", cx - 40, bar + 6, 20, 20);
 }
 
 void CQuorInfoPage::DrawAltContents(HDC graphics, int x, int y, int cx, int cy) {

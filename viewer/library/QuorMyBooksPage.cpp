@@ -14,10 +14,6 @@ namespace {
 constexpr int kHeaderHeight = 40;
 constexpr unsigned kStrSortLabels[3] = {187, 188, 189};
 
-void DrawSkinAt(HDC dc, std::string_view name, const RECT& r) {
-    if (CImage* image = GetSkinImage(SkinId(name), theApp.m_pImageCache); image && image->IsLoaded())
-        image->Draw(dc, r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
 }  // namespace
 
 CQuorMyBooksPage::CQuorMyBooksPage() = default;
@@ -157,10 +153,10 @@ void CQuorMyBooksPage::DrawContents(HDC dc, int, int, int cx, int) {
     for (int i = 0; i < 3; ++i) {
         const int x = cx / 2 - 170 + 140 * i;
         m_rcSortLabel[i] = RECT{x, 7, x + 140, 33};
-        DrawSkinAt(dc, m_nSortState == 5 + i ? kDown[i] : kUp[i], m_rcSortLabel[i]);
+        DrawSkin(dc, m_nSortState == 5 + i ? kDown[i] : kUp[i], m_rcSortLabel[i]);
         DrawTextInBox(dc, LoadResString(kStrSortLabels[i]), PageFont(12),
                       TextBox{m_rcSortLabel[i], TextAlign::kCenter, true}, RGB(0x18, 0x18, 0x18));
-        DrawSkinAt(dc, ascending[i] ? "Sort_Up" : "Sort_down", RECT{x + 127, 16, x + 137, 26});
+        DrawSkin(dc, ascending[i] ? "Sort_Up" : "Sort_down", RECT{x + 127, 16, x + 137, 26});
     }
 }
 

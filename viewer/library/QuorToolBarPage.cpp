@@ -21,12 +21,6 @@ constexpr unsigned kStrSearchDocument = 357;
 // Tool tips of buttons 1 to 9.
 constexpr unsigned kToolTips[kButtonCount] = {103, 138, 104, 389, 115, 143, 147, 148, 144};
 
-void DrawSkin(HDC dc, std::string_view name, const RECT& r, double opacity = 1.0) {
-    CImage* image = GetSkinImage(SkinId(name), theApp.m_pImageCache);
-    if (image && image->IsLoaded())
-        image->Draw(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, opacity);
-}
-
 RECT Widened(const RECT& r, int by) {
     return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
 }

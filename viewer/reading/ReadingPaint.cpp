@@ -9,11 +9,6 @@ namespace {
 constexpr unsigned kStrMainTitle = 190;
 }  // namespace
 
-void DrawSkin(HDC dc, int imageId, int x, int y, int width, int height, double opacity) {
-    if (CImage* image = GetSkinImage(imageId, theApp.m_pImageCache))
-        image->Draw(dc, x, y, width, height, opacity);
-}
-
 TextFont LabelFont(double pixels, bool bold, bool italic) {
     TextFont font;
     font.face = u"Microsoft Sans Serif";

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "CString.h"
+#include "SkinPaint.h"
 #include "TextDraw.h"
 #include "Wnd.h"
 
-// The skin image stretched over the rectangle, faded below opacity 1; nothing when the image is missing.
-void DrawSkin(HDC dc, int imageId, int x, int y, int width, int height, double opacity = 1.0);
 // The labels' face at a size in pixels.
 TextFont LabelFont(double pixels, bool bold = false, bool italic = false);
 // The string of the resource module in a message box with an OK button over the window's program window.
