@@ -95,12 +95,18 @@ ClientGuard::~ClientGuard() {
     if (m_client && --m_client->m_busy == 0 && m_client->m_closed) FreeRecord(m_client);
 }
 
+void StopGiveUpTimer(_client_info* client) {
+    if (client->m_giveUpTimer) g_source_remove(client->m_giveUpTimer);
+    client->m_giveUpTimer = 0;
+}
+
 void DestroyClient(_client_info* client) {
     if (!client || client->m_closed) return;
     client->m_closed = true;
     LoadingList().Remove(client);
     OpenList().Remove(client);
     ui::CancelPosts(client);
+    StopGiveUpTimer(client);
     if (client->m_hostWindow) {
         for (unsigned long hook : client->m_hostHooks)
             g_signal_handler_disconnect(client->m_hostWindow, hook);

@@ -74,6 +74,7 @@ struct _client_info {
     bool m_completeInline = false;  // the opener completes the load itself once it has finished
     bool m_loadDone = false;
     bool m_foreignLoad = false;  // a navigation the page started; refused, it must not count
+    unsigned m_giveUpTimer = 0;  // ends a first load that has had no answer; gone with the answer
     // The viewport meta's content the document sent with its load ("" for none); unset until it came.
     std::optional<CString> m_viewportContent;
     CString m_hostUri;      // the address the host asked for and its navigation may use
@@ -148,6 +149,8 @@ private:
     _client_info* m_client;
 };
 
+// Stops the time-out of a first load, once it has had its answer or the client goes.
+void StopGiveUpTimer(_client_info* client);
 // Takes the client out of both lists and releases everything it holds; the record itself is freed now or,
 // when a callback is running for it, by the last guard.
 void DestroyClient(_client_info* client);

@@ -199,11 +199,12 @@ void CWebFrameLoadDelegate::OnLoadChanged(int event) {
                 client->m_reloading = 0;
                 return;
             }
-            if (client->m_completeInline) {
-                client->m_loadDone = true;
-                return;
-            }
-            RunOrDefer(client, CompleteLoad);
+            client->m_loadDone = true;
+            if (client->m_completeInline) return;
+            // lwfOpenNow may complete a deferred load itself meanwhile: then there is nothing left to do.
+            RunOrDefer(client, [](_client_info* live) {
+                if (live->m_loadDone) CompleteLoad(live);
+            });
             return;
     }
 }

@@ -22,7 +22,9 @@ namespace {
 
 constexpr unsigned kCallTimeoutMs = 5000;
 constexpr unsigned kUnresponsiveTimeoutMs = 200;  // after a time-out, until a call succeeds again
-constexpr int kWebProcesses = 3;
+// Pages a web process loads before a new process takes its turn: a closed page does not give all of its
+// memory back, an ended process does (it ends with its last view).
+constexpr int kPagesPerProcess = 300;
 
 std::string Utf8(const CString& text) {
     return text.ToUtf8();
@@ -189,6 +191,21 @@ cairo_surface_t* CopyToImage(cairo_surface_t* source) {
     return image;
 }
 
+// Views take turns among a few web processes, so that pages load side by side; each turn's process is
+// replaced after it has loaded its share of pages.
+int NextProcessGroup() {
+    static int nextTurn = 0;
+    static int loads[LW_WEB_PROCESSES] = {};
+    static int generation[LW_WEB_PROCESSES] = {};
+    const int turn = nextTurn;
+    nextTurn = (nextTurn + 1) % LW_WEB_PROCESSES;
+    if (++loads[turn] > kPagesPerProcess) {
+        loads[turn] = 1;
+        ++generation[turn];
+    }
+    return turn + LW_WEB_PROCESSES * generation[turn];
+}
+
 }  // namespace
 
 WebKitWebView* CreateView(_client_info* client) {
@@ -196,10 +213,7 @@ WebKitWebView* CreateView(_client_info* client) {
     webkit_user_content_manager_add_script(content.get(), WorldScript());
     webkit_user_content_manager_register_script_message_handler_in_world(content.get(), "lw", kWorld);
     GRef<WebKitSettings> settings(NewSettings());
-    // Views take turns among a few web processes, so that pages load side by side.
-    static int nextGroup = 0;
-    client->m_processGroup = nextGroup;
-    nextGroup = (nextGroup + 1) % kWebProcesses;
+    client->m_processGroup = NextProcessGroup();
     WebKitWebView* related = AnyLiveView(client->m_processGroup);
     gpointer object = related ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
                                              "settings", settings.get(), "related-view", related, nullptr)

@@ -124,6 +124,7 @@ void Notify(_client_info* client, ClientGuard& guard, Callback callback) {
 }  // namespace
 
 void CompleteLoad(_client_info* client) {
+    client->m_loadDone = false;
     ClientGuard guard(client);
     const bool first = LoadingList().Contains(client);
     if (!first && !OpenList().Contains(client)) return;
@@ -133,6 +134,7 @@ void CompleteLoad(_client_info* client) {
     // Not awaited: a wait here would queue behind every other page the web process is loading.
     if (client->m_uiDelegate) engine::Send(client, "start", engine::JsArgs() << client->m_edit);
     if (first) {
+        StopGiveUpTimer(client);
         LoadingList().Remove(client);
         OpenList().Add(client);
         if (client->m_hostWindow) HookHostForRulers(client);
@@ -145,10 +147,13 @@ void CompleteLoad(_client_info* client) {
 }
 
 void GiveUpLoadAfter(_client_info* client, unsigned milliseconds) {
-    g_timeout_add(
+    // Removed once the load has an answer: a long book starts thousands of loads a minute, and every source
+    // left waiting costs each turn of the main loop.
+    client->m_giveUpTimer = g_timeout_add(
         milliseconds,
         [](gpointer data) -> gboolean {
             _client_info* live = LiveClient(reinterpret_cast<std::uintptr_t>(data));
+            if (live) live->m_giveUpTimer = 0;
             // Only a first load that has had no answer yet: its address is still the host's to load.
             if (!live || !LoadingList().Contains(live) || live->m_hostUri.IsEmpty()) return G_SOURCE_REMOVE;
             webkit_web_view_stop_loading(live->m_view);
@@ -189,6 +194,52 @@ int lwfOpen(CString url, HWND host, CLoomworkEvent* sink, int edit, CString play
     engine::LoadUri(client, url);
     GiveUpLoadAfter(client, kRequestTimeoutMs);
     return 1;
+}
+
+namespace {
+
+// The same page still loading into the same host for the same sink (asked for ahead with lwfOpen).
+_client_info* LoadUnderWay(const CString& url, HWND host, CLoomworkEvent* sink, int edit,
+                           const CString& playerUrl) {
+    _client_info* client = host ? LoadingList().FindByHost(host) : nullptr;
+    if (!client || client->m_sink != sink || client->m_url != url || client->m_edit != (edit ? 1 : 0) ||
+        client->m_playerUrl != playerUrl || client->m_loadFailed)
+        return nullptr;
+    return client;
+}
+
+}  // namespace
+
+int lwfOpenNow(CString url, HWND host, CLoomworkEvent* sink, int edit, CString playerUrl) {
+    // A load under way is awaited, and completed here even when its completion was deferred: loading the
+    // page a second time would cost a whole load more.
+    _client_info* client = LoadUnderWay(url, host, sink, edit, playerUrl);
+    if (!client) {
+        client = NewClient(sink, host, edit, kUi | kFrameLoad | kResourceLoad);
+        if (!client) return 0;
+        client->m_url = url;
+        client->m_playerUrl = playerUrl;
+        engine::LoadUri(client, url);
+    }
+    // As with lwfOpenForDom: a completion deferred behind this call's own wait would never come.
+    client->m_completeInline = true;
+    const std::uint64_t serial = client->m_serial;
+    ui::WaitUntil(
+        [serial] {
+            _client_info* live = LiveClient(serial);
+            return !live || live->m_loadDone || live->m_loadFailed;
+        },
+        kLoadTimeoutMs);
+    client = LiveClient(serial);
+    if (!client) return 0;
+    client->m_completeInline = false;
+    if (!client->m_loadDone) {
+        // Failed or too slow: the view goes, so that no late report of this load reaches the sink.
+        DestroyClient(client);
+        return 0;
+    }
+    CompleteLoad(client);
+    return LiveClient(serial) ? 1 : 0;
 }
 
 int lwfOpenByHtmlString(CString html, HWND host, CLoomworkEvent* sink, int edit) {

@@ -60,7 +60,8 @@ void KeepBackup(const std::string& path, const std::string& backup) {
 
 namespace files {
 
-bool ReplaceFile(const CString& path, std::string_view bytes, const CString& backupPath, int* error) {
+bool ReplaceFile(const CString& path, std::string_view bytes, const CString& backupPath, int* error,
+                 Keep keep) {
     std::string target, backup;
     if (!NativePath(path, target) || target.empty() || !NativePath(backupPath, backup)) {
         if (error) *error = EINVAL;
@@ -72,7 +73,8 @@ bool ReplaceFile(const CString& path, std::string_view bytes, const CString& bac
         if (error) *error = errno;
         return false;
     }
-    bool written = fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+    const bool durable = keep == Keep::Durable;
+    bool written = fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
     int failure = errno;
     if (close(fd) != 0 && written) written = false, failure = errno;
     if (written) {
@@ -85,7 +87,7 @@ bool ReplaceFile(const CString& path, std::string_view bytes, const CString& bac
         if (error) *error = failure;
         return false;
     }
-    SyncFolderOf(target);
+    if (durable) SyncFolderOf(target);
     return true;
 }
 

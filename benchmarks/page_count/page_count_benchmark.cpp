@@ -1,16 +1,20 @@
 // Opening a book and counting its pages in hidden web views, and turning pages inside a counted item.
-// Needs a display (run under xvfb-run). Reports the time until the count completes and the peak resident
-// memory of this program and of its web processes.
+// Needs a display (run under xvfb-run). Reports the time until the count completes and the peak memory of
+// this program and of its web processes together.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "BookImport.h"
 #include "EpubViewerController.h"
@@ -62,14 +66,49 @@ std::map<std::string, std::string> Descendants() {
     return below;
 }
 
-// Peak resident memory of the web processes, in megabytes.
-double WebProcessPeakMb() {
-    long kilobytes = 0;
-    for (const auto& [pid, name] : Descendants())
-        if (name.rfind("WebKitWebProces", 0) == 0)
-            kilobytes += StatusValue(pid, "VmHWM");  // comm is cut at 15
-    return kilobytes / 1024.0;
+// A "Key: value kB" line of /proc/<pid>/smaps_rollup, in kilobytes.
+long RollupValue(const std::string& pid, const std::string& key) {
+    std::ifstream rollup("/proc/" + pid + "/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line))
+        if (line.rfind(key + ":", 0) == 0) return std::atol(line.c_str() + key.size() + 1);
+    return 0;
 }
+
+// The peaks of what the web processes hold together while they work, in megabytes, including processes that
+// end meanwhile; sampled on a thread of its own, since reading a process's page tables takes a while.
+// Proportional: a page of the libraries they share counts once over all of them. Resident: it counts in
+// each.
+class WebProcessMemory {
+public:
+    WebProcessMemory() : m_sampler([this] { Run(); }) {}
+    ~WebProcessMemory() { Stop(); }
+    void Stop() {
+        m_stop = true;
+        if (m_sampler.joinable()) m_sampler.join();
+    }
+    double ProportionalPeakMb() const { return m_proportionalPeak; }
+    double ResidentPeakMb() const { return m_residentPeak; }
+
+private:
+    void Run() {
+        while (!m_stop) {
+            long proportional = 0, resident = 0;
+            for (const auto& [pid, name] : Descendants()) {
+                if (name.rfind("WebKitWebProces", 0) != 0) continue;  // comm is cut at 15
+                proportional += RollupValue(pid, "Pss");
+                resident += StatusValue(pid, "VmRSS");
+            }
+            m_proportionalPeak = std::max(m_proportionalPeak.load(), proportional / 1024.0);
+            m_residentPeak = std::max(m_residentPeak.load(), resident / 1024.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    }
+
+    std::atomic<bool> m_stop{false};
+    std::atomic<double> m_proportionalPeak{0}, m_residentPeak{0};
+    std::thread m_sampler;
+};
 
 double OwnPeakMb() {
     rusage usage{};
@@ -107,13 +146,16 @@ void CountPages(benchmark::State& state, const char* book) {
     int total = 0;
     for (auto _ : state) {
         CPageLayoutHost host(*session.engine, 1000, 700);
+        WebProcessMemory web;
         if (!host.Open(session.bookId) ||
             !RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout)) {
             state.SkipWithError("the count did not complete");
             break;
         }
+        web.Stop();
         total = session.engine->GetTotalPageCount();
-        state.counters["web_process_peak_MB"] = WebProcessPeakMb();
+        state.counters["web_processes_peak_MB"] = web.ProportionalPeakMb();
+        state.counters["web_processes_resident_peak_MB"] = web.ResidentPeakMb();
         state.counters["program_peak_MB"] = OwnPeakMb();
     }
     state.counters["pages"] = total;
@@ -159,11 +201,52 @@ void TurnPages(benchmark::State& state, const char* book) {
     files::RemoveTree(session.productFolder);
 }
 
+// A turn from the last spread of an item into the next item, once the next item's page (released after the
+// count) has loaded again in the background, as it does while the reader reads the spread before.
+void TurnIntoNextItem(benchmark::State& state, const char* book) {
+    Session session;
+    if (!Prepare(session, book, state)) return;
+    CEpubViewerController& engine = *session.engine;
+    {
+        CPageLayoutHost host(engine, 1000, 700);
+        if (!host.Open(session.bookId) ||
+            !RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout)) {
+            state.SkipWithError("the count did not complete");
+            return;
+        }
+        int item = 0, released = 0;
+        for (int i = 0; i < engine.GetShownItemCount(); ++i)
+            released += engine.GetShownItem(i)->m_pView->IsReleased() ? 1 : 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            if (item + 1 >= engine.GetShownItemCount()) item = 0;
+            int last = 0;
+            for (int i = 0; i <= item; ++i)
+                last += pagemath::RoundedCount(engine.GetShownItem(i)->m_nColumnCount);
+            engine.GoToPage(last - 2, nullptr);
+            CWebViewWnd* next = engine.GetShownItem(item + 1)->m_pView.get();
+            if (!RunMessageLoopUntil([&] { return next->IsLoaded(); }, kCountTimeout)) {
+                state.SkipWithError("the next item never loaded");
+                break;
+            }
+            state.ResumeTiming();
+            engine.NextPage(0);
+            ++item;
+        }
+        state.counters["released_at_count_end"] = released;
+    }
+    session.engine.reset();
+    files::RemoveTree(session.productFolder);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(CountPages, moby_dick, "moby-dick.epub")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(CountPages, mahabharata, "mahabharata.epub")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(TurnPages, moby_dick, "moby-dick.epub")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TurnIntoNextItem, moby_dick, "moby-dick.epub")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 
 int main(int argc, char** argv) {
     if (!InitDisplay()) {

@@ -267,6 +267,13 @@ LW_API void lwfUninitialize();
 // A book address ("lwbook://" + the book folder's absolute UTF-8 path in hexadecimal + "/" + the file's
 // path inside it, percent-encoded) confines the view to that folder's files: nothing else, no network.
 LW_API int lwfOpen(CString url, HWND host, CLoomworkEvent* sink, int edit, CString playerUrl);
+// Views take turns among this many web processes, each serving its loads and calls one after another: a
+// call into a page waits behind every load queued before it in its process, so a caller that wants quick
+// answers keeps no more pages than this loading at once.
+constexpr int LW_WEB_PROCESSES = 5;
+// As lwfOpen, but returns once the document has loaded and lweOnOpened has run; 0 when it could not load
+// (nothing more reaches the sink from this open then).
+LW_API int lwfOpenNow(CString url, HWND host, CLoomworkEvent* sink, int edit, CString playerUrl);
 LW_API int lwfOpenByHtmlString(CString html, HWND host, CLoomworkEvent* sink, int edit);
 LW_API int lwfOpenWithoutUI(CString url, CLoomworkEvent* sink);
 LW_API int lwfOpenWithoutWindow(CString html, CLoomworkEvent* sink);

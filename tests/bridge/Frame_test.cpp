@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -179,6 +180,43 @@ TEST_F(FrameTest, AKilledWebProcessGivesFailureValuesUntilAReload) {
     ASSERT_EQ(lwfReload(client), 1);
     ASSERT_TRUE(RunLoopUntil([&] { return sink.opened.size() == 2; }));
     EXPECT_EQ(Text(Script(client, "6*7")), "42");
+}
+
+// lwfOpenNow returns once the sink has heard the page open; a page that cannot open reaches the sink never.
+TEST_F(FrameTest, OpeningNowReturnsWithThePageOpenOrLeavesNothingBehind) {
+    RecordingSink sink;
+    GtkWidget* host = NewHost(300, 200, false);
+    const std::string url = Write("a.xhtml", Page("<p id='p'>now</p>"));
+    ASSERT_EQ(lwfOpenNow(CString::FromUtf8(url), host, &sink, 0, CString()), 1);
+    ASSERT_EQ(sink.opened.size(), 1u);
+    m_clients.push_back(sink.client());
+    EXPECT_EQ(Text(Script(sink.client(), "document.getElementById('p').textContent")), "now");
+
+    RecordingSink missing;
+    GtkWidget* other = NewHost(300, 200, false);
+    EXPECT_EQ(lwfOpenNow(CString::FromUtf8("file://" + Path("missing.xhtml")), other, &missing, 0, CString()),
+              0);
+    Settle();
+    EXPECT_TRUE(missing.events.empty());
+    EXPECT_TRUE(missing.opened.empty());
+}
+
+// A page asked for ahead and needed at once before it came loads once: lwfOpenNow takes over the load under
+// way, and its completion reaches the sink once.
+TEST_F(FrameTest, OpeningNowAPageStillLoadingWaitsForThatLoad) {
+    RecordingSink sink;
+    GtkWidget* host = NewHost(300, 200, false);
+    const CString url = CString::FromUtf8(Write("b.xhtml", Page("<p id='p'>ahead</p>")));
+    ASSERT_EQ(lwfOpen(url, host, &sink, 0, CString()), 1);
+    ASSERT_EQ(lwfOpenNow(url, host, &sink, 0, CString()), 1);
+    ASSERT_EQ(sink.opened.size(), 1u);
+    m_clients.push_back(sink.client());
+    EXPECT_EQ(Text(Script(sink.client(), "document.getElementById('p').textContent")), "ahead");
+    Settle();
+    EXPECT_EQ(sink.opened.size(), 1u);
+    EXPECT_EQ(std::count_if(sink.events.begin(), sink.events.end(),
+                            [](const std::string& event) { return event.rfind("html-loaded", 0) == 0; }),
+              1);
 }
 
 TEST_F(FrameTest, AMissingFileIsReportedAndNeverOpened) {

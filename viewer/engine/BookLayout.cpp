@@ -1,6 +1,8 @@
 // What both layouts share: their state, the first showing of a book and the page views on show.
 #include "BookLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Has(const CString& text, const char16_t* part) {
@@ -21,6 +23,14 @@ std::vector<int> structLayoutState::ColumnCounts() const {
     std::vector<int> columns;
     for (const auto& item : m_arrShownItems) columns.push_back(item->m_nColumnCount);
     return columns;
+}
+
+// No more than may stay live besides the page on show, or the pages asked for would release each other.
+void structLayoutState::LoadReleasedPages(size_t first, size_t count) {
+    const size_t most = std::max(CWebViewWnd::GetLiveViewLimit(), 2u) - 1;
+    const size_t end = std::min(first + std::min(count, most), m_arrShownItems.size());
+    for (size_t k = first; k < end; ++k)
+        if (m_arrShownItems[k]->m_pView) m_arrShownItems[k]->m_pView->Warm();
 }
 
 // Drops the old layout, lists the linear items from the first one and starts showing them.

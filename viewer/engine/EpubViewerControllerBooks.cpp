@@ -20,6 +20,9 @@ CEpubViewerController::CEpubViewerController(const CString& productFolder)
       m_pSearch(std::make_unique<CSearchWalk>(
           Loader(), m_layoutState.m_arrLinearIdrefs,
           CSearchWalk::Steps{[this](int percent) { ReportSearchProgress(percent); },
+                             [this](CWebViewWnd& view, const CString& keyword, int occurrence) {
+                                 return HitColumn(view, keyword, occurrence);
+                             },
                              [this](int run) { FinishSearch(run); }})) {}
 
 CString CEpubViewerController::GetBookFolderPath(const CString& bookId) {

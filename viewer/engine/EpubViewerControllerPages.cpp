@@ -110,7 +110,7 @@ BOOL CEpubViewerController::WriteTextFileUtf8(const CString& path, const CString
     std::string bytes = text.ToUtf8();
     if (bBom && !bytes.empty() && bytes.compare(0, 3, kBom) != 0) bytes.insert(0, kBom);
     int error = 0;
-    if (files::ReplaceFile(path, bytes, CString(), &error)) return 1;
+    if (files::ReplaceFile(path, bytes, CString(), &error, files::Keep::MadeAgain)) return 1;
     files::ReportError(path, error);
     return 0;
 }

@@ -2,7 +2,15 @@
 // placed on pages here.
 #include "Dispatcher.h"
 #include "EpubViewerController.h"
+#include "Loomwork.h"
 #include "MarkMath.h"
+
+namespace {
+
+// How many items ahead of a search load their released pages again: one in each web process.
+const size_t kSearchLoadsAhead = LW_WEB_PROCESSES;
+
+}  // namespace
 
 std::unique_ptr<structPageItem> CEpubViewerController::MakeHiddenItem(const CString& idref) {
     auto item = std::make_unique<structPageItem>();
@@ -19,11 +27,31 @@ bool CEpubViewerController::LoadHiddenItem(structPageItem& item) {
     return LoadPageItem(item.m_strIdref, item.m_pView.get(), 0) != 0;
 }
 
-// A counted reflowable book keeps a loaded view of every item: its page is searched at once, with no load.
+// A counted reflowable book keeps a view of every item: its page is searched with no load of its own. A
+// released page loads again when the search reaches it, and the next few along the search load meanwhile,
+// side by side in the web processes.
 structPageItem* CEpubViewerController::FindLoadedItem(const CString& idref) {
-    for (const auto& item : m_layoutState.m_arrShownItems)
-        if (item->m_strIdref == idref && item->m_pView && item->m_pView->IsLoaded()) return item.get();
+    const auto& items = m_layoutState.m_arrShownItems;
+    for (size_t k = 0; k < items.size(); ++k) {
+        CWebViewWnd* view = items[k]->m_pView.get();
+        if (items[k]->m_strIdref != idref || !view || !(view->IsLoaded() || view->IsReleased())) continue;
+        m_layoutState.LoadReleasedPages(k + 1, kSearchLoadsAhead);
+        CWebViewWnd::LimitLiveViews();
+        return items[k].get();
+    }
     return nullptr;
+}
+
+// A page on show marks only the hit the reader goes to: the search leaves no selection in it.
+int CEpubViewerController::HitColumn(CWebViewWnd& view, const CString& keyword, int occurrence) {
+    if (!IsFixedLayout()) view.FindNthString(keyword, occurrence);
+    const int column = marks::ColumnOfEdge(
+        view.GetSelectionRect().left, pagemath::ColumnStep(m_layoutState.m_geometry), m_nLeftToRight != 0);
+    if (!view.m_bSearchView) {
+        view.ClearSelection();
+        view.ClearSearchHitRect();
+    }
+    return column;
 }
 
 void CEpubViewerController::Search(const CString& keyword) {
@@ -47,24 +75,13 @@ void CEpubViewerController::StartSearch(const CString& keyword) {
     if (!m_pSearch->Start(keyword, IsFixedLayout()) && m_pListener) m_pListener->OnSearchResult(0);
 }
 
-// Each hit is found in its page to learn its column; its page is the 0-based page that GoToPage shows it
-// on. The search views go once the current callback has returned.
+// Each hit's column was found in its page; its page is the 0-based page that GoToPage shows it on. The
+// search views go once the current callback has returned.
 void CEpubViewerController::FinishSearch(int run) {
     const marks::Layout layout = MarksLayout();
-    const int pitch = pagemath::ColumnStep(m_layoutState.m_geometry);
     const auto& results = m_pSearch->GetResults();
     for (const auto& result : results) {
-        CWebViewWnd* view = result->m_pPageItem ? result->m_pPageItem->m_pView.get() : nullptr;
-        if (view && !IsFixedLayout()) view->FindNthString(result->m_strKeyword, result->m_nOccurrence);
-        const int column =
-            view ? marks::ColumnOfEdge(view->GetSelectionRect().left, pitch, m_nLeftToRight != 0) : 0;
-        // A page on show marks only the hit the reader goes to.
-        if (view && !view->m_bSearchView) {
-            view->ClearSelection();
-            view->ClearSearchHitRect();
-        }
-        result->m_nColumn = column + 1;
-        result->m_nPage = marks::SearchHitPage(layout, result->m_strIdref, column);
+        result->m_nPage = marks::SearchHitPage(layout, result->m_strIdref, result->m_nColumn - 1);
         result->m_pPageItem = nullptr;
     }
     ui::Post(

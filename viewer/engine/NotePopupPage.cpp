@@ -96,7 +96,8 @@ bool BuildNotePopupPage(const CString& sourcePath, const CString& elementId, con
         Poco::XML::Element* element = doc->getElementById(id, "id");
         if (!element) return false;
         MakeVisible(*element);
-        return files::ReplaceFile(outputPath, BuildPage(*element, id));
+        return files::ReplaceFile(outputPath, BuildPage(*element, id), CString(), nullptr,
+                                  files::Keep::MadeAgain);
     } catch (...) {
         return false;
     }

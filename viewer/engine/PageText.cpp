@@ -132,8 +132,11 @@ CString BuildPaginationCss(const PageStyle& style) {
     CString head, columns, tail;
     head.Format(" text-align:justify; width:%dpx; height:%dpx; padding:0px; ", style.columnWidth,
                 style.pageHeight);
-    columns.Format(" -webkit-touch-callout: none; -webkit-column-width:%dpx; -webkit-column-gap:%dpx;",
-                   style.pageWidth - style.gap, style.gap);
+    // Columns fill one after another: balanced columns of a body with a height lay the item out again and
+    // end the same.
+    columns.Format(
+        " -webkit-touch-callout: none; -webkit-column-width:%dpx; -webkit-column-gap:%dpx; column-fill:auto;",
+        style.pageWidth - style.gap, style.gap);
     if (!style.leftToRight) columns += u" direction:rtl;";
     tail.Format(
         " a {text-decoration: none;} img {width:auto; height:auto; max-height:95%% !important; "

@@ -1,14 +1,18 @@
 // Counting and turning the pages of a reflowable book.
 #include "ReflowableLayout.h"
 
+#include "Loomwork.h"
 #include "MarkMath.h"
 
 namespace {
 
-// How many items load at once while a reflowable book is counted: few until the first page can be shown,
-// then enough that the web process never waits for the next page.
+// How many items load at once while a reflowable book is counted: one until the first page can be shown,
+// then one in each web process. More would queue behind each other in the web processes, and each call the
+// count makes into a loaded page would wait behind a whole load (a long book counted three times slower).
 const int kItemsLoadedFirst = 1;
-const int kItemsLoadedAhead = 32;
+const int kItemsLoadedAhead = LW_WEB_PROCESSES;
+// How many items after the one on show keep their pages loaded, when they were released.
+const size_t kItemsLoadedAheadOfReading = 6;
 
 bool IsPrePaginated(const CString& properties) {
     return properties.Find(u"rendition:layout-pre-paginated") >= 0;
@@ -86,6 +90,7 @@ bool CReflowableLayout::CountLoadedItem() {
     }
     item->m_nColumnCount = columns;
     item->m_nCurrentColumn = 0;
+    view->MarkCounted();
     m_state.m_nTotalPages += pagemath::RoundedCount(columns);
     CEpubViewerControllerEvent* listener = m_site.Listener();
     if (listener) {
@@ -223,6 +228,15 @@ void CReflowableLayout::ShowColumn(structPageItem& item, int column) {
     // A view already on screen only scrolls: showing it again would lay the whole item out anew.
     if (!view->IsWindowVisible()) view->ShowWindow(SW_SHOW);
     view->ExecuteScript(pagemath::ScrollScript(column, m_state.m_geometry, m_site.IsLeftToRight()));
+    // Released pages of the item before and of a few after load again now, side by side, so that a turn
+    // into them is instant; reading, the contents and links mostly go forward, one item after another.
+    const auto& items = m_state.m_arrShownItems;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (items[k].get() != &item) continue;
+        if (k > 0) m_state.LoadReleasedPages(k - 1, 1);
+        m_state.LoadReleasedPages(k + 1, kItemsLoadedAheadOfReading);
+        break;
+    }
 }
 
 void CReflowableLayout::Turn(bool forward) {

@@ -45,6 +45,8 @@ void CSearchWalk::CollectHits(structPageItem* item) {
         result->m_strContext = hit.context;
         result->m_strIdref = item->m_strIdref;
         result->m_nOccurrence = result->m_nOccurrenceCopy = hit.occurrence;
+        // Now, while the page is loaded: a page of the book may be released before the search ends.
+        result->m_nColumn = m_steps.column(*item->m_pView, m_strKeyword, hit.occurrence) + 1;
         m_results.push_back(std::move(result));
     }
 }

@@ -59,6 +59,7 @@ bool CWebViewWnd::OnCreate() {
 
 void CWebViewWnd::OnDestroy() {
     ui::KillTimer(this, kLoadTimer);
+    ForgetCounted();
     CloseClient();
     m_pGutter.reset();
 }
@@ -84,17 +85,26 @@ void CWebViewWnd::PlaceGutter(int width, int height) {
 
 void CWebViewWnd::OpenDocument(const CString& url, const CString& programFolder, BOOL usePlayer) {
     CloseClient();
-    CString player;
-    if (usePlayer) {
-        CString folder = programFolder;
-        folder.Replace(u'\\', u'/');
-        player = u"file://" + folder + u"player.swf";
-    }
     m_bLoading = true;
     m_nMeasuredScrollWidth = -1;
+    m_strUrl = url;
+    m_strProgramFolder = programFolder;
+    m_bUsePlayer = usePlayer;
+    m_nFirstMediaId = m_nMediaIdCounter;
+    ForgetCounted();
+    m_bReleased = m_bReviving = false;
+    m_nFillerWidth = m_nFillerHeight = 0;
+    m_fZoomPercent = 0;
     // A page that never loads must not hold up the engine's count for ever.
     ui::SetTimer(this, kLoadTimer, g_loadTimeout, [this] { GiveUpLoading(); });
-    if (!lwfOpen(url, GetSafeHwnd(), this, 0, player)) GiveUpLoading();
+    if (!lwfOpen(url, GetSafeHwnd(), this, 0, PlayerUrl())) GiveUpLoading();
+}
+
+CString CWebViewWnd::PlayerUrl() const {
+    if (!m_bUsePlayer) return CString();
+    CString folder = m_strProgramFolder;
+    folder.Replace(u'\\', u'/');
+    return u"file://" + folder + u"player.swf";
 }
 
 void CWebViewWnd::ReportLoadFailure() {
@@ -111,20 +121,27 @@ void CWebViewWnd::GiveUpLoading() {
 }
 
 void CWebViewWnd::lweOnError(LoomworkErrorCode code, WPARAM, LPARAM) {
+    if (code == LWE_LOAD_FAILED || code == LWE_WEB_PROCESS_TERMINATED) m_bReviving = false;
     if (m_bLoading && (code == LWE_LOAD_FAILED || code == LWE_WEB_PROCESS_TERMINATED)) GiveUpLoading();
 }
 
 void CWebViewWnd::lweOnOpened(_CLIENT_HANDLE* client) {
     ui::KillTimer(this, kLoadTimer);
     m_pClient = client;
+    const bool revived = m_bReviving;
+    m_bReviving = m_bReleased = false;
     // One call prepares the page: every call into a page waits its turn behind the pages still loading.
     const CString prepared = ExecuteScript(scripts::BuildNoteHidingScript() + u";\n" +
                                            scripts::BuildNormaliseScript(!m_bFixedLayout, m_nMediaIdCounter));
     lwfResizeWindow(client);
     std::vector<CString> viewports;
-    ApplyPrepared(prepared, viewports);
+    ApplyPrepared(prepared, viewports, !revived);
     lwfSetScrollBarMode(client, 1, SBM_HIDDEN);
     lwfSetScrollBarMode(client, 0, SBM_HIDDEN);
+    if (revived) {
+        RestorePageState();
+        PostLimit();
+    }
     // A later load of the same view (a followed link) is not counted again.
     const bool count = m_bLoading;
     m_bLoading = false;
@@ -143,14 +160,15 @@ void CWebViewWnd::lweOnOpened(_CLIENT_HANDLE* client) {
 }
 
 // What the page reported when it was prepared: its writing mode, the media it stopped, its viewports.
-void CWebViewWnd::ApplyPrepared(const CString& prepared, std::vector<CString>& viewports) {
+void CWebViewWnd::ApplyPrepared(const CString& prepared, std::vector<CString>& viewports, bool reportMedia) {
     try {
         const Poco::Dynamic::Var parsed = Poco::JSON::Parser().parse(prepared.ToUtf8());
         const Poco::JSON::Object::Ptr result = parsed.extract<Poco::JSON::Object::Ptr>();
         if (result->optValue<bool>("vertical", false)) m_bVerticalWriting = 1;
         m_nMediaIdCounter = result->optValue<int>("nextMediaId", m_nMediaIdCounter);
         m_nMeasuredScrollWidth = result->optValue<int>("scrollWidth", -1);
-        if (const Poco::JSON::Array::Ptr ids = result->getArray("mediaIds"); ids && m_pListener) {
+        if (const Poco::JSON::Array::Ptr ids = result->getArray("mediaIds");
+            ids && m_pListener && reportMedia) {
             for (size_t i = 0; i < ids->size(); ++i)
                 m_pListener->OnViewMediaObject(CString::FromUtf8(ids->getElement<std::string>(unsigned(i))));
         }
@@ -165,23 +183,23 @@ void CWebViewWnd::ApplyPrepared(const CString& prepared, std::vector<CString>& v
 }
 
 CString CWebViewWnd::ExecuteScript(const CString& script) {
-    return lwfExecuteScript(m_pClient, script);
+    return lwfExecuteScript(Client(), script);
 }
 
 void CWebViewWnd::ClearSelection() {
-    lwfClearSelection(m_pClient);
+    lwfClearSelection(Client());
 }
 
 RECT CWebViewWnd::GetSelectionRect() {
-    return lwfGetAbsoluteSelectedRect(m_pClient);
+    return lwfGetAbsoluteSelectedRect(Client());
 }
 
 CString CWebViewWnd::GetHTMLSource() {
-    return lwfGetHTMLSource(m_pClient);
+    return lwfGetHTMLSource(Client());
 }
 
 CString CWebViewWnd::GetSelectedText() {
-    if (!m_pClient) return CString();
+    if (!m_pClient) return CString();  // a released page has no selection
     CString text = lwfGetSelectedText(m_pClient);
     text.Replace(u'\r', u' ');
     text.Replace(u'\n', u' ');
@@ -189,16 +207,16 @@ CString CWebViewWnd::GetSelectedText() {
 }
 
 HBITMAP CWebViewWnd::GetBitmapOfPage() {
-    return lwfGetBitmapOfPage(m_pClient);
+    return lwfGetBitmapOfPage(Client());
 }
 
 void CWebViewWnd::FindNthString(const CString& text, int n) {
-    lwfFindNthString(m_pClient, text, 0, 0, n, 1, 0);
+    lwfFindNthString(Client(), text, 0, 0, n, 1, 0);
     m_rcSearchHit = lwfGetAbsoluteSelectedRect(m_pClient);
 }
 
 RECT CWebViewWnd::GetElementRect(const CString& id) {
-    Node element(lwfGetElementById(m_pClient, id));
+    Node element(lwfGetElementById(Client(), id));
     RECT rect = lwfGetAbsoluteNodeRect(element.get());
     if (!element || lwfGetNodeName(element.get()) != u"section") return rect;
     // A section's own box may start a column early; its first content child tells where it is shown.
@@ -216,6 +234,8 @@ RECT CWebViewWnd::GetElementRect(const CString& id) {
 
 void CWebViewWnd::AddFillerPage(int width, int height) {
     ExecuteScript(scripts::BuildFillerPageScript(width, height));
+    m_nFillerWidth = width;
+    m_nFillerHeight = height;
 }
 
 BOOL CWebViewWnd::IsVisibleSelection() {
@@ -244,6 +264,11 @@ void CWebViewWnd::SetGutter(int style, const CString& image1, const CString& ima
 void CWebViewWnd::SetZoom(float percent, int x, int y, int pageWidth, int pageHeight) {
     if (percent < 1.0f) return;
     ExecuteScript(scripts::BuildFitPageScript(percent / 100.0, x, y, pageWidth, pageHeight));
+    m_fZoomPercent = percent;
+    m_nZoomX = x;
+    m_nZoomY = y;
+    m_nZoomPageWidth = pageWidth;
+    m_nZoomPageHeight = pageHeight;
     RefreshHighlightRects();
 }
 

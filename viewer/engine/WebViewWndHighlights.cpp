@@ -5,11 +5,14 @@
 #include "WebViewWnd.h"
 
 void CWebViewWnd::RefreshHighlightRects() {
-    if (!m_pClient || !m_pListener) return;
-    m_highlights.Refresh(m_pClient, m_pListener->ViewHighlights(m_strIdref), !m_bRightToLeft);
+    if (!m_pListener) return;
+    if (_CLIENT_HANDLE* client = Client())
+        m_highlights.Refresh(client, m_pListener->ViewHighlights(m_strIdref), !m_bRightToLeft);
 }
 
+// A released page is not loaded for this: it paints its highlights anew when it loads again.
 void CWebViewWnd::RepaintHighlights() {
+    if (!m_pClient) return;
     RefreshHighlightRects();
     if (m_pClient) lwfUpdateWindow(m_pClient, 1);
 }
@@ -22,7 +25,7 @@ void CWebViewWnd::lweOnCustomPaint(_PAINT_HANDLE* paint, const RECT&) {
 // A second refresh once the load's own message has been handled: late layout moves the lines.
 LRESULT CWebViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_REFRESH_HIGHLIGHTS) {
-        RefreshHighlightRects();
+        if (m_pClient) RefreshHighlightRects();
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);

@@ -41,7 +41,8 @@ TEST(PageText, ReflowablePageGetsColumnsInItsHeadStyle) {
     const CString expected =
         u"<html><head><title>t</title><style type=\"text/css\">body { text-align:justify; width:450px; "
         u"height:700px; padding:0px;    margin:0;\t\t\t\t\t\t\t -webkit-touch-callout: none; "
-        u"-webkit-column-width:900px; -webkit-column-gap:100px;  } \t\t\t\t\t\t\t a {text-decoration: none;} "
+        u"-webkit-column-width:900px; -webkit-column-gap:100px; column-fill:auto;  } \t\t\t\t\t\t\t a "
+        u"{text-decoration: none;} "
         u"img {width:auto; height:auto; max-height:95% !important; max-width:95% !important;} video "
         u"{width:auto; height:auto; max-height:650px; max-width:100%} "
         u"</style></head><body><p>x</p></body></html>";
@@ -64,7 +65,10 @@ TEST(PageText, RightToLeftBooksTurnTheirColumnsAround) {
     PageStyle style = Style1000x700();
     style.leftToRight = false;
     const CString columns = BuildPaginationCss(style);
-    EXPECT_GE(columns.Find(u"-webkit-column-gap:100px; direction:rtl; -webkit-column-axis:horizontal; }"), 0);
+    EXPECT_GE(
+        columns.Find(
+            u"-webkit-column-gap:100px; column-fill:auto; direction:rtl; -webkit-column-axis:horizontal; }"),
+        0);
     EXPECT_GE(columns.Find(u"html {direction:rtl;} :where(body > :dir(ltr)) {direction:ltr;}"), 0);
     // The writing mode is left to the document, whatever its language.
     for (const char16_t* language : {u"ja", u"zh", u"he"}) {

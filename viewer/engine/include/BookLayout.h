@@ -45,6 +45,8 @@ struct structLayoutState {
     const structPageItem* ShownItem(int i) const;
     structPageItem* ShownItem(int i);
     std::vector<int> ColumnCounts() const;
+    // Starts loading again the released pages of count shown items from first.
+    void LoadReleasedPages(size_t first, size_t count);
 };
 
 // What a layout needs of the engine around it: page views, the open book, the store and the listener.

@@ -317,6 +317,7 @@ private:
     void ReleaseMarks();
     std::unique_ptr<structPageItem> MakeHiddenItem(const CString& idref) override;
     structPageItem* FindLoadedItem(const CString& idref) override;
+    int HitColumn(CWebViewWnd& view, const CString& keyword, int occurrence);
     bool LoadHiddenItem(structPageItem& item) override;
     void FinishSearch(int run);
     CString BookRoot();

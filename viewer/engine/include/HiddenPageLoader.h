@@ -20,6 +20,7 @@ public:
     // Reads the page's viewport and scales the page into the reading area whole, as the fixed layout places
     // it, the view shrunk to the page: the view's picture is the whole page.
     virtual void FitHiddenItem(structPageItem* item) = 0;
-    // A page on show whose view holds the item loaded already; null when there is none.
+    // A counted page of the book whose view holds the item, loaded or ready to load again (the views of the
+    // items after it start loading again meanwhile); null when there is none.
     virtual structPageItem* FindLoadedItem(const CString& idref) = 0;
 };

@@ -1,6 +1,7 @@
 // CSearchWalk: a search of the open book: the linear items are searched one after another, each hit kept
-// with a little text around it. In a reflowable book a page on show that holds its item loaded is searched
-// at once; other items load into a hidden search view of their own, one at a time. UI thread only.
+// with a little text around it, and its column found in its page. In a reflowable book the counted page of
+// the item is searched (loaded again first when it was released); other items load into a hidden search
+// view of their own, one at a time. UI thread only.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,8 @@ class CSearchWalk {
 public:
     struct Steps {
         std::function<void(int percent)> progress;
+        // The column of a hit in its item's page, from 0, found while the page is loaded.
+        std::function<int(CWebViewWnd& view, const CString& keyword, int occurrence)> column;
         // Every item was searched: the owner places the hits on pages.
         std::function<void(int run)> finished;
     };

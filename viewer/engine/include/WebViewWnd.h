@@ -30,6 +30,23 @@ public:
     // How long a load may take before it is given up (15 s); tests shorten it.
     static void SetLoadTimeout(unsigned milliseconds);
 
+    // ---- Release of counted views ----
+    // A hidden view's page is closed once it is counted and enough other counted pages are newer, so
+    // that a long book keeps a few live pages, not one per item. A released view keeps what it measured
+    // and loads its page again, with the filler and zoom it had, when a call needs the page (in that
+    // call) or when Warm asks ahead of a turn (at once, in the background).
+    // The count has read this view's measurements: its page may be released from now on.
+    void MarkCounted();
+    // Starts loading the page of a released view again; nothing when its page is live or loading.
+    void Warm();
+    bool IsReleased() const { return m_bReleased; }
+    // How many counted hidden pages stay live (8); tests lower it.
+    static void SetLiveViewLimit(unsigned views);
+    static unsigned GetLiveViewLimit();
+    // Releases the least recently used counted hidden pages beyond the limit; not from inside a callback of
+    // one of them.
+    static void LimitLiveViews();
+
     CString ExecuteScript(const CString& script);
     void ClearSelection();
     void ClearSearchHitRect() { m_rcSearchHit = RECT(); }
@@ -101,9 +118,20 @@ private:
     // The second half of a left click: the link under it, its triggers, else a plain click.
     int FollowClick(_DOMNODE_HANDLE* node, int x, int y);
     void CloseClient();
-    void ApplyPrepared(const CString& prepared, std::vector<CString>& viewports);
+    void ApplyPrepared(const CString& prepared, std::vector<CString>& viewports, bool reportMedia);
     void PlaceGutter(int width, int height);
     void GiveUpLoading();
+    // The page, loaded again first when it was released; null when there is none.
+    _CLIENT_HANDLE* Client();
+    void Release();
+    void ReviveNow();
+    void BeginRevive();
+    // Puts back what the engine did to the page after its first load.
+    void RestorePageState();
+    static void PostLimit();
+    CString PlayerUrl() const;
+    static std::vector<CWebViewWnd*>& CountedViews();
+    void ForgetCounted();
 
     _CLIENT_HANDLE* m_pClient = nullptr;
     CPageViewListener* m_pListener = nullptr;
@@ -114,6 +142,19 @@ private:
     int m_bDragging = 0;
     POINT m_ptLastDrag{};
     bool m_bLoading = false;
+    // What the page was opened with, to open it again after a release.
+    CString m_strUrl;
+    CString m_strProgramFolder;
+    BOOL m_bUsePlayer = 0;
+    int m_nFirstMediaId = 0;
+    bool m_bCounted = false;
+    bool m_bReleased = false;
+    bool m_bReviving = false;
+    unsigned long m_nLastUse = 0;
+    // The filler page and the zoom the engine gave the page; 0 when none.
+    int m_nFillerWidth = 0, m_nFillerHeight = 0;
+    float m_fZoomPercent = 0;
+    int m_nZoomX = 0, m_nZoomY = 0, m_nZoomPageWidth = 0, m_nZoomPageHeight = 0;
     // Cleared when the window goes, so that a callback can tell whether the engine deleted it meanwhile.
     CHighlightPainter m_highlights;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
