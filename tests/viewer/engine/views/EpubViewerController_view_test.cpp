@@ -204,9 +204,9 @@ TEST_F(ReflowableBook, APageThatNeverLoadsCountsAsOneColumnAndTheCountGoesOn) {
                                 {Itemref("c0"), Itemref("c1"), Itemref("c2"), Itemref("t")});
     members.push_back({"OEBPS/notes.txt", "plain text"});
     const CString book = Import(members);
-    // Views that stay open keep the book's views in their web processes: views take turns among three.
+    // Views that stay open keep the book's views in their web processes: views take turns among them.
     std::vector<_CLIENT_HANDLE*> keepers;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < LW_WEB_PROCESSES; ++k) {
         keepers.push_back(lwfOpenForDom(u"<p>keeper</p>", CString()));
         ASSERT_NE(keepers.back(), nullptr);
     }
