@@ -11,8 +11,9 @@ namespace {
 // count makes into a loaded page would wait behind a whole load (a long book counted three times slower).
 const int kItemsLoadedFirst = 1;
 const int kItemsLoadedAhead = LW_WEB_PROCESSES;
-// How many items after the one on show keep their pages loaded, when they were released.
-const size_t kItemsLoadedAheadOfReading = 6;
+// How many items after the one on show keep their pages loaded, when they were released: with the item
+// before, one in each web process.
+const size_t kItemsLoadedAheadOfReading = LW_WEB_PROCESSES - 1;
 
 bool IsPrePaginated(const CString& properties) {
     return properties.Find(u"rendition:layout-pre-paginated") >= 0;
@@ -225,9 +226,12 @@ void CReflowableLayout::ShowColumn(structPageItem& item, int column) {
         item.m_bFillerPending = false;
     }
     PlaceView(view, ItemRect(item));
+    const CString scroll = pagemath::ScrollScript(column, m_state.m_geometry, m_site.IsLeftToRight());
+    // A released page loads again while it is hidden, so that it never shows at another column first.
+    if (view->IsReleased()) view->ExecuteScript(scroll);
     // A view already on screen only scrolls: showing it again would lay the whole item out anew.
     if (!view->IsWindowVisible()) view->ShowWindow(SW_SHOW);
-    view->ExecuteScript(pagemath::ScrollScript(column, m_state.m_geometry, m_site.IsLeftToRight()));
+    view->ExecuteScript(scroll);
     // Released pages of the item before and of a few after load again now, side by side, so that a turn
     // into them is instant; reading, the contents and links mostly go forward, one item after another.
     const auto& items = m_state.m_arrShownItems;
