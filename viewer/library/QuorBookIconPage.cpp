@@ -57,10 +57,6 @@ HBITMAP ThumbnailOf(const CBookItem& book) {
     return thumbnail ? thumbnail->m_bitmap : nullptr;
 }
 
-CImage* Skin(std::string_view name) {
-    return GetSkinImage(FindSkinImageId(name), theApp.m_pImageCache);
-}
-
 RECT Widened(const RECT& r, int by) {
     return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
 }
