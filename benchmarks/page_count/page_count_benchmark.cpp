@@ -239,6 +239,38 @@ void TurnIntoNextItem(benchmark::State& state, const char* book) {
     files::RemoveTree(session.productFolder);
 }
 
+// A jump to the first page of an item far from the one on show, whose page was released: the jump returns
+// once the page has loaded again and shows (the slider, a bookmark, a contents entry or a search hit).
+void JumpToReleasedItem(benchmark::State& state, const char* book) {
+    Session session;
+    if (!Prepare(session, book, state)) return;
+    CEpubViewerController& engine = *session.engine;
+    {
+        CPageLayoutHost host(engine, 1000, 700);
+        if (!host.Open(session.bookId) ||
+            !RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout)) {
+            state.SkipWithError("the count did not complete");
+            return;
+        }
+        const int items = engine.GetShownItemCount();
+        int item = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            // Half the book away, each time another item, so that no page ahead of reading is among them.
+            item = (item + items / 2 + 7) % items;
+            int first = 0;
+            for (int i = 0; i < item; ++i)
+                first += pagemath::RoundedCount(engine.GetShownItem(i)->m_nColumnCount);
+            const bool released = engine.GetShownItem(item)->m_pView->IsReleased();
+            state.ResumeTiming();
+            engine.GoToPage(first, nullptr);
+            if (!released) state.SkipWithError("the page was live");
+        }
+    }
+    session.engine.reset();
+    files::RemoveTree(session.productFolder);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(CountPages, moby_dick, "moby-dick.epub")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -247,6 +279,9 @@ BENCHMARK_CAPTURE(TurnPages, moby_dick, "moby-dick.epub")->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(TurnIntoNextItem, moby_dick, "moby-dick.epub")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);
+BENCHMARK_CAPTURE(JumpToReleasedItem, moby_dick, "moby-dick.epub")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 int main(int argc, char** argv) {
     if (!InitDisplay()) {
