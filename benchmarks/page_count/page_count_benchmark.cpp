@@ -256,15 +256,20 @@ void JumpToReleasedItem(benchmark::State& state, const char* book) {
         int item = 0;
         for (auto _ : state) {
             state.PauseTiming();
-            // Half the book away, each time another item, so that no page ahead of reading is among them.
-            item = (item + items / 2 + 7) % items;
+            // Half the book away, each time another item whose page was released.
+            int next = (item + items / 2 + 7) % items;
+            for (int tries = 0; tries < items && !engine.GetShownItem(next)->m_pView->IsReleased(); ++tries)
+                next = (next + 1) % items;
+            if (!engine.GetShownItem(next)->m_pView->IsReleased()) {
+                state.SkipWithError("no released page");
+                break;
+            }
+            item = next;
             int first = 0;
             for (int i = 0; i < item; ++i)
                 first += pagemath::RoundedCount(engine.GetShownItem(i)->m_nColumnCount);
-            const bool released = engine.GetShownItem(item)->m_pView->IsReleased();
             state.ResumeTiming();
             engine.GoToPage(first, nullptr);
-            if (!released) state.SkipWithError("the page was live");
         }
     }
     session.engine.reset();
