@@ -54,7 +54,17 @@ CXServer::CXServer(int width, int height) {
     char c = 0;
     while (m_pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    if (!number.empty()) m_display = ":" + number;
+    if (number.empty()) return;
+    // Running only once a client gets in: a program started before that would find no display.
+    const std::string display = ":" + number;
+    if (WaitFor(
+            [&] {
+                ::Display* x = XOpenDisplay(display.c_str());
+                if (x) XCloseDisplay(x);
+                return x != nullptr;
+            },
+            10000))
+        m_display = display;
 }
 
 CXServer::~CXServer() {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "AboutDlg.h"
 #include "DefaultApp.h"
@@ -35,7 +36,8 @@ CQuorVelMarkPCViewerApp::~CQuorVelMarkPCViewerApp() = default;
 
 int CQuorVelMarkPCViewerApp::Run(int argc, char** argv) {
     if (!InitDisplay()) {
-        std::fprintf(stderr, "VelmarkViewer: no display\n");
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "VelmarkViewer: cannot open the display \"%s\"\n", display ? display : "");
         return 1;
     }
     if (!InitInstance(argc, argv)) {
