@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Bitmap.h"
@@ -232,6 +233,22 @@ protected:
         return POINT{popup.left + 243 - 57 + 8, popup.top + 6 + 8};
     }
 
+    // The picture of the book once it has stopped changing (the same three grabs in a row) while ready()
+    // holds.
+    Pixels SteadyBook(const std::function<bool()>& ready = [] { return true; }) {
+        Pixels last;
+        int same = 0;
+        WaitFor(
+            [&] {
+                Pixels now = Grab(m_page.Book());
+                same = ready() && now == last ? same + 1 : 0;
+                last = std::move(now);
+                return same >= 3;
+            },
+            kTurnTimeout);
+        return last;
+    }
+
     void Save(const std::string& name) {
         HBITMAP screen = CaptureScreen(Display().c_str());
         SaveBitmapPng(screen, CString::FromUtf8(std::string(VELMARK_BIN_DIR) + "/../Testing/" + name));
@@ -334,7 +351,7 @@ TEST_F(ReadingScreenTest, RightToLeftBookTurnsForwardWithTheLeftKey) {
     CProgramRun program(kProgram, {book}, m_environment);
     const unsigned long window = StartReading(program);
     ASSERT_NE(window, 0u);
-    const Pixels first = Grab(m_page.Book());
+    const Pixels first = SteadyBook();
     Click(m_page.At(m_page.width / 2, 40));
     Key("Left");
     ASSERT_TRUE(WaitForBookChange(first)) << "Left reads on from the first page";
@@ -608,23 +625,13 @@ protected:
     }
     // The book once it shows dark letters on its left page and has stopped changing: a page that is still
     // loading is blank.
-    Pixels SteadyBook() {
+    Pixels LetteredBook() {
         const RECT text{m_page.left + 100, m_page.top + 80, m_page.left + m_page.width / 2 - 40,
                         m_page.top + m_page.height - 60};
-        Pixels last;
-        int same = 0;
-        WaitFor(
-            [&] {
-                Pixels now = Grab(m_page.Book());
-                const Pixels letters = Grab(text);
-                const bool lettered = std::any_of(letters.begin(), letters.end(),
-                                                  [](COLORREF c) { return Luminance(c) < 100; });
-                same = lettered && now == last ? same + 1 : 0;
-                last = std::move(now);
-                return same >= 3;
-            },
-            kTurnTimeout);
-        return last;
+        return SteadyBook([&] {
+            const Pixels letters = Grab(text);
+            return std::any_of(letters.begin(), letters.end(), [](COLORREF c) { return Luminance(c) < 100; });
+        });
     }
     RECT CountBox() const {
         return RECT{m_page.left + m_page.width - 150, m_page.top + m_page.height + 15,
@@ -648,7 +655,7 @@ TEST_F(FontDialogTest, FaceAndSizeChangeTheLayoutKeepThePlaceAndSurviveARestart)
         const unsigned long window = StartReading(program);
         ASSERT_NE(window, 0u);
         ASSERT_TRUE(TurnForward(6));
-        ownLook = SteadyBook();
+        ownLook = LetteredBook();
         Save("font-own-look.png");
         Close(program, window);
         ownTotal = OptionNumber("totalpage");
@@ -692,7 +699,7 @@ TEST_F(FontDialogTest, FaceAndSizeChangeTheLayoutKeepThePlaceAndSurviveARestart)
         ClickInDialog(kPlus.x, kPlus.y);          // 22
         Save("font-dialog-chosen.png");
         ASSERT_TRUE(ConfirmAndWaitForCount(program));
-        chosenLook = SteadyBook();
+        chosenLook = LetteredBook();
         Save("font-changed.png");
         EXPECT_NE(chosenLook, ownLook) << "the page looks different";
         EXPECT_NE(Grab(counter), ownCounter) << "the counter shows the new count";
@@ -709,14 +716,14 @@ TEST_F(FontDialogTest, FaceAndSizeChangeTheLayoutKeepThePlaceAndSurviveARestart)
     CProgramRun program(kProgram, {book}, m_environment);
     const unsigned long window = StartReading(program);
     ASSERT_NE(window, 0u);
-    EXPECT_EQ(SteadyBook(), chosenLook) << "the next start shows the chosen face and size";
+    EXPECT_EQ(LetteredBook(), chosenLook) << "the next start shows the chosen face and size";
     Save("font-restarted.png");
     ASSERT_TRUE(OpenFontDialog(program));
     ClickInDialog(kKeepFace.x, kKeepFace.y);
     ClickInDialog(kKeepSize.x, kKeepSize.y);
     Save("font-dialog-keep-original.png");
     ASSERT_TRUE(ConfirmAndWaitForCount(program));
-    EXPECT_EQ(SteadyBook(), ownLook) << "the book's own look is back, at the same place";
+    EXPECT_EQ(LetteredBook(), ownLook) << "the book's own look is back, at the same place";
     Save("font-original.png");
     Close(program, window);
     EXPECT_EQ(OptionNumber("totalpage"), ownTotal) << "the book's own look counts as many pages as before";
