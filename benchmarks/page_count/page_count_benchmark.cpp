@@ -206,6 +206,7 @@ void TurnPages(benchmark::State& state, const char* book) {
 void TurnIntoNextItem(benchmark::State& state, const char* book) {
     Session session;
     if (!Prepare(session, book, state)) return;
+    CWebViewWnd::SetWholeBookLimit(0);  // its pages released as a long book's are
     CEpubViewerController& engine = *session.engine;
     {
         CPageLayoutHost host(engine, 1000, 700);
@@ -244,6 +245,7 @@ void TurnIntoNextItem(benchmark::State& state, const char* book) {
 void JumpToReleasedItem(benchmark::State& state, const char* book) {
     Session session;
     if (!Prepare(session, book, state)) return;
+    CWebViewWnd::SetWholeBookLimit(0);  // its pages released as a long book's are
     CEpubViewerController& engine = *session.engine;
     {
         CPageLayoutHost host(engine, 1000, 700);

@@ -9,6 +9,7 @@
 namespace {
 
 unsigned g_liveViewLimit = 8;
+unsigned g_wholeBookLimit = 200;
 unsigned long g_useClock = 0;
 bool g_limitPosted = false;
 
@@ -20,6 +21,10 @@ void CWebViewWnd::SetLiveViewLimit(unsigned views) {
 
 unsigned CWebViewWnd::GetLiveViewLimit() {
     return g_liveViewLimit;
+}
+
+void CWebViewWnd::SetWholeBookLimit(unsigned pages) {
+    g_wholeBookLimit = pages;
 }
 
 std::vector<CWebViewWnd*>& CWebViewWnd::CountedViews() {
@@ -53,6 +58,7 @@ void CWebViewWnd::PostLimit() {
 }
 
 void CWebViewWnd::LimitLiveViews() {
+    if (CountedViews().size() <= g_wholeBookLimit) return;
     std::vector<CWebViewWnd*> live;
     for (CWebViewWnd* view : CountedViews())
         if (view->m_pClient && !view->m_bLoading && !view->IsWindowVisible()) live.push_back(view);

@@ -43,6 +43,9 @@ public:
     // How many counted hidden pages stay live (8); tests lower it.
     static void SetLiveViewLimit(unsigned views);
     static unsigned GetLiveViewLimit();
+    // A book of up to this many counted pages keeps them all (200): its walks over every item (contents,
+    // search) and its jumps load nothing, and only a long book releases pages; tests lower it.
+    static void SetWholeBookLimit(unsigned pages);
     // Releases the least recently used counted hidden pages beyond the limit; not from inside a callback of
     // one of them.
     static void LimitLiveViews();

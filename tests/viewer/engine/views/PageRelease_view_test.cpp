@@ -94,10 +94,12 @@ protected:
         ReadingTest::SetUp();
         m_nLiveViewLimit = CWebViewWnd::GetLiveViewLimit();
         CWebViewWnd::SetLiveViewLimit(2);
+        CWebViewWnd::SetWholeBookLimit(0);
     }
     void TearDown() override {
         ReadingTest::TearDown();
         CWebViewWnd::SetLiveViewLimit(m_nLiveViewLimit);
+        CWebViewWnd::SetWholeBookLimit(200);
     }
     int ReleasedCount() const {
         int released = 0;
