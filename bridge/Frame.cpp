@@ -121,6 +121,22 @@ void Notify(_client_info* client, ClientGuard& guard, Callback callback) {
     }
 }
 
+// Waits for the client's load to end, which the caller then completes itself: a completion deferred behind
+// this call's own wait would never come. The live client, or null when it went meanwhile.
+_client_info* AwaitLoadInline(_client_info* client) {
+    client->m_completeInline = true;
+    const std::uint64_t serial = client->m_serial;
+    ui::WaitUntil(
+        [serial] {
+            _client_info* live = LiveClient(serial);
+            return !live || live->m_loadDone || live->m_loadFailed;
+        },
+        kLoadTimeoutMs);
+    client = LiveClient(serial);
+    if (client) client->m_completeInline = false;
+    return client;
+}
+
 }  // namespace
 
 void CompleteLoad(_client_info* client) {
@@ -221,18 +237,9 @@ int lwfOpenNow(CString url, HWND host, CLoomworkEvent* sink, int edit, CString p
         client->m_playerUrl = playerUrl;
         engine::LoadUri(client, url);
     }
-    // As with lwfOpenForDom: a completion deferred behind this call's own wait would never come.
-    client->m_completeInline = true;
     const std::uint64_t serial = client->m_serial;
-    ui::WaitUntil(
-        [serial] {
-            _client_info* live = LiveClient(serial);
-            return !live || live->m_loadDone || live->m_loadFailed;
-        },
-        kLoadTimeoutMs);
-    client = LiveClient(serial);
+    client = AwaitLoadInline(client);
     if (!client) return 0;
-    client->m_completeInline = false;
     if (!client->m_loadDone) {
         // Failed or too slow: the view goes, so that no late report of this load reaches the sink.
         DestroyClient(client);
@@ -272,16 +279,8 @@ _CLIENT_HANDLE* lwfOpenForDom(CString markup, CString baseUrl) {
     // The load completes inside this call: its completion cannot wait for the call's own wait to end.
     client->m_completeInline = true;
     engine::LoadHtml(client, markup, baseUrl);
-    const std::uint64_t serial = client->m_serial;
-    ui::WaitUntil(
-        [serial] {
-            _client_info* live = LiveClient(serial);
-            return !live || live->m_loadDone || live->m_loadFailed;
-        },
-        kLoadTimeoutMs);
-    client = LiveClient(serial);
+    client = AwaitLoadInline(client);
     if (!client) return nullptr;
-    client->m_completeInline = false;
     if (client->m_loadDone) CompleteLoad(client);
     if (!OpenList().Contains(client)) {
         DestroyClient(client);
