@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BookImport.h"
 #include "EpubViewerController.h"
@@ -140,6 +141,22 @@ bool Prepare(Session& session, const char* book, benchmark::State& state) {
     return true;
 }
 
+// Opens the book in the host and waits for its count; false, with the benchmark's error, when it did not end.
+bool OpenAndCount(CPageLayoutHost& host, const Session& session, benchmark::State& state) {
+    if (host.Open(session.bookId) && RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout))
+        return true;
+    state.SkipWithError("the count did not complete");
+    return false;
+}
+
+// The 0-based page where a counted item starts.
+int FirstPageOf(CEpubViewerController& engine, int item) {
+    std::vector<int> columns;
+    for (int i = 0; i < engine.GetShownItemCount(); ++i)
+        columns.push_back(engine.GetShownItem(i)->m_nColumnCount);
+    return pagemath::PageBase(columns, item);
+}
+
 void CountPages(benchmark::State& state, const char* book) {
     Session session;
     if (!Prepare(session, book, state)) return;
@@ -147,11 +164,7 @@ void CountPages(benchmark::State& state, const char* book) {
     for (auto _ : state) {
         CPageLayoutHost host(*session.engine, 1000, 700);
         WebProcessMemory web;
-        if (!host.Open(session.bookId) ||
-            !RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout)) {
-            state.SkipWithError("the count did not complete");
-            break;
-        }
+        if (!OpenAndCount(host, session, state)) break;
         web.Stop();
         total = session.engine->GetTotalPageCount();
         state.counters["web_processes_peak_MB"] = web.ProportionalPeakMb();
@@ -170,19 +183,13 @@ void TurnPages(benchmark::State& state, const char* book) {
     CEpubViewerController& engine = *session.engine;
     {
         CPageLayoutHost host(engine, 1000, 700);
-        if (!host.Open(session.bookId) ||
-            !RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout)) {
-            state.SkipWithError("the count did not complete");
-            return;
-        }
+        if (!OpenAndCount(host, session, state)) return;
         int longest = 0;
         for (int i = 1; i < engine.GetShownItemCount(); ++i)
             if (engine.GetShownItem(i)->m_nColumnCount > engine.GetShownItem(longest)->m_nColumnCount)
                 longest = i;
-        int first = 0;
-        for (int i = 0; i < longest; ++i)
-            first += pagemath::RoundedCount(engine.GetShownItem(i)->m_nColumnCount);
-        const int last = first + pagemath::RoundedCount(engine.GetShownItem(longest)->m_nColumnCount) - 2;
+        const int first = FirstPageOf(engine, longest);
+        const int last = FirstPageOf(engine, longest + 1) - 2;
         engine.GoToPage(first, nullptr);
         CWebViewWnd* view = engine.GetShownItem(longest)->m_pView.get();
         bool forward = true;
@@ -210,21 +217,14 @@ void TurnIntoNextItem(benchmark::State& state, const char* book) {
     CEpubViewerController& engine = *session.engine;
     {
         CPageLayoutHost host(engine, 1000, 700);
-        if (!host.Open(session.bookId) ||
-            !RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout)) {
-            state.SkipWithError("the count did not complete");
-            return;
-        }
+        if (!OpenAndCount(host, session, state)) return;
         int item = 0, released = 0;
         for (int i = 0; i < engine.GetShownItemCount(); ++i)
             released += engine.GetShownItem(i)->m_pView->IsReleased() ? 1 : 0;
         for (auto _ : state) {
             state.PauseTiming();
             if (item + 1 >= engine.GetShownItemCount()) item = 0;
-            int last = 0;
-            for (int i = 0; i <= item; ++i)
-                last += pagemath::RoundedCount(engine.GetShownItem(i)->m_nColumnCount);
-            engine.GoToPage(last - 2, nullptr);
+            engine.GoToPage(FirstPageOf(engine, item + 1) - 2, nullptr);
             CWebViewWnd* next = engine.GetShownItem(item + 1)->m_pView.get();
             if (!RunMessageLoopUntil([&] { return next->IsLoaded(); }, kCountTimeout)) {
                 state.SkipWithError("the next item never loaded");
@@ -249,11 +249,7 @@ void JumpToReleasedItem(benchmark::State& state, const char* book) {
     CEpubViewerController& engine = *session.engine;
     {
         CPageLayoutHost host(engine, 1000, 700);
-        if (!host.Open(session.bookId) ||
-            !RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout)) {
-            state.SkipWithError("the count did not complete");
-            return;
-        }
+        if (!OpenAndCount(host, session, state)) return;
         const int items = engine.GetShownItemCount();
         int item = 0;
         for (auto _ : state) {
@@ -267,9 +263,7 @@ void JumpToReleasedItem(benchmark::State& state, const char* book) {
                 break;
             }
             item = next;
-            int first = 0;
-            for (int i = 0; i < item; ++i)
-                first += pagemath::RoundedCount(engine.GetShownItem(i)->m_nColumnCount);
+            const int first = FirstPageOf(engine, item);
             state.ResumeTiming();
             engine.GoToPage(first, nullptr);
         }
