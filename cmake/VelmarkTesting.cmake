@@ -1,23 +1,34 @@
-# velmark_add_tests(<target> SOURCES <files...> LIBS <targets...>)
+# velmark_add_tests(<target> [DISPLAY] [PROCESSORS <n>] SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable per test folder; every case becomes its own CTest test.
 # Tests get a private documents and configuration folder so that nothing touches the real home folder.
+# DISPLAY: each case runs on a display server of its own (display_run), never shared with another test.
+# PROCESSORS: the cores one case keeps busy (the program and its web processes), so that `ctest -j N`
+# never starts more of them than the machine carries.
 function(velmark_add_tests target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY" "PROCESSORS" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${target} PRIVATE
     VELMARK_CORPUS_DIR="${VELMARK_CORPUS_DIR}"
     VELMARK_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  if(ARG_DISPLAY)
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR $<TARGET_FILE:display_run>)
+    add_dependencies(${target} display_run)
+  endif()
+  if(NOT ARG_PROCESSORS)
+    set(ARG_PROCESSORS 1)
+  endif()
   set(home ${CMAKE_BINARY_DIR}/test-home/${target})
+  # Generous time-outs: a two-core machine runs the web views' tests several times slower than eight cores.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 600)
   # The environment goes on in a file that CTest reads after discovery: a list of variables passed through
   # gtest_discover_tests' PROPERTIES is split apart on the way, and only the first would arrive.
   set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
-  file(WRITE ${environment_file} "set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \
-[==[VELMARK_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/config;HOME=${home}]==])\n")
+  file(WRITE ${environment_file} "set_tests_properties(\${${target}_TESTS} PROPERTIES PROCESSORS ${ARG_PROCESSORS} \
+ENVIRONMENT [==[VELMARK_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/config;HOME=${home}]==])\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()

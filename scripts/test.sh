@@ -12,17 +12,12 @@ SUPPRESSIONS="$ROOT/scripts/sanitizers"
 "$ROOT/scripts/check-format.sh"
 "$ROOT/scripts/build.sh"
 
-# A test that fails is run once more before the run fails: a few view tests still depend on how busy the
-# machine is (a frame that comes late); the first failure stays in the output.
+# Display tests bring their own display server (one per test), and tests that start the program or web
+# views say how many cores they keep busy, so -j fills the machine without overloading it.
 run_tests() {
   cd "$1"
   shift
-  local ctest=(ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@")
-  if [ -z "${DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1600x1200x24" "${ctest[@]}"
-  else
-    "${ctest[@]}"
-  fi
+  ctest --output-on-failure -j "$(nproc)" "$@"
 }
 
 (run_tests "$ROOT/build" "$@")

@@ -2,14 +2,17 @@
 
 #include <X11/Xlib.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -17,20 +20,15 @@ extern char** environ;
 
 namespace {
 
-pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment,
-            int stdoutFd = -1) {
+pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
     std::vector<char*> argv;
     for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     return pid;
 }
 
@@ -40,31 +38,62 @@ std::vector<std::string> CurrentEnvironment() {
     return environment;
 }
 
+// Starts Xvfb on the display; the server is ended with the test's process even when that is killed. It
+// writes the display's number to readyFd once it takes clients, and exits at once when another server
+// holds the display.
+pid_t StartServer(int display, const std::string& screen, int readyFd) {
+    const pid_t parent = getpid();
+    const std::string name = ":" + std::to_string(display);
+    const std::string fd = std::to_string(readyFd);
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(1);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+        dup2(null, 1);
+        dup2(null, 2);
+    }
+    execlp("Xvfb", "Xvfb", name.c_str(), "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+           "-nolisten", "tcp", nullptr);
+    _exit(127);
+}
+
+// What the server wrote to the pipe before it ended its line or closed it; empty after the time.
+std::string ReadLine(int fd, int milliseconds) {
+    std::string line;
+    pollfd wait{fd, POLLIN, 0};
+    char c = 0;
+    while (poll(&wait, 1, milliseconds) == 1 && read(fd, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+}
+
 }  // namespace
 
 CXServer::CXServer(int width, int height) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    // The server writes the display number it found free to the pipe once it accepts clients.
-    m_pid = Spawn({"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"},
-                  CurrentEnvironment(), fds[1]);
-    close(fds[1]);
-    std::string number;
-    char c = 0;
-    while (m_pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) return;
-    // Running only once a client gets in: a program started before that would find no display.
-    const std::string display = ":" + number;
-    if (WaitFor(
-            [&] {
-                ::Display* x = XOpenDisplay(display.c_str());
-                if (x) XCloseDisplay(x);
-                return x != nullptr;
-            },
-            10000))
-        m_display = display;
+    // Each server names its own display number, and one that finds the number taken exits, so the next one
+    // is tried; tests started together begin at random numbers. (-displayfd without a number is not used:
+    // servers started together that way were seen to take over each other's socket.)
+    constexpr int kFirst = 100, kCount = 3000;
+    const int start = int(std::random_device{}() % kCount);
+    for (int tried = 0; tried < kCount && m_display.empty(); ++tried) {
+        const int display = kFirst + (start + tried) % kCount;
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        m_pid = StartServer(display, screen, ready[1]);
+        close(ready[1]);
+        const std::string answer = m_pid > 0 ? ReadLine(ready[0], 10000) : std::string();
+        close(ready[0]);
+        if (m_pid <= 0) return;
+        if (answer == std::to_string(display)) {
+            m_display = ":" + answer;
+        } else {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+    }
 }
 
 CXServer::~CXServer() {

@@ -8,79 +8,35 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "Bitmap.h"
 #include "BitmapFile.h"
-#include "MessageLoop.h"
-#include "ProgramRun.h"
-#include "ScreenCapture.h"
-#include "TempFolder.h"
+#include "ProgramFixture.h"
 #include "ToolbarOnScreen.h"
 
 namespace {
 
-constexpr unsigned kStartTimeout = 60000;
-constexpr unsigned kExitTimeout = 30000;
-const std::string kBin = VELMARK_BIN_DIR;
-const std::string kTitle = "^Quor VelmarkViewer$";
 // Geometry of the library screen: toolbar band, pane width, the my-books page's header.
 constexpr int kToolbar = kMainToolbarHeight;
 constexpr int kPaneWidth = 250;
 constexpr int kHeader = 40;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class LibraryScreenTest : public testing::Test {
+class LibraryScreenTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        if (!InitDisplay()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(m_server.IsRunning());
-        m_home = m_folder.Path().ToUtf8();
-        m_environment = {{"DISPLAY", m_server.Display()},
-                         {"VELMARK_DOCUMENTS_DIR", m_home + "/Documents"},
-                         {"XDG_CONFIG_HOME", m_home + "/config"},
-                         {"HOME", m_home}};
-    }
-
-    std::string OptionFile() const { return m_home + "/Documents/Quor/VelmarkViewer/Book/Config/Option.xml"; }
-
     void ImportWithTool(const std::vector<std::string>& books) {
         std::vector<std::string> paths;
-        for (const std::string& book : books) paths.push_back(std::string(VELMARK_CORPUS_DIR) + "/" + book);
-        CProgramRun tool(kBin + "/epubimport", paths, m_environment);
-        ASSERT_EQ(tool.WaitForExit(kStartTimeout), std::optional<int>(0));
+        for (const std::string& book : books) paths.push_back(CorpusBook(book));
+        Import(paths);
     }
 
     // Whether the grid's first cover is painted (rather than the white page of an empty bookcase), read
     // near its top, above where the title's tool tip shows under the pointer.
     bool FirstCoverShown() {
-        HBITMAP screen = CaptureScreen(Display().c_str());
+        HBITMAP screen = Capture();
         const bool shown = GetBitmapPixel(screen, m_rect.left + kPaneWidth + 40,
                                           m_toolbarTop + kToolbar + kHeader + 40) != RGB(255, 255, 255);
         DeleteObject(screen);
         return shown;
-    }
-
-    // The windows of the program with its title, split into the main window (the splash and the message
-    // and progress boxes share the title but are much smaller) and the small ones.
-    unsigned long ProgramWindows(CProgramRun& program, std::vector<unsigned long>* small = nullptr) {
-        std::istringstream found(Xdotool(Display(), {"search", "--onlyvisible", "--pid",
-                                                     std::to_string(program.Pid()), "--name", kTitle}));
-        unsigned long main = 0;
-        for (unsigned long id = 0; found >> id;) {
-            const RECT r = WindowRect(Display(), id);
-            if (r.right - r.left >= 1000)
-                main = id;
-            else if (small && r.right - r.left > 0)
-                small->push_back(id);
-        }
-        return main;
     }
 
     // The main window, once the splash has gone and the library screen's toolbar and the first cover are on
@@ -88,11 +44,10 @@ protected:
     bool WaitForLibrary(CProgramRun& program) {
         return WaitFor(
             [&] {
-                std::vector<unsigned long> small;
-                m_window = ProgramWindows(program, &small);
-                if (!m_window || !small.empty()) return false;
+                m_window = MainWindow(program);
+                if (!m_window || !SmallWindows(program).empty()) return false;
                 m_rect = WindowRect(Display(), m_window);
-                HBITMAP screen = CaptureScreen(Display().c_str());
+                HBITMAP screen = Capture();
                 m_toolbarTop = FindMainToolbar(screen, m_rect.left + 600, m_rect.top, m_rect.bottom);
                 DeleteObject(screen);
                 return m_toolbarTop >= 0 && FirstCoverShown();
@@ -111,16 +66,9 @@ protected:
         Xdotool(Display(), {"click", "1"});
     }
 
-    // The message and progress boxes while the main window is up.
-    std::vector<unsigned long> SmallWindows(CProgramRun& program) {
-        std::vector<unsigned long> small;
-        return ProgramWindows(program, &small) ? small : std::vector<unsigned long>{};
-    }
-
     // Closes the main window and waits for the program to end; Option.xml as it left it.
     std::string CloseAndReadOptions(CProgramRun& program) {
-        EXPECT_TRUE(WaitFor([&] { return RequestClose(Display(), m_window); }, kExitTimeout));
-        EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+        Close(program, m_window);
         return ReadFile(OptionFile());
     }
 
@@ -140,7 +88,7 @@ protected:
         const int y = m_toolbarTop + kToolbar + 29 + 26 + 24 * row + 12;
         EXPECT_TRUE(WaitFor(
             [&] {
-                HBITMAP screen = CaptureScreen(Display().c_str());
+                HBITMAP screen = Capture();
                 const COLORREF icon = GetBitmapPixel(screen, m_rect.left + 44, y);
                 DeleteObject(screen);
                 return icon != RGB(255, 255, 255);
@@ -160,16 +108,10 @@ protected:
             << book;
     }
 
-    void Save(const std::string& name) {
-        HBITMAP screen = CaptureScreen(Display().c_str());
-        SaveBitmapPng(screen, CString::FromUtf8(kBin + "/../Testing/" + name));
-        DeleteObject(screen);
-    }
-
     // Drags the files from a window of their own at the screen's right edge, as from a file manager, and
     // drops them on the main window's grid.
     void DropFiles(const std::vector<std::string>& paths) {
-        CProgramRun source(kBin + "/uri_drag_source", paths, {{"DISPLAY", Display()}, {"HOME", m_home}});
+        CProgramRun source(BinFile("uri_drag_source"), paths, {{"DISPLAY", Display()}, {"HOME", m_home}});
         unsigned long window = 0;
         ASSERT_TRUE(
             WaitFor([&] { return (window = FindWindow(Display(), source.Pid(), "Books to drop")) != 0; },
@@ -188,8 +130,6 @@ protected:
         EXPECT_TRUE(source.WaitForExit(kExitTimeout).has_value());
     }
 
-    std::string BookFolder() const { return m_home + "/Documents/Quor/VelmarkViewer/Book"; }
-
     // The book folders (named by book id) in the Book folder.
     std::set<std::string> BookFolders() const {
         std::set<std::string> ids;
@@ -201,12 +141,6 @@ protected:
         return ids;
     }
 
-    const std::string& Display() const { return m_server.Display(); }
-
-    CXServer m_server{1280, 1024};
-    TempFolder m_folder;
-    std::string m_home;
-    std::map<std::string, std::string> m_environment;
     unsigned long m_window = 0;
     RECT m_rect{};
     int m_toolbarTop = -1;
@@ -214,13 +148,13 @@ protected:
 
 TEST_F(LibraryScreenTest, BookcaseCreatedAndBookPastedIntoItSurviveTheRestart) {
     ImportWithTool({"moby-dick.epub", "trees.epub", "wasteland.epub"});
-    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
-    ASSERT_TRUE(WaitForLibrary(program));
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
     Save("library-grid.png");
     const RECT rect = m_rect;
     const int paneTop = m_toolbarTop + kToolbar;
 
-    const int poetryRow = CreateBookcase(program, "Poetry", 1);
+    const int poetryRow = CreateBookcase(*program, "Poetry", 1);
     // The first cover, cut; the new bookcase's row shows an empty grid; a click in it and the paste bring
     // the cover back there.
     const int gridTop = paneTop + kHeader;
@@ -228,7 +162,7 @@ TEST_F(LibraryScreenTest, BookcaseCreatedAndBookPastedIntoItSurviveTheRestart) {
     // The selection frame round the first cover (30 pixels into the grid) before the cut.
     ASSERT_TRUE(WaitFor(
         [&] {
-            HBITMAP screen = CaptureScreen(Display().c_str());
+            HBITMAP screen = Capture();
             const COLORREF frame = GetBitmapPixel(screen, rect.left + kPaneWidth + 28, gridTop + 80);
             DeleteObject(screen);
             return GetRValue(frame) > 200 && GetBValue(frame) < 120;
@@ -244,53 +178,52 @@ TEST_F(LibraryScreenTest, BookcaseCreatedAndBookPastedIntoItSurviveTheRestart) {
     EXPECT_TRUE(WaitFor([&] { return FirstCoverShown(); }, kExitTimeout));
     Save("library-pasted.png");
 
-    const std::string option = CloseAndReadOptions(program);
+    const std::string option = CloseAndReadOptions(*program);
     EXPECT_NE(option.find("<folder_name><![CDATA[Poetry]]></folder_name>"), std::string::npos) << option;
     EXPECT_NE(option.find("<parentName><![CDATA[Poetry]]></parentName>"), std::string::npos) << option;
 
     // Started again, the bookcase is there with its book.
-    CProgramRun again(kBin + "/VelmarkViewer", {}, m_environment);
-    ASSERT_TRUE(WaitForLibrary(again));
+    const auto again = Start();
+    ASSERT_TRUE(WaitForLibrary(*again));
     Click(m_rect.left + 100, poetryRow);
     ASSERT_TRUE(WaitFor(
         [&] {
-            HBITMAP screen = CaptureScreen(Display().c_str());
+            HBITMAP screen = Capture();
             const COLORREF band = GetBitmapPixel(screen, m_rect.left + 10, poetryRow);
             DeleteObject(screen);
             return band == RGB(0xFF, 0xE0, 0x76) && FirstCoverShown();
         },
         kExitTimeout));
     Save("library-restarted.png");
-    CloseAndReadOptions(again);
+    CloseAndReadOptions(*again);
 }
 
 // A book named on the command line goes through the import and opens; a file that is no book gives the
 // message and no entry.
 TEST_F(LibraryScreenTest, CommandLineImportsTheNewBookAndRefusesAFileThatIsNoBook) {
     {
-        CProgramRun program(kBin + "/VelmarkViewer", {std::string(VELMARK_CORPUS_DIR) + "/moby-dick.epub"},
-                            m_environment);
-        ASSERT_TRUE(WaitFor([&] { return (m_window = ProgramWindows(program)) != 0; }, kStartTimeout));
+        const auto program = Start({std::string(VELMARK_CORPUS_DIR) + "/moby-dick.epub"});
+        ASSERT_TRUE(WaitFor([&] { return (m_window = MainWindow(*program)) != 0; }, kStartTimeout));
         // Open in the reading screen: the book is the current one, written as such.
         ASSERT_TRUE(WaitFor([&] { return ReadFile(OptionFile()).find("Moby-Dick") != std::string::npos; },
                             kStartTimeout));
-        const std::string option = CloseAndReadOptions(program);
+        const std::string option = CloseAndReadOptions(*program);
         EXPECT_NE(option.find("<Title><![CDATA[Moby-Dick]]></Title>"), std::string::npos) << option;
     }
     const std::string fake = m_home + "/notes.epub";
     std::ofstream(fake) << "not a zip";
-    CProgramRun program(kBin + "/VelmarkViewer", {fake}, m_environment);
+    const auto program = Start({fake});
     // The message over the progress box; answered, the import ends and the progress box goes.
     std::vector<unsigned long> boxes;
-    ASSERT_TRUE(WaitFor([&] { return (boxes = SmallWindows(program)).size() == 2; }, kStartTimeout));
+    ASSERT_TRUE(WaitFor([&] { return (boxes = SmallWindows(*program)).size() == 2; }, kStartTimeout));
     Save("library-not-a-book.png");
     for (unsigned long box : boxes) {
         Xdotool(Display(), {"windowfocus", "--sync", std::to_string(box)});
         Xdotool(Display(), {"key", "Return"});
     }
-    ASSERT_TRUE(WaitFor([&] { return SmallWindows(program).empty(); }, kExitTimeout));
-    m_window = ProgramWindows(program);
-    const std::string option = CloseAndReadOptions(program);
+    ASSERT_TRUE(WaitFor([&] { return SmallWindows(*program).empty(); }, kExitTimeout));
+    m_window = MainWindow(*program);
+    const std::string option = CloseAndReadOptions(*program);
     EXPECT_EQ(option.find("notes.epub"), std::string::npos) << option;
     EXPECT_NE(option.find("Moby-Dick"), std::string::npos);
 }
@@ -298,12 +231,13 @@ TEST_F(LibraryScreenTest, CommandLineImportsTheNewBookAndRefusesAFileThatIsNoBoo
 // The pane's import button: GTK's file chooser, a book typed into it, the book in the grid and the file.
 TEST_F(LibraryScreenTest, FileDialogImportsTheChosenBook) {
     ImportWithTool({"trees.epub"});
-    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
-    ASSERT_TRUE(WaitForLibrary(program));
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
     Click(m_rect.left + 20, m_rect.bottom - 16);
     unsigned long chooser = 0;
-    ASSERT_TRUE(WaitFor([&] { return (chooser = FindWindow(Display(), program.Pid(), "Import ebook")) != 0; },
-                        kStartTimeout));
+    ASSERT_TRUE(
+        WaitFor([&] { return (chooser = FindWindow(Display(), program->Pid(), "Import ebook")) != 0; },
+                kStartTimeout));
     Xdotool(Display(), {"windowfocus", "--sync", std::to_string(chooser)});
     Xdotool(Display(), {"key", "ctrl+l"});
     const std::string book =
@@ -312,12 +246,12 @@ TEST_F(LibraryScreenTest, FileDialogImportsTheChosenBook) {
     Save("library-file-dialog.png");
     Xdotool(Display(), {"key", "Return"});
     ASSERT_TRUE(
-        WaitFor([&] { return FindWindow(Display(), program.Pid(), "Import ebook") == 0; }, kExitTimeout));
+        WaitFor([&] { return FindWindow(Display(), program->Pid(), "Import ebook") == 0; }, kExitTimeout));
     // The batch ends with Option.xml written.
     ASSERT_TRUE(WaitFor([&] { return ReadFile(OptionFile()).find("The Waste Land") != std::string::npos; },
                         kStartTimeout));
     Save("library-imported.png");
-    const std::string option = CloseAndReadOptions(program);
+    const std::string option = CloseAndReadOptions(*program);
     EXPECT_NE(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
     EXPECT_NE(option.find("<Title><![CDATA[The Waste Land]]></Title>"), std::string::npos) << option;
     // The new book's cover thumbnail is named by its book id, never by its title.
@@ -337,9 +271,9 @@ TEST_F(LibraryScreenTest, FileDialogImportsTheChosenBook) {
 // A cover dragged from the grid onto a bookcase row moves the book there, index and name together.
 TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
     ImportWithTool({"moby-dick.epub", "trees.epub"});
-    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
-    ASSERT_TRUE(WaitForLibrary(program));
-    const int row = CreateBookcase(program, "Essays", 1);
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
+    const int row = CreateBookcase(*program, "Essays", 1);
     const int gridTop = m_toolbarTop + kToolbar + kHeader;
     // The first cover selected with the keyboard (a second press where a click was would be a double click,
     // which opens the book), then pressed, held and dragged across to the row.
@@ -358,7 +292,7 @@ TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
     // The bookcase is shown with the one book in it.
     const bool shown = WaitFor(
         [&] {
-            HBITMAP screen = CaptureScreen(Display().c_str());
+            HBITMAP screen = Capture();
             const COLORREF band = GetBitmapPixel(screen, m_rect.left + 10, row);
             DeleteObject(screen);
             return band == RGB(0xFF, 0xE0, 0x76) && FirstCoverShown();
@@ -366,7 +300,7 @@ TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
         kExitTimeout);
     Save("library-dragged.png");
     ASSERT_TRUE(shown);
-    const std::string option = CloseAndReadOptions(program);
+    const std::string option = CloseAndReadOptions(*program);
     ExpectABookIn(option, "Essays", 1);
     EXPECT_NE(option.find("<parentName><![CDATA[Default Bookcase]]></parentName>"), std::string::npos);
 }
@@ -376,16 +310,16 @@ TEST_F(LibraryScreenTest, CoverDraggedOntoABookcaseMovesTheBook) {
 // and name together.
 TEST_F(LibraryScreenTest, CoverMenuMovesTheBookToABookcase) {
     ImportWithTool({"moby-dick.epub", "trees.epub"});
-    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
-    ASSERT_TRUE(WaitForLibrary(program));
-    CreateBookcase(program, "Essays", 1);
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
+    CreateBookcase(*program, "Essays", 1);
     const int gridTop = m_toolbarTop + kToolbar + kHeader;
     const POINT cover{m_rect.left + kPaneWidth + 80, gridTop + 100};
     // The menu's white face over the blue cover, to the right of the pointer.
     const auto menuShown = [&](bool shown) {
         return WaitFor(
             [&] {
-                HBITMAP screen = CaptureScreen(Display().c_str());
+                HBITMAP screen = Capture();
                 const COLORREF face = GetBitmapPixel(screen, cover.x + 150, cover.y + 12);
                 DeleteObject(screen);
                 return (GetRValue(face) > 230 && GetGValue(face) > 230 && GetBValue(face) > 230) == shown;
@@ -406,22 +340,22 @@ TEST_F(LibraryScreenTest, CoverMenuMovesTheBookToABookcase) {
     // Up from the top wraps to the last item, the bookcases; Right opens them, Down picks the second.
     // The keys reach the program before the close request that follows them.
     for (const char* key : {"Up", "Right", "Down", "Return"}) Xdotool(Display(), {"key", key});
-    const std::string option = CloseAndReadOptions(program);
+    const std::string option = CloseAndReadOptions(*program);
     ExpectABookIn(option, "Essays", 1);
 }
 
 // The keyboard: Right selects the second cover, Delete asks and, answered Yes, deletes that book only.
 TEST_F(LibraryScreenTest, KeyboardSelectsAndDeletesABook) {
     ImportWithTool({"moby-dick.epub", "trees.epub"});
-    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
-    ASSERT_TRUE(WaitForLibrary(program));
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
     const int gridTop = m_toolbarTop + kToolbar + kHeader;
     Click(m_rect.left + kPaneWidth + 600, gridTop + 400);  // the grid's empty part takes the focus
     Key("Right");
     // The selection frame round the second cover (one column pitch of 150 further).
     ASSERT_TRUE(WaitFor(
         [&] {
-            HBITMAP screen = CaptureScreen(Display().c_str());
+            HBITMAP screen = Capture();
             const COLORREF frame = GetBitmapPixel(screen, m_rect.left + kPaneWidth + 178, gridTop + 80);
             DeleteObject(screen);
             return GetRValue(frame) > 200 && GetBValue(frame) < 120;
@@ -429,13 +363,14 @@ TEST_F(LibraryScreenTest, KeyboardSelectsAndDeletesABook) {
         kExitTimeout));
     Key("Delete");
     unsigned long question = 0;
-    ASSERT_TRUE(WaitFor([&] { return (question = FindWindow(Display(), program.Pid(), "^Delete$")) != 0; },
+    ASSERT_TRUE(WaitFor([&] { return (question = FindWindow(Display(), program->Pid(), "^Delete$")) != 0; },
                         kStartTimeout));
     Save("library-delete.png");
     Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
     Xdotool(Display(), {"key", "Return"});
-    ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program.Pid(), "^Delete$") == 0; }, kExitTimeout));
-    const std::string option = CloseAndReadOptions(program);
+    ASSERT_TRUE(
+        WaitFor([&] { return FindWindow(Display(), program->Pid(), "^Delete$") == 0; }, kExitTimeout));
+    const std::string option = CloseAndReadOptions(*program);
     EXPECT_NE(option.find("<Title><![CDATA[Moby-Dick]]></Title>"), std::string::npos) << option;
     EXPECT_EQ(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
 }
@@ -468,8 +403,8 @@ TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
         if (entry.path().extension() == ".epub") books.push_back(entry.path().filename().string());
     ASSERT_EQ(books.size(), 18u);
     ImportWithTool(books);
-    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
-    ASSERT_TRUE(WaitForLibrary(program));
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
     const int gridTop = m_toolbarTop + kToolbar + kHeader;
     const int gridLeft = m_rect.left + kPaneWidth;
     const int gridRight = m_rect.right;
@@ -481,7 +416,7 @@ TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
     };
     ASSERT_TRUE(WaitFor(
         [&] {
-            HBITMAP screen = CaptureScreen(Display().c_str());
+            HBITMAP screen = Capture();
             bool all = GetBitmapPixel(screen, gridRight - 8, gridTop + 20) == RGB(0xC1, 0xC1, 0xC1);
             for (int row = 0; row < 2; ++row)
                 for (int column = 0; column < (gridRight - gridLeft) / 150; ++column)
@@ -495,7 +430,7 @@ TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
     // "By title" once (ascending), then again (descending): the first row's titles change each time.
     const int titles = gridTop + 30 + 145 + 10;
     const auto strip = [&] {
-        HBITMAP screen = CaptureScreen(Display().c_str());
+        HBITMAP screen = Capture();
         std::vector<COLORREF> pixels = TitleStrip(screen, gridLeft + 23, titles);
         DeleteObject(screen);
         return pixels;
@@ -516,7 +451,7 @@ TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
     Xdotool(Display(), {"key", "Return"});
     ASSERT_TRUE(WaitFor(
         [&] {
-            HBITMAP screen = CaptureScreen(Display().c_str());
+            HBITMAP screen = Capture();
             const bool found = coverAt(screen, 0, 0) && !coverAt(screen, 1, 0);
             DeleteObject(screen);
             return found;
@@ -528,7 +463,7 @@ TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
     // The reading screen takes the pane's place: its "My Library" band goes.
     ASSERT_TRUE(WaitFor(
         [&] {
-            HBITMAP screen = CaptureScreen(Display().c_str());
+            HBITMAP screen = Capture();
             const COLORREF band = GetBitmapPixel(screen, m_rect.left + 200, m_toolbarTop + kToolbar + 40);
             DeleteObject(screen);
             return band != RGB(0xFF, 0xE0, 0x76);
@@ -538,7 +473,7 @@ TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
     // The toolbar's "My Library" button brings the library back (the band again, now below the pane's
     // current book), its "Read" button the book's screen once more.
     const auto libraryBand = [&] {
-        HBITMAP screen = CaptureScreen(Display().c_str());
+        HBITMAP screen = Capture();
         bool band = false;
         for (int y = m_toolbarTop + kToolbar; y < m_toolbarTop + kToolbar + 300 && !band; ++y)
             band = GetBitmapPixel(screen, m_rect.left + 200, y) == RGB(0xFF, 0xE0, 0x76);
@@ -550,7 +485,7 @@ TEST_F(LibraryScreenTest, CorpusShelfSortedFoundAndOpenedByDoubleClick) {
     Save("library-my-library-button.png");
     Click(m_rect.left + 148 + 16, m_toolbarTop + 14 + 16);
     ASSERT_TRUE(WaitFor([&] { return !libraryBand(); }, kStartTimeout));
-    const std::string option = CloseAndReadOptions(program);
+    const std::string option = CloseAndReadOptions(*program);
     const size_t moby = option.find("<Title><![CDATA[Moby-Dick]]></Title>");
     ASSERT_NE(moby, std::string::npos);
     const std::string entry = option.substr(moby, option.find("</book>", moby) - moby);
@@ -564,16 +499,16 @@ TEST_F(LibraryScreenTest, FilesAndFolderDroppedFromAnotherProgramAreImportedOnce
     std::filesystem::create_directories(folder);
     for (const char* book : {"trees.epub", "georgia-cfi.epub"})
         std::filesystem::copy_file(std::string(VELMARK_CORPUS_DIR) + "/" + book, folder + "/" + book);
-    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
-    ASSERT_TRUE(WaitFor([&] { return (m_window = ProgramWindows(program)) != 0; }, kStartTimeout));
-    ASSERT_TRUE(WaitFor([&] { return SmallWindows(program).empty(); }, kStartTimeout));  // the splash
+    const auto program = Start();
+    ASSERT_TRUE(WaitFor([&] { return (m_window = MainWindow(*program)) != 0; }, kStartTimeout));
+    ASSERT_TRUE(WaitFor([&] { return SmallWindows(*program).empty(); }, kStartTimeout));  // the splash
     m_rect = WindowRect(Display(), m_window);
     DropFiles({std::string(VELMARK_CORPUS_DIR) + "/moby-dick.epub",
                std::string(VELMARK_CORPUS_DIR) + "/wasteland.epub", folder});
     // The batch ends with Option.xml written.
     ASSERT_TRUE(WaitFor([&] { return BookIds(ReadFile(OptionFile())).size() >= 4; }, kStartTimeout));
     Save("library-dropped.png");
-    const std::string option = CloseAndReadOptions(program);
+    const std::string option = CloseAndReadOptions(*program);
     for (const char* title : {"Moby-Dick", "The Waste Land", "Trees", "Georgia"})
         EXPECT_NE(option.find(std::string("<Title><![CDATA[") + title + "]]></Title>"), std::string::npos)
             << title;
@@ -587,21 +522,21 @@ TEST_F(LibraryScreenTest, KilledDuringAnImportRestartsWithWholeBooksOnly) {
     std::vector<std::string> books;
     for (const auto& entry : std::filesystem::directory_iterator(VELMARK_CORPUS_DIR))
         if (entry.path().extension() == ".epub") books.push_back(entry.path().string());
-    CProgramRun program(kBin + "/VelmarkViewer", {}, m_environment);
-    ASSERT_TRUE(WaitFor([&] { return (m_window = ProgramWindows(program)) != 0; }, kStartTimeout));
-    ASSERT_TRUE(WaitFor([&] { return SmallWindows(program).empty(); }, kStartTimeout));
+    const auto program = Start();
+    ASSERT_TRUE(WaitFor([&] { return (m_window = MainWindow(*program)) != 0; }, kStartTimeout));
+    ASSERT_TRUE(WaitFor([&] { return SmallWindows(*program).empty(); }, kStartTimeout));
     m_rect = WindowRect(Display(), m_window);
     DropFiles(books);
     // Some books in, the rest still to come.
     ASSERT_TRUE(WaitFor([&] { return BookFolders().size() >= 2; }, kStartTimeout));
-    ASSERT_EQ(kill(program.Pid(), SIGKILL), 0);
-    ASSERT_TRUE(program.WaitForExit(kExitTimeout).has_value());
+    ASSERT_EQ(kill(program->Pid(), SIGKILL), 0);
+    ASSERT_TRUE(program->WaitForExit(kExitTimeout).has_value());
     ASSERT_LT(BookFolders().size(), books.size());
 
-    CProgramRun again(kBin + "/VelmarkViewer", {}, m_environment);
-    ASSERT_TRUE(WaitForLibrary(again));
+    const auto again = Start();
+    ASSERT_TRUE(WaitForLibrary(*again));
     Save("library-after-kill.png");
-    const std::string option = CloseAndReadOptions(again);
+    const std::string option = CloseAndReadOptions(*again);
     const std::set<std::string> listed = BookIds(option);
     EXPECT_FALSE(listed.empty());
     EXPECT_EQ(listed, BookFolders());

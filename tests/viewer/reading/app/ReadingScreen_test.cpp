@@ -4,32 +4,25 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "Bitmap.h"
 #include "BitmapFile.h"
 #include "CString.h"
 #include "EpubDatabase.h"
 #include "FontFaces.h"
-#include "MessageLoop.h"
-#include "ProgramRun.h"
-#include "ScreenCapture.h"
-#include "TempFolder.h"
+#include "ProgramFixture.h"
 
 namespace {
 
-constexpr unsigned kStartTimeout = 60000;
-constexpr unsigned kCountTimeout = 120000;
-constexpr unsigned kTurnTimeout = 10000;
-constexpr unsigned kExitTimeout = 30000;
-const std::string kProgram = std::string(VELMARK_BIN_DIR) + "/VelmarkViewer";
-const std::string kImport = std::string(VELMARK_BIN_DIR) + "/epubimport";
-// The library keeps books by their real path, and the command line names them so.
-std::string CorpusBook(const char* name) {
-    return std::filesystem::canonical(std::string(VELMARK_CORPUS_DIR) + "/" + name).string();
-}
+// A whole novel is counted only where the length of the book is the point.
+constexpr unsigned kCountTimeout = 300000;
+constexpr unsigned kTurnTimeout = 20000;
+// A book of a few dozen pages of plain text, with a contents list, for what a long book adds nothing to.
+constexpr const char* kShortBook = "georgia-cfi.epub";
+// A short book in many items, as most books are: the place kept across a change of font is an item and a
+// page in it.
+constexpr const char* kShortBookOfChapters = "accessible_epub_3.epub";
 
 int Luminance(COLORREF c) {
     return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
@@ -38,13 +31,6 @@ int Luminance(COLORREF c) {
 int Distance(COLORREF a, COLORREF b) {
     return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
            std::abs(GetBValue(a) - GetBValue(b));
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The pixels of a rectangle of the screen, row by row.
@@ -60,29 +46,12 @@ struct PageGeometry {
     POINT At(int x, int y) const { return POINT{left + x, top + y}; }
 };
 
-class ReadingScreenTest : public testing::Test {
+class ReadingScreenTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        if (!InitDisplay()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(m_server.IsRunning());
-        m_home = m_folder.Path().ToUtf8();
-        m_environment = {{"DISPLAY", m_server.Display()},
-                         {"VELMARK_DOCUMENTS_DIR", m_home + "/Documents"},
-                         {"XDG_CONFIG_HOME", m_home + "/config"},
-                         {"HOME", m_home}};
-    }
-
-    void Import(const std::string& book) {
-        CProgramRun import(kImport, {book}, m_environment);
-        ASSERT_EQ(import.WaitForExit(kStartTimeout), std::optional<int>(0));
-    }
-
     // Starts the program on the book and waits for its first page and its page count.
     unsigned long StartReading(CProgramRun& program) {
-        unsigned long window = 0;
-        EXPECT_TRUE(WaitFor(
-            [&] { return (window = FindWindow(Display(), program.Pid(), "^Quor VelmarkViewer")) != 0; },
-            kStartTimeout));
+        const unsigned long window = WaitForMainWindow(program);
+        EXPECT_NE(window, 0u);
         if (!window) return 0;
         EXPECT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
         EXPECT_TRUE(WaitFor([&] { return HasInk(PageNumber()); }, kCountTimeout));
@@ -97,7 +66,7 @@ protected:
 
     bool MeasurePage(unsigned long window) {
         const RECT rect = WindowRect(Display(), window);
-        HBITMAP screen = CaptureScreen(Display().c_str());
+        HBITMAP screen = Capture();
         if (!screen) return false;
         const int x = rect.left + 600;
         int top = -1;
@@ -112,7 +81,7 @@ protected:
 
     Pixels Grab(const RECT& r) {
         Pixels pixels;
-        HBITMAP screen = CaptureScreen(Display().c_str());
+        HBITMAP screen = Capture();
         if (!screen) return pixels;
         for (int y = r.top; y < r.bottom; y += 2)
             for (int x = r.left; x < r.right; x += 2) pixels.push_back(GetBitmapPixel(screen, x, y));
@@ -123,7 +92,7 @@ protected:
     // A one-pixel column, every pixel.
     Pixels GrabColumn(const RECT& r) {
         Pixels pixels;
-        HBITMAP screen = CaptureScreen(Display().c_str());
+        HBITMAP screen = Capture();
         if (!screen) return pixels;
         for (int y = r.top; y < r.bottom; ++y) pixels.push_back(GetBitmapPixel(screen, r.left, y));
         DeleteObject(screen);
@@ -211,8 +180,9 @@ protected:
     int RedPixels(int y) {
         const RECT book = m_page.Book();
         const Pixels band = Grab(RECT{book.left, y - 10, book.left + (book.right - book.left) / 2, y + 10});
+        // The highlight's light red, and letters drawn over it.
         return int(std::count_if(band.begin(), band.end(), [](COLORREF c) {
-            return GetRValue(c) > 180 && GetGValue(c) < 150 && GetBValue(c) < 150;
+            return GetRValue(c) > 180 && GetRValue(c) - GetGValue(c) > 50 && GetRValue(c) - GetBValue(c) > 50;
         }));
     }
 
@@ -249,17 +219,6 @@ protected:
         return last;
     }
 
-    void Save(const std::string& name) {
-        HBITMAP screen = CaptureScreen(Display().c_str());
-        SaveBitmapPng(screen, CString::FromUtf8(std::string(VELMARK_BIN_DIR) + "/../Testing/" + name));
-        DeleteObject(screen);
-    }
-
-    void Close(CProgramRun& program, unsigned long window) {
-        ASSERT_TRUE(RequestClose(Display(), window));
-        EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
-    }
-
     // A number of the library entry in Option.xml, such as its recent page; -2 when it is missing.
     int OptionNumber(const std::string& element) const {
         const std::string option = ReadFile(OptionFile());
@@ -268,23 +227,16 @@ protected:
         return at == std::string::npos ? -2 : std::atoi(option.c_str() + at + tag.size());
     }
 
-    std::string OptionFile() const { return m_home + "/Documents/Quor/VelmarkViewer/Book/Config/Option.xml"; }
-    const std::string& Display() const { return m_server.Display(); }
-
-    CXServer m_server{1280, 1024};
-    TempFolder m_folder;
-    std::string m_home;
-    std::map<std::string, std::string> m_environment;
     PageGeometry m_page;
 };
 
 TEST_F(ReadingScreenTest, TurnsByKeysAndClicksAndReopensAtItsPageWithItsBookmark) {
-    const std::string book = CorpusBook("moby-dick.epub");
-    Import(book);
+    const std::string book = CorpusBook(kShortBook);
+    Import({book});
     Pixels shownLast;
     {
-        CProgramRun program(kProgram, {book}, m_environment);
-        const unsigned long window = StartReading(program);
+        const auto program = Start({book});
+        const unsigned long window = StartReading(*program);
         ASSERT_NE(window, 0u);
         Save("reading-opened.png");
         const Pixels first = Grab(m_page.Book());
@@ -322,7 +274,7 @@ TEST_F(ReadingScreenTest, TurnsByKeysAndClicksAndReopensAtItsPageWithItsBookmark
         Save("reading-bookmarked.png");
         MoveTo(m_page.At(m_page.width / 2, 40));
         shownLast = Grab(m_page.Book());
-        Close(program, window);
+        Close(*program, window);
     }
     // The library entry keeps the page the book was closed on.
     const std::string option = ReadFile(OptionFile());
@@ -331,8 +283,8 @@ TEST_F(ReadingScreenTest, TurnsByKeysAndClicksAndReopensAtItsPageWithItsBookmark
     ASSERT_NE(at, std::string::npos) << option;
     EXPECT_GT(std::atoi(option.c_str() + at + tag.size()), 3);
 
-    CProgramRun program(kProgram, {book}, m_environment);
-    const unsigned long window = StartReading(program);
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
     ASSERT_NE(window, 0u);
     Save("reading-reopened.png");
     EXPECT_TRUE(WaitFor([&] { return Grab(m_page.Book()) == shownLast; }, kTurnTimeout))
@@ -340,16 +292,16 @@ TEST_F(ReadingScreenTest, TurnsByKeysAndClicksAndReopensAtItsPageWithItsBookmark
     EXPECT_TRUE(HasInk(RECT{m_page.left + m_page.width - 90, m_page.top + 10, m_page.left + m_page.width - 50,
                             m_page.top + 60}))
         << "with its bookmark";
-    Close(program, window);
+    Close(*program, window);
 }
 
 // A right-to-left book reads on towards the left: at its first page Left turns forward, and Right comes
 // back.
 TEST_F(ReadingScreenTest, RightToLeftBookTurnsForwardWithTheLeftKey) {
     const std::string book = CorpusBook("regime-anticancer-arabic.epub");
-    Import(book);
-    CProgramRun program(kProgram, {book}, m_environment);
-    const unsigned long window = StartReading(program);
+    Import({book});
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
     ASSERT_NE(window, 0u);
     const Pixels first = SteadyBook();
     Click(m_page.At(m_page.width / 2, 40));
@@ -358,16 +310,16 @@ TEST_F(ReadingScreenTest, RightToLeftBookTurnsForwardWithTheLeftKey) {
     Save("reading-right-to-left.png");
     Key("Right");
     EXPECT_TRUE(WaitFor([&] { return Grab(m_page.Book()) == first; }, kTurnTimeout)) << "Right goes back";
-    Close(program, window);
+    Close(*program, window);
 }
 
 // The contents tree and the slider move the reading position; the toolbar's contents button opens the
 // panel over the page and folds it again.
 TEST_F(ReadingScreenTest, ContentsTreeAndSliderMoveTheReadingPosition) {
-    const std::string book = CorpusBook("moby-dick.epub");
-    Import(book);
-    CProgramRun program(kProgram, {book}, m_environment);
-    const unsigned long window = StartReading(program);
+    const std::string book = CorpusBook(kShortBook);
+    Import({book});
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
     ASSERT_NE(window, 0u);
     const POINT contentsButton{m_page.left - 8 + 102, m_page.top + m_page.height + 26};
     const RECT panel{m_page.left + 20, m_page.top + 100, m_page.left + 200, m_page.top + 300};
@@ -376,7 +328,7 @@ TEST_F(ReadingScreenTest, ContentsTreeAndSliderMoveTheReadingPosition) {
     ASSERT_TRUE(WaitFor([&] { return Grab(panel) != closed; }, kTurnTimeout)) << "the panel opens";
     Save("reading-contents.png");
 
-    // An entry of the front matter, a few rows under the book's title.
+    // An entry a few rows under the book's title.
     const Pixels before = Grab(m_page.Book());
     Click(POINT{m_page.left + 100, m_page.top + 21 + 5 * 20 + 10});
     ASSERT_TRUE(WaitForBookChange(before)) << "the entry leads to its page";
@@ -392,26 +344,24 @@ TEST_F(ReadingScreenTest, ContentsTreeAndSliderMoveTheReadingPosition) {
     Click(POINT{trackMiddle, m_page.top + m_page.height + 25});
     ASSERT_TRUE(WaitForBookChange(chapter)) << "the slider moves the book";
     Save("reading-slider.png");
-    Close(program, window);
+    Close(*program, window);
 }
 
 // A library entry whose book the store no longer knows cannot open: the user is told, the library screen
 // comes back, and the entry's page total reads -1; nothing stays half open.
 TEST_F(ReadingScreenTest, ABookThatCannotOpenReturnsToTheLibrary) {
-    const std::string book = CorpusBook("moby-dick.epub");
-    Import(book);
+    const std::string book = CorpusBook("trees.epub");
+    Import({book});
     std::filesystem::remove(m_home + "/Documents/Quor/VelmarkViewer/epub.db");
-    CProgramRun program(kProgram, {book}, m_environment);
-    unsigned long window = 0;
-    ASSERT_TRUE(
-        WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), "^Quor VelmarkViewer")) != 0; },
-                kStartTimeout));
+    const auto program = Start({book});
+    const unsigned long window = WaitForMainWindow(*program);
+    ASSERT_NE(window, 0u);
     ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
     // The message box is a second window of the program; Return answers it.
     ASSERT_TRUE(WaitFor(
         [&] {
             const std::string windows = Xdotool(Display(), {"search", "--onlyvisible", "--pid",
-                                                            std::to_string(program.Pid()), "--name", "."});
+                                                            std::to_string(program->Pid()), "--name", "."});
             return std::count(windows.begin(), windows.end(), '\n') >= 2;
         },
         kStartTimeout));
@@ -427,17 +377,17 @@ TEST_F(ReadingScreenTest, ABookThatCannotOpenReturnsToTheLibrary) {
         },
         kTurnTimeout));
     Save("reading-back-to-library.png");
-    Close(program, window);
+    Close(*program, window);
     EXPECT_NE(ReadFile(OptionFile()).find("<totalpage><![CDATA[-1]]>"), std::string::npos);
 }
 
 // The memo popup of the Edit menu's Memo: typed into and saved without a selection, it is refused with
 // "Please select an area." and goes away; the program goes on reading.
 TEST_F(ReadingScreenTest, MemoPopupSavedWithoutASelectionIsRefusedAndCloses) {
-    const std::string book = CorpusBook("moby-dick.epub");
-    Import(book);
-    CProgramRun program(kProgram, {book}, m_environment);
-    const unsigned long window = StartReading(program);
+    const std::string book = CorpusBook(kShortBook);
+    Import({book});
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
     ASSERT_NE(window, 0u);
     const RECT band = MemoColumn();
     const Pixels page = GrabColumn(band);
@@ -452,7 +402,7 @@ TEST_F(ReadingScreenTest, MemoPopupSavedWithoutASelectionIsRefusedAndCloses) {
     const bool refused = WaitFor(
         [&] {
             const std::string windows = Xdotool(Display(), {"search", "--onlyvisible", "--pid",
-                                                            std::to_string(program.Pid()), "--name", "."});
+                                                            std::to_string(program->Pid()), "--name", "."});
             return std::count(windows.begin(), windows.end(), '\n') >= 2;
         },
         kTurnTimeout);
@@ -466,19 +416,19 @@ TEST_F(ReadingScreenTest, MemoPopupSavedWithoutASelectionIsRefusedAndCloses) {
     Click(m_page.At(m_page.width / 2, 40));
     Key("Right");
     EXPECT_TRUE(WaitForBookChange(before));
-    Close(program, window);
+    Close(*program, window);
 }
 
 // Text dragged over in the page is selected; its context menu highlights it in red and writes a memo on
 // another line. Both are in epub.db after the program closed, and the red is on the page when the book
 // opens again.
 TEST_F(ReadingScreenTest, DraggedSelectionIsHighlightedAndGetsAMemoThatSurviveARestart) {
-    const std::string book = CorpusBook("moby-dick.epub");
-    Import(book);
+    const std::string book = CorpusBook(kShortBook);
+    Import({book});
     int line = -1;
     {
-        CProgramRun program(kProgram, {book}, m_environment);
-        const unsigned long window = StartReading(program);
+        const auto program = Start({book});
+        const unsigned long window = StartReading(*program);
         ASSERT_NE(window, 0u);
         // A few spreads in, where the pages are full of text.
         ASSERT_TRUE(TurnForward(6));
@@ -521,7 +471,7 @@ TEST_F(ReadingScreenTest, DraggedSelectionIsHighlightedAndGetsAMemoThatSurviveAR
         EXPECT_TRUE(WaitFor([&] { return RedPixels(memoLine) > 100; }, kTurnTimeout))
             << "the memo's line is marked in the last colour asked for";
         Save("reading-memo-written.png");
-        Close(program, window);
+        Close(*program, window);
     }
     CEpubDatabase db;
     ASSERT_TRUE(db.Open(CString::FromUtf8(m_home + "/Documents/Quor/VelmarkViewer/epub.db")));
@@ -541,23 +491,23 @@ TEST_F(ReadingScreenTest, DraggedSelectionIsHighlightedAndGetsAMemoThatSurviveAR
     }
     db.Close();
 
-    CProgramRun program(kProgram, {book}, m_environment);
-    const unsigned long window = StartReading(program);
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
     ASSERT_NE(window, 0u);
     EXPECT_TRUE(WaitFor([&] { return RedPixels(line) > 100; }, kTurnTimeout)) << "the highlight is back";
     Save("reading-highlight-reopened.png");
-    Close(program, window);
+    Close(*program, window);
 }
 
 // A book opened again shows the page it was left at far inside while the rest of it is still counted: the
 // page numbers, drawn once the count ends, are not there yet.
 TEST_F(ReadingScreenTest, SavedPageShowsBeforeTheCountEnds) {
     const std::string book = CorpusBook("moby-dick.epub");
-    Import(book);
+    Import({book});
     Pixels shownLast;
     {
-        CProgramRun program(kProgram, {book}, m_environment);
-        const unsigned long window = StartReading(program);
+        const auto program = Start({book});
+        const unsigned long window = StartReading(*program);
         ASSERT_NE(window, 0u);
         // The middle of the slider's track: half way through the book.
         const Pixels first = Grab(m_page.Book());
@@ -566,13 +516,11 @@ TEST_F(ReadingScreenTest, SavedPageShowsBeforeTheCountEnds) {
         MoveTo(m_page.At(m_page.width / 2, 40));
         ASSERT_TRUE(WaitForBookChange(first));
         shownLast = Grab(m_page.Book());
-        Close(program, window);
+        Close(*program, window);
     }
-    CProgramRun program(kProgram, {book}, m_environment);
-    unsigned long window = 0;
-    ASSERT_TRUE(
-        WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), "^Quor VelmarkViewer")) != 0; },
-                kStartTimeout));
+    const auto program = Start({book});
+    const unsigned long window = WaitForMainWindow(*program);
+    ASSERT_NE(window, 0u);
     ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
     const RECT pageNumber{m_page.left + 40, m_page.top + m_page.height - 40, m_page.left + 70,
                           m_page.top + m_page.height - 20};
@@ -591,7 +539,7 @@ TEST_F(ReadingScreenTest, SavedPageShowsBeforeTheCountEnds) {
     EXPECT_TRUE(WaitFor([&] { return Grab(m_page.Book()) == shownLast; }, kTurnTimeout))
         << "on the same page";
     Save("reading-saved-page-counted.png");
-    Close(program, window);
+    Close(*program, window);
 }
 
 // The font dialog, opened from the toolbar's font button, as a reader uses it. Its controls lie at fixed
@@ -599,7 +547,7 @@ TEST_F(ReadingScreenTest, SavedPageShowsBeforeTheCountEnds) {
 class FontDialogTest : public ReadingScreenTest {
 protected:
     // Opens the dialog and waits for it; false when it does not come.
-    bool OpenFontDialog(const CProgramRun& program) {
+    bool OpenFontDialog(CProgramRun& program) {
         Click(POINT{m_page.left - 8 + 215, m_page.top + m_page.height + 26});
         unsigned long dialog = 0;
         if (!WaitFor([&] { return (dialog = FindWindow(Display(), program.Pid(), "^Font$")) != 0; },
@@ -616,7 +564,7 @@ protected:
     void ClickInDialog(int x, int y) { Click(POINT{m_dialog.x + x, m_dialog.y + y}); }
     // OK; the dialog goes and the book is counted again: the toolbar's count box leaves the full state it
     // showed before and comes back to it.
-    bool ConfirmAndWaitForCount(const CProgramRun& program) {
+    bool ConfirmAndWaitForCount(CProgramRun& program) {
         const Pixels counted = Grab(CountBox());
         ClickInDialog(151, 250);
         return WaitFor([&] { return FindWindow(Display(), program.Pid(), "^Font$") == 0; }, kTurnTimeout) &&
@@ -646,18 +594,18 @@ protected:
 // changes, the reading place stays; the next start keeps them; "Keep Original" brings the book's own look
 // back. The face is chosen before the size's "Keep Original" box is cleared, and stays chosen.
 TEST_F(FontDialogTest, FaceAndSizeChangeTheLayoutKeepThePlaceAndSurviveARestart) {
-    const std::string book = CorpusBook("moby-dick.epub");
-    Import(book);
+    const std::string book = CorpusBook(kShortBookOfChapters);
+    Import({book});
     int ownTotal = 0, ownPage = 0;
     Pixels ownLook;
     {
-        CProgramRun program(kProgram, {book}, m_environment);
-        const unsigned long window = StartReading(program);
+        const auto program = Start({book});
+        const unsigned long window = StartReading(*program);
         ASSERT_NE(window, 0u);
         ASSERT_TRUE(TurnForward(6));
         ownLook = LetteredBook();
         Save("font-own-look.png");
-        Close(program, window);
+        Close(*program, window);
         ownTotal = OptionNumber("totalpage");
         ownPage = OptionNumber("recentbookpage");
         ASSERT_GT(ownPage, 1);
@@ -670,8 +618,8 @@ TEST_F(FontDialogTest, FaceAndSizeChangeTheLayoutKeepThePlaceAndSurviveARestart)
     Pixels chosenLook;
     int chosenTotal = 0;
     {
-        CProgramRun program(kProgram, {book}, m_environment);
-        const unsigned long window = StartReading(program);
+        const auto program = Start({book});
+        const unsigned long window = StartReading(*program);
         ASSERT_NE(window, 0u);
         const bool reopened = WaitFor([&] { return Grab(m_page.Book()) == ownLook; }, kTurnTimeout);
         Save("font-reopened.png");
@@ -679,7 +627,7 @@ TEST_F(FontDialogTest, FaceAndSizeChangeTheLayoutKeepThePlaceAndSurviveARestart)
         const RECT counter{m_page.left + m_page.width / 2 + 100, m_page.top + m_page.height + 15,
                            m_page.left + m_page.width / 2 + 260, m_page.top + m_page.height + 35};
         const Pixels ownCounter = Grab(counter);
-        ASSERT_TRUE(OpenFontDialog(program));
+        ASSERT_TRUE(OpenFontDialog(*program));
         Save("font-dialog-opened.png");
         // The book's own look: every "Keep Original" box is ticked. Clear the face's and choose a face in the
         // open list with the keys.
@@ -698,12 +646,12 @@ TEST_F(FontDialogTest, FaceAndSizeChangeTheLayoutKeepThePlaceAndSurviveARestart)
         ClickInDialog(kPlus.x, kPlus.y);          // 18
         ClickInDialog(kPlus.x, kPlus.y);          // 22
         Save("font-dialog-chosen.png");
-        ASSERT_TRUE(ConfirmAndWaitForCount(program));
+        ASSERT_TRUE(ConfirmAndWaitForCount(*program));
         chosenLook = LetteredBook();
         Save("font-changed.png");
         EXPECT_NE(chosenLook, ownLook) << "the page looks different";
         EXPECT_NE(Grab(counter), ownCounter) << "the counter shows the new count";
-        Close(program, window);
+        Close(*program, window);
         chosenTotal = OptionNumber("totalpage");
         const int chosenPage = OptionNumber("recentbookpage");
         EXPECT_GT(chosenTotal, ownTotal) << "larger letters take more pages";
@@ -713,19 +661,19 @@ TEST_F(FontDialogTest, FaceAndSizeChangeTheLayoutKeepThePlaceAndSurviveARestart)
             << chosenPage << " of " << chosenTotal << ", was " << ownPage << " of " << ownTotal;
     }
 
-    CProgramRun program(kProgram, {book}, m_environment);
-    const unsigned long window = StartReading(program);
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
     ASSERT_NE(window, 0u);
     EXPECT_EQ(LetteredBook(), chosenLook) << "the next start shows the chosen face and size";
     Save("font-restarted.png");
-    ASSERT_TRUE(OpenFontDialog(program));
+    ASSERT_TRUE(OpenFontDialog(*program));
     ClickInDialog(kKeepFace.x, kKeepFace.y);
     ClickInDialog(kKeepSize.x, kKeepSize.y);
     Save("font-dialog-keep-original.png");
-    ASSERT_TRUE(ConfirmAndWaitForCount(program));
+    ASSERT_TRUE(ConfirmAndWaitForCount(*program));
     EXPECT_EQ(LetteredBook(), ownLook) << "the book's own look is back, at the same place";
     Save("font-original.png");
-    Close(program, window);
+    Close(*program, window);
     EXPECT_EQ(OptionNumber("totalpage"), ownTotal) << "the book's own look counts as many pages as before";
 }
 

@@ -3,23 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Bitmap.h"
 #include "BitmapFile.h"
-#include "MessageLoop.h"
-#include "ProgramRun.h"
-#include "ScreenCapture.h"
-#include "TempFolder.h"
+#include "ProgramFixture.h"
 #include "ToolbarOnScreen.h"
 
 namespace {
-
-constexpr unsigned kStartTimeout = 60000;  // the splash alone holds the start-up 4.6 s
-constexpr unsigned kExitTimeout = 30000;
-const std::string kProgram = std::string(VELMARK_BIN_DIR) + "/VelmarkViewer";
-const std::string kTitle = "^Quor VelmarkViewer$";
 
 // The library screen as measured on the screen: the main toolbar's band and the library pane beside the
 // books, from the window's client area.
@@ -48,37 +38,16 @@ MeasuredLayout Measure(HBITMAP screen, const RECT& window) {
     return layout;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class ProgramTest : public testing::Test {
+class ProgramTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        // The test reads the program's screen through a display of its own (CI runs the suite under Xvfb).
-        if (!InitDisplay()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(m_server.IsRunning());
-        m_home = m_folder.Path().ToUtf8();
-        m_environment = {{"DISPLAY", m_server.Display()},
-                         {"VELMARK_DOCUMENTS_DIR", m_home + "/Documents"},
-                         {"XDG_CONFIG_HOME", m_home + "/config"},
-                         {"HOME", m_home}};
-    }
-
-    std::string OptionFile() const { return m_home + "/Documents/Quor/VelmarkViewer/Book/Config/Option.xml"; }
-
     // Waits for the main window and for the library screen painted in it.
     unsigned long WaitForLibraryScreen(CProgramRun& program, MeasuredLayout& layout) {
-        unsigned long window = 0;
-        EXPECT_TRUE(WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), kTitle)) != 0; },
-                            kStartTimeout));
+        const unsigned long window = WaitForMainWindow(program);
+        EXPECT_NE(window, 0u);
         if (!window) return 0;
         EXPECT_TRUE(WaitFor(
             [&] {
-                HBITMAP screen = CaptureScreen(Display().c_str());
+                HBITMAP screen = Capture();
                 layout = Measure(screen, WindowRect(Display(), window));
                 DeleteObject(screen);
                 return layout.toolbarHeight == 60 && layout.paneWidth == 250;
@@ -86,25 +55,12 @@ protected:
             kStartTimeout));
         return window;
     }
-
-    void Save(const std::string& name) {
-        HBITMAP screen = CaptureScreen(Display().c_str());
-        SaveBitmapPng(screen, CString::FromUtf8(std::string(VELMARK_BIN_DIR) + "/../Testing/" + name));
-        DeleteObject(screen);
-    }
-
-    const std::string& Display() const { return m_server.Display(); }
-
-    CXServer m_server{1280, 1024};
-    TempFolder m_folder;
-    std::string m_home;
-    std::map<std::string, std::string> m_environment;
 };
 
 TEST_F(ProgramTest, StartsOnTheLibraryScreenAndSavesItsStateWhenClosed) {
-    CProgramRun program(kProgram, {}, m_environment);
+    const auto program = Start();
     MeasuredLayout layout;
-    const unsigned long window = WaitForLibraryScreen(program, layout);
+    const unsigned long window = WaitForLibraryScreen(*program, layout);
     ASSERT_NE(window, 0u);
     Save("program-library.png");
     EXPECT_EQ(layout.toolbarHeight, 60);
@@ -120,16 +76,15 @@ TEST_F(ProgramTest, StartsOnTheLibraryScreenAndSavesItsStateWhenClosed) {
     Xdotool(Display(), {"key", "ctrl+h"});
     unsigned long about = 0;
     ASSERT_TRUE(
-        WaitFor([&] { return (about = FindWindow(Display(), program.Pid(), "^Program Information$")) != 0; },
+        WaitFor([&] { return (about = FindWindow(Display(), program->Pid(), "^Program Information$")) != 0; },
                 kExitTimeout));
     Save("program-about.png");
     Xdotool(Display(), {"windowfocus", "--sync", std::to_string(about)});
     Xdotool(Display(), {"key", "Return"});
-    ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program.Pid(), "^Program Information$") == 0; },
+    ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program->Pid(), "^Program Information$") == 0; },
                         kExitTimeout));
 
-    ASSERT_TRUE(RequestClose(Display(), window));
-    EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+    Close(*program, window);
     const std::string option = ReadFile(OptionFile());
     EXPECT_NE(option.find("<ViewType><![CDATA[2]]></ViewType>"), std::string::npos) << option;
     EXPECT_NE(option.find("<folder_name><![CDATA[Default Bookcase]]></folder_name>"), std::string::npos);
@@ -141,21 +96,15 @@ TEST_F(ProgramTest, StartsOnTheLibraryScreenAndSavesItsStateWhenClosed) {
 // A kill between an import's commit and its Option.xml leaves a book the library does not list: the
 // program takes it back at start and writes it down.
 TEST_F(ProgramTest, TakesBackABookThatAnInterruptedImportLeftOutOfTheLibrary) {
-    const std::string sample = std::string(VELMARK_CORPUS_DIR) + "/trees.epub";
-    if (!std::filesystem::exists(sample)) GTEST_SKIP() << "no sample books";
-    {
-        CProgramRun import(std::string(VELMARK_BIN_DIR) + "/epubimport", {sample}, m_environment);
-        ASSERT_EQ(import.WaitForExit(kExitTimeout), std::optional<int>(0));
-    }
+    Import({CorpusBook("trees.epub")});
     ASSERT_NE(ReadFile(OptionFile()).find("trees.epub"), std::string::npos);
     std::filesystem::remove(OptionFile());
 
-    CProgramRun program(kProgram, {}, m_environment);
+    const auto program = Start();
     MeasuredLayout layout;
-    const unsigned long window = WaitForLibraryScreen(program, layout);
+    const unsigned long window = WaitForLibraryScreen(*program, layout);
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(RequestClose(Display(), window));
-    EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+    Close(*program, window);
     const std::string option = ReadFile(OptionFile());
     EXPECT_NE(option.find("trees.epub"), std::string::npos) << option;
 }
@@ -163,7 +112,7 @@ TEST_F(ProgramTest, TakesBackABookThatAnInterruptedImportLeftOutOfTheLibrary) {
 // Without its resource module the program has no texts, menus or dialogs: one message, no main window.
 TEST_F(ProgramTest, WithoutTheResourceModuleShowsTheMessageAndEndsWithoutAWindow) {
     const std::string copy = m_home + "/VelmarkViewer";
-    std::filesystem::copy_file(kProgram, copy);
+    std::filesystem::copy_file(BinFile("VelmarkViewer"), copy);
     CProgramRun program(copy, {}, m_environment);
     unsigned long notice = 0;
     ASSERT_TRUE(WaitFor([&] { return (notice = FindWindow(Display(), program.Pid(), "^Notice$")) != 0; },
@@ -180,37 +129,23 @@ TEST_F(ProgramTest, WithoutTheResourceModuleShowsTheMessageAndEndsWithoutAWindow
 // A book on the command line that the library holds opens on the reading screen at start; "View Full
 // Screen" covers the screen, Escape comes back. A first run without it shows where the library screen is.
 TEST_F(ProgramTest, SwitchesToTheReadingScreenAndInAndOutOfFullScreen) {
-    const std::string sample = std::string(VELMARK_CORPUS_DIR) + "/trees.epub";
-    if (!std::filesystem::exists(sample)) GTEST_SKIP() << "no sample books";
-    // The library keeps the path as the import saw it, and the command line must name it alike.
-    const std::string book = std::filesystem::canonical(sample).string();
-    {
-        CProgramRun import(std::string(VELMARK_BIN_DIR) + "/epubimport", {book}, m_environment);
-        ASSERT_EQ(import.WaitForExit(kExitTimeout), std::optional<int>(0));
-    }
+    const std::string book = CorpusBook("trees.epub");
+    Import({book});
     MeasuredLayout library;
     {
-        CProgramRun first(kProgram, {}, m_environment);
-        const unsigned long window = WaitForLibraryScreen(first, library);
+        const auto first = Start();
+        const unsigned long window = WaitForLibraryScreen(*first, library);
         ASSERT_NE(window, 0u);
-        ASSERT_TRUE(RequestClose(Display(), window));
-        ASSERT_EQ(first.WaitForExit(kExitTimeout), std::optional<int>(0));
+        Close(*first, window);
     }
-    CProgramRun program(kProgram, {book}, m_environment);
-    unsigned long window = 0;
-    ASSERT_TRUE(
-        WaitFor([&] { return (window = FindWindow(Display(), program.Pid(), kTitle)) != 0; }, kStartTimeout));
-    // The window takes its size once the splash has gone.
-    const auto width = [&] {
-        const RECT r = WindowRect(Display(), window);
-        return r.right - r.left;
-    };
-    ASSERT_TRUE(WaitFor([&] { return width() >= 1024; }, kStartTimeout));
+    const auto program = Start({book});
+    const unsigned long window = WaitForMainWindow(*program);
+    ASSERT_NE(window, 0u);
     const RECT rect = WindowRect(Display(), window);
     const std::string id = std::to_string(window);
     const int belowBar = library.toolbarTop + library.toolbarHeight;
     const auto pixel = [&](int x, int y) {
-        HBITMAP screen = CaptureScreen(Display().c_str());
+        HBITMAP screen = Capture();
         const COLORREF c = GetBitmapPixel(screen, x, y);
         DeleteObject(screen);
         return c;
@@ -256,8 +191,7 @@ TEST_F(ProgramTest, SwitchesToTheReadingScreenAndInAndOutOfFullScreen) {
                    back.bottom - back.top == rect.bottom - rect.top;
         },
         kExitTimeout));
-    ASSERT_TRUE(RequestClose(Display(), window));
-    EXPECT_EQ(program.WaitForExit(kExitTimeout), std::optional<int>(0));
+    Close(*program, window);
 }
 
 }  // namespace

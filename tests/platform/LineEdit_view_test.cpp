@@ -1,10 +1,9 @@
 // The one-line edit in a window: its text, and Enter and released keys reported to the owner.
-#include "LineEdit.h"
-
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
 #include "Keyboard.h"
+#include "LineEdit.h"
 #include "MessageLoop.h"
 
 namespace {

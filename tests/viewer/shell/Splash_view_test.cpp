@@ -1,5 +1,3 @@
-#include "Splash.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 #include "MessageLoop.h"
 #include "Screen.h"
 #include "ScreenCapture.h"
+#include "Splash.h"
 #include "TempFolder.h"
 
 namespace {
