@@ -4,8 +4,9 @@
 #
 # Layers, bottom up: platform; the bridge (others see only bridge/include) and resources (its command ids
 # and skin image names); the engine; the shell's core (the application object's declaration, the page base,
-# the library model, settings, paths); the library and reading pages, which see each other; the program
-# (viewer/app: start-up, main frame, view, page manager) on top. Tests, tools and benchmarks see the
+# the pages' interface CPages, the library model, settings, paths); the library and reading pages, which see
+# each other and reach the page windows through CPages; the program (viewer/app: start-up, main frame, view,
+# the page manager that implements CPages) on top. No header is exempt. Tests, tools and benchmarks see the
 # public headers, their own folder and tests/support; the tests of a library's parts may also see its
 # private headers.
 set -euo pipefail
@@ -53,11 +54,6 @@ unit_of() {
   esac
 }
 
-# Headers the layering does not cover yet, each with the reason.
-#   viewer/app/PageManager.h: the page manager holds every page; pages reach their siblings through
-#   it until it holds them behind a declaration of the shell's core.
-EXCEPTIONS="viewer/app/PageManager.h"
-
 mapfile -t headers < <(find platform bridge resources viewer tools tests benchmarks -name '*.h' 2>/dev/null | sort)
 declare -A where
 for header in "${headers[@]}"; do
@@ -81,7 +77,6 @@ while IFS= read -r line; do
     [ ${#candidates[@]} -eq 1 ] || continue  # generated, or a name used twice: the compiler decides
     target="${candidates[0]}"
   fi
-  case " $EXCEPTIONS " in *" $target "*) continue ;; esac
   unit_of "$target"
   target_unit="$UNIT"
   [ "$target_unit" = "$own_unit" ] && continue
