@@ -4,15 +4,16 @@
 #
 # Layers, bottom up: platform; the bridge (others see only bridge/include) and resources (its command ids
 # and skin image names); the engine; the shell's core (the application object's declaration, the page base,
-# the library model, settings, paths); the library and reading pages, which see each other; the program
-# (viewer/shell/app: start-up, main frame, view, page manager) on top. Tests, tools and benchmarks see the
+# the pages' interface CPages, the library model, settings, paths); the library and reading pages, which see
+# each other and reach the page windows through CPages; the program (viewer/app: start-up, main frame, view,
+# the page manager that implements CPages) on top. No header is exempt. Tests, tools and benchmarks see the
 # public headers, their own folder and tests/support; the tests of a library's parts may also see its
 # private headers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
-PUBLIC="platform bridge/include resources viewer/engine viewer/shell viewer/library viewer/reading viewer/shell/app"
+PUBLIC="platform bridge/include resources viewer/engine viewer/shell viewer/library viewer/reading viewer/app"
 
 # The folders each unit may include from, besides its own.
 allowed() {
@@ -26,7 +27,7 @@ allowed() {
     viewer/shell) echo "viewer/engine bridge/include resources platform" ;;
     viewer/library) echo "viewer/reading viewer/shell viewer/engine bridge/include resources platform" ;;
     viewer/reading) echo "viewer/library viewer/shell viewer/engine bridge/include resources platform" ;;
-    viewer/shell/app) echo "viewer/library viewer/reading viewer/shell viewer/engine bridge/include resources platform" ;;
+    viewer/app) echo "viewer/library viewer/reading viewer/shell viewer/engine bridge/include resources platform" ;;
     tests/support) echo "$PUBLIC" ;;
     tests/platform) echo "$PUBLIC tests/support platform/private" ;;
     tests/bridge) echo "$PUBLIC tests/support bridge" ;;
@@ -47,17 +48,11 @@ unit_of() {
     bridge/*) UNIT=bridge ;;
     resources/*) UNIT=resources ;;
     tests/support/*) UNIT=tests/support ;;
-    viewer/shell/app/*) UNIT=viewer/shell/app ;;
     tests/viewer/*/*) UNIT="${part[0]}/${part[1]}/${part[2]}" ;;
     viewer/*/* | tests/*/* | tools/*/* | benchmarks/*/*) UNIT="${part[0]}/${part[1]}" ;;
     *) UNIT="" ;;
   esac
 }
-
-# Headers the layering does not cover yet, each with the reason.
-#   viewer/shell/app/PageManager.h: the page manager holds every page; pages reach their siblings through
-#   it until it holds them behind a declaration of the shell's core.
-EXCEPTIONS="viewer/shell/app/PageManager.h"
 
 mapfile -t headers < <(find platform bridge resources viewer tools tests benchmarks -name '*.h' 2>/dev/null | sort)
 declare -A where
@@ -82,7 +77,6 @@ while IFS= read -r line; do
     [ ${#candidates[@]} -eq 1 ] || continue  # generated, or a name used twice: the compiler decides
     target="${candidates[0]}"
   fi
-  case " $EXCEPTIONS " in *" $target "*) continue ;; esac
   unit_of "$target"
   target_unit="$UNIT"
   [ "$target_unit" = "$own_unit" ] && continue

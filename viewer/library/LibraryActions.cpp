@@ -1,16 +1,19 @@
 #include "LibraryActions.h"
 
 #include "App.h"
-#include "PageManager.h"
+#include "Pages.h"
+#include "QuorInfoPage.h"
+#include "QuorMyBooksPage.h"
+#include "QuorShowBookPage.h"
 
 CBookReferences LibraryReferences() {
     CBookReferences refs;
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (!pages) return refs;
-    CQuorBookIconPage& grid = pages->m_MyBooksPage.m_BookIconPage;
-    CQuorBookListPage& list = pages->m_MyBooksPage.m_BookListPage;
-    refs.pointers = {&grid.m_pLastOpenedBook, &pages->m_InfoPage.m_pLastOpenedBook,
-                     &pages->m_ShowBookPage.m_pCurrentBook};
+    CQuorBookIconPage& grid = pages->MyBooksPage().m_BookIconPage;
+    CQuorBookListPage& list = pages->MyBooksPage().m_BookListPage;
+    refs.pointers = {&grid.m_pLastOpenedBook, &pages->InfoPage().m_pLastOpenedBook,
+                     &pages->ShowBookPage().m_pCurrentBook};
     if (theApp.m_pBookItemManager) refs.pointers.push_back(&theApp.m_pBookItemManager->m_pOpenBook);
     refs.lists = {&grid.m_arrBooks, &grid.m_arrCutBooks};
     refs.indexLists = {&grid.m_arrSelected, &list.m_arrSelected};

@@ -18,8 +18,12 @@
 #include "LibraryActions.h"
 #include "LibrarySkin.h"
 #include "MessageBox.h"
-#include "PageManager.h"
+#include "Pages.h"
 #include "PrivateMessages.h"
+#include "QuorInfoPage.h"
+#include "QuorMyBooksPage.h"
+#include "QuorShowBookPage.h"
+#include "QuorToolBarPage.h"
 #include "ResourceModule.h"
 #include "ShelfOperations.h"
 #include "StringFormat.h"
@@ -129,7 +133,7 @@ void CQuorBookIconPage::LoadBookItems(CBookItem* folder) {
 }
 
 void CQuorBookIconPage::ApplyCurrentSort() {
-    const int state = theApp.m_pPageManager ? theApp.m_pPageManager->m_MyBooksPage.m_nSortState : 6;
+    const int state = theApp.m_pPageManager ? theApp.m_pPageManager->MyBooksPage().m_nSortState : 6;
     if (state == 5) SortBookItems(kSortByTitle, m_bTitleAscending, m_arrBooks);
     if (state == 6) SortBookItems(kSortByAddDay, m_bDateAscending, m_arrBooks);
     if (state == 7) SortBookItems(kSortByReadPercent, m_bReadAscending, m_arrBooks);
@@ -200,19 +204,19 @@ void CQuorBookIconPage::OnLButtonDown(UINT flags, POINT point) {
 }
 
 POINT CQuorBookIconPage::ToPane(POINT point) const {
-    CPageManager* pages = theApp.m_pPageManager;
-    if (!pages || !pages->m_InfoPage.m_pOwnerView) return point;
-    const CWnd& view = *pages->m_InfoPage.m_pOwnerView;
+    CPages* pages = theApp.m_pPageManager;
+    if (!pages || !pages->InfoPage().m_pOwnerView) return point;
+    const CWnd& view = *pages->InfoPage().m_pOwnerView;
     const POINT mine = GetOffsetIn(view);
-    const POINT pane = pages->m_InfoPage.GetOffsetIn(view);
+    const POINT pane = pages->InfoPage().GetOffsetIn(view);
     return POINT{point.x + mine.x - pane.x, point.y + mine.y - pane.y};
 }
 
 void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
     if (theApp.m_bImporting) return;
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (m_bDragging) {
-        if (pages) pages->m_InfoPage.TrackBookDrag(ToPane(point));
+        if (pages) pages->InfoPage().TrackBookDrag(ToPane(point));
         return;
     }
     if (m_nThumbGrab >= 0 && (flags & MK_LBUTTON)) {
@@ -236,7 +240,7 @@ void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
         // The pane takes the drag over; the press stays with this page, which hands it the pointer.
         m_bButtonDown = false;
         m_bDragging = true;
-        pages->m_InfoPage.SendMessage(WM_BEGIN_BOOK_DRAG);
+        pages->InfoPage().SendMessage(WM_BEGIN_BOOK_DRAG);
         return;
     }
     const int cell = HitCell(covers, point);
@@ -254,9 +258,9 @@ void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
 }
 
 void CQuorBookIconPage::OnLButtonUp(UINT, POINT point) {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (m_bDragging && pages) {
-        pages->m_InfoPage.DropBooks(ToPane(point));
+        pages->InfoPage().DropBooks(ToPane(point));
         return;
     }
     m_nThumbGrab = -1;
@@ -330,25 +334,25 @@ void CQuorBookIconPage::OnCommand(unsigned id) {
 }
 
 void CQuorBookIconPage::OnReadNow() {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     CBookItemManager* library = theApp.m_pBookItemManager;
     CBookItem* book = library && m_nMenuBook >= 0 ? library->GetBookAt(m_nMenuBook) : nullptr;
     if (!pages || !book) return;
-    pages->m_ToolBarPage.m_strReadingSearch.Empty();
-    pages->m_ToolBarPage.SwitchSearchToReading();
-    m_pLastOpenedBook = pages->m_InfoPage.m_pLastOpenedBook = book;
+    pages->ToolBarPage().m_strReadingSearch.Empty();
+    pages->ToolBarPage().SwitchSearchToReading();
+    m_pLastOpenedBook = pages->InfoPage().m_pLastOpenedBook = book;
     OpenBookForReading(book);
     m_nMenuBook = -1;
 }
 
 void CQuorBookIconPage::OnMoveToBookcase(int folderIndex) {
     CBookItemManager* library = theApp.m_pBookItemManager;
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (!library || !pages) return;
     MoveBooksToBookcase(*library, BooksAtIndices(*library, m_arrSelected), folderIndex);
-    LoadBookItems(library->FindFolderByIndex(pages->m_InfoPage.m_nSelectedFolder));
+    LoadBookItems(library->FindFolderByIndex(pages->InfoPage().m_nSelectedFolder));
     m_arrSelected.clear();
-    pages->m_InfoPage.Invalidate();
+    pages->InfoPage().Invalidate();
 }
 
 void CQuorBookIconPage::OnMouseWheel(UINT, short delta, POINT) {
@@ -503,7 +507,7 @@ void CQuorBookIconPage::ScrollPageDown() {
 
 void CQuorBookIconPage::OnDeleteBook() {
     CBookItemManager* library = theApp.m_pBookItemManager;
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (!library || !pages || m_arrSelected.empty()) return;
     const std::vector<CBookItem*> books = BooksAtIndices(*library, m_arrSelected);
     if (books.empty()) return;
@@ -514,7 +518,7 @@ void CQuorBookIconPage::OnDeleteBook() {
         Invalidate();
         return;
     }
-    CQuorShowBookPage& reading = pages->m_ShowBookPage;
+    CQuorShowBookPage& reading = pages->ShowBookPage();
     CBookReferences refs = LibraryReferences();
     DeleteBooks(*library, books, refs, [&](const CBookItem& book) {
         if (reading.m_pCurrentBook == &book) theApp.m_EpubViewerController.CloseBook();
@@ -522,7 +526,7 @@ void CQuorBookIconPage::OnDeleteBook() {
     });
     m_arrSelected.clear();
     LoadBookItems(m_nFolderIndex >= 0 ? library->FindFolderByIndex(m_nFolderIndex) : nullptr);
-    pages->m_InfoPage.Invalidate();
+    pages->InfoPage().Invalidate();
 }
 
 void CQuorBookIconPage::ShowBookInfo() {}
@@ -534,25 +538,25 @@ void CQuorBookIconPage::CutBooks() {
 
 void CQuorBookIconPage::PasteBooks() {
     CBookItemManager* library = theApp.m_pBookItemManager;
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (!library || !pages || m_arrCutBooks.empty()) return;
-    const int target = pages->m_InfoPage.m_nSelectedFolder;
+    const int target = pages->InfoPage().m_nSelectedFolder;
     if (!MoveBooksToBookcase(*library, m_arrCutBooks, target)) return;
     m_arrSelected.clear();
     m_arrCutBooks.clear();
-    pages->m_MyBooksPage.ReloadBookPages(0, 2, library->FindFolderByIndex(target));
-    pages->m_InfoPage.Invalidate();
+    pages->MyBooksPage().ReloadBookPages(0, 2, library->FindFolderByIndex(target));
+    pages->InfoPage().Invalidate();
 }
 
 void CQuorBookIconPage::SearchBooks(const CString& text) {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     CBookItemManager* library = theApp.m_pBookItemManager;
     if (!pages || !library) return;
-    const CQuorInfoPage& pane = pages->m_InfoPage;
+    const CQuorInfoPage& pane = pages->InfoPage();
     if (pane.m_nFocusedRow != 7)
-        pages->m_MyBooksPage.ReloadBookPages(0, 2, library->FindFolderByIndex(pane.m_nSelectedFolder));
+        pages->MyBooksPage().ReloadBookPages(0, 2, library->FindFolderByIndex(pane.m_nSelectedFolder));
     else
-        pages->m_MyBooksPage.ReloadBookPages(0, 1, nullptr);
+        pages->MyBooksPage().ReloadBookPages(0, 1, nullptr);
     const std::vector<CBookItem*> kept = FilterByTitle(m_arrBooks, text);
     if (kept.empty())
         MessageBox(nullptr, LoadResString(kStrNotFound), LoadResString(kStrMainTitle));
@@ -563,7 +567,7 @@ void CQuorBookIconPage::SearchBooks(const CString& text) {
 
 // Enter: the one selected book opens in the reading screen that fits its layout.
 void CQuorBookIconPage::ReadSelectedBook() {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     CBookItemManager* library = theApp.m_pBookItemManager;
     if (!pages || !library || m_arrSelected.size() != 1) return;
     CBookItem* book = library->GetBookAt(m_arrSelected.front());
@@ -604,7 +608,7 @@ void CQuorBookIconPage::DrawCover(HDC dc, const CBookItem& book, const RECT& cel
 
 void CQuorBookIconPage::DrawStatusBar(HDC dc, int cx, int cy) {
     DrawSkin(dc, "panel_toolbg", 0, cy - kStatusBarHeight, cx + 5, kStatusBarHeight);
-    const int bookcase = theApp.m_pPageManager ? theApp.m_pPageManager->m_InfoPage.m_nSelectedFolder : -1;
+    const int bookcase = theApp.m_pPageManager ? theApp.m_pPageManager->InfoPage().m_nSelectedFolder : -1;
     const ShelfTotals totals =
         theApp.m_pBookItemManager ? TotalsOfShelf(*theApp.m_pBookItemManager, bookcase) : ShelfTotals{};
     // The size is put in as text, so the status bar never shows a decimal comma.

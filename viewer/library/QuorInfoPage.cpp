@@ -9,8 +9,10 @@
 #include "LibraryActions.h"
 #include "LibrarySkin.h"
 #include "MessageBox.h"
-#include "PageManager.h"
+#include "Pages.h"
 #include "PrivateMessages.h"
+#include "QuorMyBooksPage.h"
+#include "QuorShowBookPage.h"
 #include "ResourceModule.h"
 #include "ShelfOperations.h"
 #include "StringFormat.h"
@@ -54,10 +56,10 @@ void CQuorInfoPage::RecalcLayout() {
 }
 
 void CQuorInfoPage::ShowShelf(CBookItem* folder) {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (!pages) return;
     pages->ShowPage(PAGE_KIND_LIBRARY);
-    CQuorMyBooksPage& books = pages->m_MyBooksPage;
+    CQuorMyBooksPage& books = pages->MyBooksPage();
     books.m_strText1 = LoadResString(kStrMyLibrary);
     books.m_strText2 = folder ? folder->m_strName : CString();
     books.m_strText3.Empty();
@@ -146,9 +148,9 @@ void CQuorInfoPage::OnDeleteBookcase() {
     if (const CBookItem* folder = library->FindFolderByIndex(m_nSelectedFolder)) {
         if (ConfirmDelete(strfmt::Format(LoadResString(kStrDeleteBookcase), folder->m_strName), 1)) {
             CBookReferences refs = LibraryReferences();
-            CPageManager* pages = theApp.m_pPageManager;
+            CPages* pages = theApp.m_pPageManager;
             DeleteBookcase(*library, m_nSelectedFolder, refs, [pages](const CBookItem& book) {
-                if (pages && pages->m_ShowBookPage.m_pCurrentBook == &book)
+                if (pages && pages->ShowBookPage().m_pCurrentBook == &book)
                     theApp.m_EpubViewerController.CloseBook();
                 theApp.m_EpubViewerController.DeleteBook(book.m_strBookUUID);
             });
@@ -163,8 +165,8 @@ void CQuorInfoPage::OnImportEbook() {
 }
 
 void CQuorInfoPage::OnBeginBookDrag() {
-    CPageManager* pages = theApp.m_pPageManager;
-    m_bBookDragging = pages && !pages->m_MyBooksPage.m_BookIconPage.m_arrSelected.empty() ? 1 : 0;
+    CPages* pages = theApp.m_pPageManager;
+    m_bBookDragging = pages && !pages->MyBooksPage().m_BookIconPage.m_arrSelected.empty() ? 1 : 0;
 }
 
 void CQuorInfoPage::TrackBookDrag(POINT point) {
@@ -178,12 +180,12 @@ void CQuorInfoPage::TrackBookDrag(POINT point) {
 
 // Index and name of every moved book change together; a drop outside the bookcase rows moves nothing.
 void CQuorInfoPage::DropBooks(POINT point) {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     CBookItemManager* library = theApp.m_pBookItemManager;
     if (!m_bBookDragging || !pages || !library) return;
     m_bBookDragging = 0;
     const int target = BookcaseAt(point);
-    CQuorMyBooksPage& books = pages->m_MyBooksPage;
+    CQuorMyBooksPage& books = pages->MyBooksPage();
     const std::vector<CBookItem*> moving = BooksAtIndices(*library, books.m_BookIconPage.m_arrSelected);
     books.EndBookDrag();
     if (target >= 0 && MoveBooksToBookcase(*library, moving, target)) SelectBookcase(target);

@@ -5,8 +5,12 @@
 #include "Keyboard.h"
 #include "LibrarySkin.h"
 #include "MessageBox.h"
-#include "PageManager.h"
+#include "Pages.h"
 #include "PrivateMessages.h"
+#include "QuorInfoPage.h"
+#include "QuorMyBooksPage.h"
+#include "QuorShowBookPage.h"
+#include "QuorShowSpecPage.h"
 #include "ResourceModule.h"
 #include "TextDraw.h"
 
@@ -58,8 +62,8 @@ void CQuorToolBarPage::OnSize(int width, int height) {
 }
 
 bool CQuorToolBarPage::OnReadingScreen() const {
-    const CPageManager* pages = theApp.m_pPageManager;
-    const int kind = pages ? pages->m_nPageKind : PAGE_KIND_LIBRARY;
+    const CPages* pages = theApp.m_pPageManager;
+    const int kind = pages ? pages->CurrentPageKind() : PAGE_KIND_LIBRARY;
     return kind == PAGE_KIND_READING || kind == PAGE_KIND_FIXED_READING;
 }
 
@@ -76,10 +80,10 @@ void CQuorToolBarPage::OnImport() {
 }
 
 void CQuorToolBarPage::OnMyLibrary() {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (!pages || m_nScreenButton == kMyLibrary) return;
-    pages->m_ShowBookPage.SaveReadingPosition();
-    CQuorInfoPage& pane = pages->m_InfoPage;
+    pages->ShowBookPage().SaveReadingPosition();
+    CQuorInfoPage& pane = pages->InfoPage();
     if (pane.m_nSelectedFolder < 0 || pane.m_nFocusedRow == 7)
         pane.RefreshLibrary();
     else
@@ -91,9 +95,9 @@ void CQuorToolBarPage::OnMyLibrary() {
 
 // Back to the reading screen of the book open there; nothing before a book has been opened.
 void CQuorToolBarPage::OnReadBook() {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (!pages || m_nScreenButton == kRead) return;
-    CQuorShowBookPage& page = pages->m_ShowBookPage;
+    CQuorShowBookPage& page = pages->ShowBookPage();
     CBookItem* book = page.m_pCurrentBook;
     if (!book) return;
     m_nScreenButton = kRead;
@@ -101,7 +105,7 @@ void CQuorToolBarPage::OnReadBook() {
         pages->ShowPage(PAGE_KIND_FIXED_READING);
     } else {
         pages->ShowPage(PAGE_KIND_READING);
-        CQuorShowSpecPage& panel = pages->m_ShowSpecPage;
+        CQuorShowSpecPage& panel = pages->ShowSpecPage();
         panel.m_bOpen = 0;
         panel.GetTocTree()->ShowWindow(SW_HIDE);
         if (panel.m_pOwnerView) panel.m_pOwnerView->SendMessage(WM_PAGE_SWITCHED);
@@ -125,25 +129,25 @@ void CQuorToolBarPage::OnHelp() {
 void CQuorToolBarPage::OnSetting() {}
 
 void CQuorToolBarPage::OnViewThumbnail() {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (!pages || OnReadingScreen()) return;
     m_nViewType = 2;
-    pages->m_MyBooksPage.SetViewMode(1);
+    pages->MyBooksPage().SetViewMode(1);
     Invalidate();
 }
 
 void CQuorToolBarPage::OnViewList() {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (!pages || OnReadingScreen()) return;
     m_nViewType = 1;
-    pages->m_MyBooksPage.SetViewMode(0);
+    pages->MyBooksPage().SetViewMode(0);
     Invalidate();
 }
 
 void CQuorToolBarPage::OnSearch() {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     if (!pages) return;
-    CQuorShowBookPage& page = pages->m_ShowBookPage;
+    CQuorShowBookPage& page = pages->ShowBookPage();
     if (page.IsCounting()) {
         MessageBox(GetSafeHwnd(), LoadResString(kStrPageCounting), LoadResString(kStrMainTitle));
         return;
@@ -151,7 +155,7 @@ void CQuorToolBarPage::OnSearch() {
     const CString text = m_edtSearch.GetText();
     if (!OnReadingScreen()) {
         // The detail list has no rows yet: the grid is filtered whichever view is on show.
-        pages->m_MyBooksPage.m_BookIconPage.SearchBooks(text);
+        pages->MyBooksPage().m_BookIconPage.SearchBooks(text);
     } else {
         if (!page.IsBookOpen()) return;
         page.ShowSearchProgress(text);
@@ -161,13 +165,13 @@ void CQuorToolBarPage::OnSearch() {
 }
 
 void CQuorToolBarPage::OnSearchTextCleared() {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     CBookItemManager* library = theApp.m_pBookItemManager;
     if (!pages || !library || !m_edtSearch.GetText().IsEmpty() || OnReadingScreen()) return;
-    const CQuorInfoPage& pane = pages->m_InfoPage;
+    const CQuorInfoPage& pane = pages->InfoPage();
     CBookItem* folder =
         pane.m_nFocusedRow != 7 ? library->FindFolderByIndex(pane.m_nSelectedFolder) : nullptr;
-    pages->m_MyBooksPage.ReloadBookPages(0, 2, folder);
+    pages->MyBooksPage().ReloadBookPages(0, 2, folder);
 }
 
 void CQuorToolBarPage::SwitchSearchToReading() {

@@ -1,25 +1,29 @@
 #include "BookReading.h"
 
 #include "App.h"
-#include "PageManager.h"
+#include "Pages.h"
 #include "PrivateMessages.h"
+#include "QuorFixedShowSpecPage.h"
+#include "QuorShowBookPage.h"
+#include "QuorShowSpecPage.h"
+#include "QuorToolBarPage.h"
 
 void OpenBookForReading(CBookItem* book) {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPages* pages = theApp.m_pPageManager;
     CBookItemManager* library = theApp.m_pBookItemManager;
     if (!book || !pages || !library) return;
-    CQuorShowBookPage& page = pages->m_ShowBookPage;
+    CQuorShowBookPage& page = pages->ShowBookPage();
     page.SaveReadingPosition();
     const bool alreadyOpen = page.IsBookOpen() && page.m_pCurrentBook == book;
     library->m_pCurrentBook = book;
     library->m_pOpenBook = book;
     book->m_bIsNewBook = 0;
     if (!alreadyOpen) page.m_bFixedDecided = 0;
-    pages->m_ShowSpecPage.m_bOpen = 0;
-    pages->m_ShowSpecPage.GetTocTree()->ShowWindow(SW_HIDE);
-    pages->m_FixedShowSpecPage.m_bOpen = 0;
-    pages->m_ToolBarPage.m_nScreenButton = 3;
-    pages->m_ToolBarPage.Invalidate();
+    pages->ShowSpecPage().m_bOpen = 0;
+    pages->ShowSpecPage().GetTocTree()->ShowWindow(SW_HIDE);
+    pages->FixedShowSpecPage().m_bOpen = 0;
+    pages->ToolBarPage().m_nScreenButton = 3;
+    pages->ToolBarPage().Invalidate();
     if (page.IsFixedLayout(book)) {
         pages->ShowPage(PAGE_KIND_FIXED_READING);
         return;

@@ -2,8 +2,9 @@
 
 #include "App.h"
 #include "Keyboard.h"
-#include "PageManager.h"
+#include "Pages.h"
 #include "Profile.h"
+#include "QuorShowBookPage.h"
 #include "ResourceModule.h"
 #include "StringFormat.h"
 
@@ -152,8 +153,8 @@ void CFontOptionWnd::OnApply() {
     if (changes.face) engine.SetFontFamily(*changes.face);
     if (changes.size) engine.SetFontSize(*changes.size);
     if (changes.lineHeight) engine.SetLineHeight(*changes.lineHeight);
-    CPageManager& pages = *theApp.m_pPageManager;
-    CQuorShowBookPage& page = pages.m_ShowBookPage;
+    CPages& pages = *theApp.m_pPageManager;
+    CQuorShowBookPage& page = pages.ShowBookPage();
     if (page.m_pOwnerView) {
         const RECT client = page.m_pOwnerView->GetClientRect();
         pages.LayoutPages(client.right, client.bottom, 1);

@@ -4,8 +4,11 @@
 
 #include "App.h"
 #include "PageEndDlg.h"
-#include "PageManager.h"
+#include "Pages.h"
 #include "PrivateMessages.h"
+#include "QuorShowBookToolbarPage.h"
+#include "QuorShowSpecPage.h"
+#include "QuorToolBarPage.h"
 #include "ReadingMath.h"
 #include "ReadingPaint.h"
 #include "ResourceModule.h"
@@ -36,7 +39,7 @@ constexpr FramePieces kNoteLook = {SkinImageId("Diary_Left"),      SkinImageId("
 
 constexpr COLORREF kHeadColor = RGB(172, 162, 128);
 
-CPageManager& Pages() {
+CPages& Pages() {
     return *theApp.m_pPageManager;
 }
 
@@ -104,12 +107,12 @@ void CQuorShowBookPage::RelayoutBookView() {
     if (!m_bBookOpen) return;
     // Every relayout recounts: the moves that wait for a page count are refused again until it ends.
     m_bBusy = 1;
-    CQuorShowBookToolbarPage& toolbar = Pages().m_ShowBookToolbarPage;
+    CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
     toolbar.m_pBookItem = m_pCurrentBook;
     toolbar.m_nTotalPage = 0;
     toolbar.m_nCalcPercent = 0;
     toolbar.m_bCalculating = 1;
-    Pages().m_ShowSpecPage.m_bCalculating = 1;
+    Pages().ShowSpecPage().m_bCalculating = 1;
     m_rcLaidOut = view;
     Engine().SetViewRects(CRect{view.left, view.top, view.right, view.bottom}, CRect());
 }
@@ -120,7 +123,7 @@ void CQuorShowBookPage::OnSize(int width, int height) {
     if (m_PageCountBox.IsWindow()) m_PageCountBox.CreateOver(this);
     // The size the book was laid out at arrives again once the screen's layout has allocated it.
     if (m_bBookOpen && PlaceHost() == m_rcLaidOut) return;
-    CQuorShowBookToolbarPage& toolbar = Pages().m_ShowBookToolbarPage;
+    CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
     if (toolbar.IsWindow()) {
         toolbar.m_nTotalPage = 0;
         toolbar.UpdatePageCounter();
@@ -159,7 +162,7 @@ BOOL CQuorShowBookPage::IsFixedLayout(CBookItem* book) {
 void CQuorShowBookPage::SaveReadingPosition() {
     CBookItemManager* library = theApp.m_pBookItemManager;
     if (!m_bBookOpen || !m_pCurrentBook || !library || !library->m_pCurrentBook) return;
-    CQuorShowBookToolbarPage& toolbar = Pages().m_ShowBookToolbarPage;
+    CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
     const readingmath::SavedPosition saved =
         readingmath::PositionToSave(readingmath::PageOfText(toolbar.GetCurrentPageText()),
                                     readingmath::PageOfText(toolbar.GetTotalPageText()));
@@ -170,15 +173,15 @@ void CQuorShowBookPage::SaveReadingPosition() {
 
 BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
     if (!book) return 0;
-    CPageManager& pages = Pages();
+    CPages& pages = Pages();
     m_SearchBox.CreateOver(this);
     m_bBusy = 1;
     m_bFixedDecided = 0;
     book->SetRecentReadTime(LocalTimeText());
     m_PageCountBox.CreateOver(this);
-    CQuorShowBookToolbarPage& toolbar = pages.m_ShowBookToolbarPage;
+    CQuorShowBookToolbarPage& toolbar = pages.ShowBookToolbarPage();
     toolbar.m_bCalculating = 1;
-    pages.m_ShowSpecPage.m_bCalculating = 1;
+    pages.ShowSpecPage().m_bCalculating = 1;
     toolbar.m_nTotalPage = 0;
     toolbar.UpdatePageCounter();
     m_bCounted = 0;
@@ -205,7 +208,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
         FailOpening();
         return 0;
     }
-    pages.m_ShowSpecPage.FillTocTree(book);
+    pages.ShowSpecPage().FillTocTree(book);
     SetTopLevelTitle(*this, LoadResString(kStrMainTitle) + u" - " + book->GetTitle());
     toolbar.m_pBookItem = book;
     toolbar.m_nCalcPercent = 0;
@@ -227,15 +230,15 @@ void CQuorShowBookPage::FailOpening() {
     // The counting state ends as a count of nothing would end it.
     m_bBusy = 0;
     m_bCounted = 0;
-    CPageManager& pages = Pages();
-    pages.m_ShowBookToolbarPage.m_bCalculating = 0;
-    pages.m_ShowBookToolbarPage.m_nTotalPage = -1;
-    pages.m_ShowBookToolbarPage.m_pBookItem = nullptr;
-    pages.m_ShowSpecPage.m_bCalculating = 0;
-    pages.m_ShowSpecPage.m_nTotalPage = -1;
+    CPages& pages = Pages();
+    pages.ShowBookToolbarPage().m_bCalculating = 0;
+    pages.ShowBookToolbarPage().m_nTotalPage = -1;
+    pages.ShowBookToolbarPage().m_pBookItem = nullptr;
+    pages.ShowSpecPage().m_bCalculating = 0;
+    pages.ShowSpecPage().m_nTotalPage = -1;
     if (book) book->SetTotalPage(u"-1");
-    pages.m_ToolBarPage.m_nScreenButton = 0;
-    pages.m_ToolBarPage.OnMyLibrary();
+    pages.ToolBarPage().m_nScreenButton = 0;
+    pages.ToolBarPage().OnMyLibrary();
     pages.ShowPage(PAGE_KIND_LIBRARY);
     if (m_pOwnerView) m_pOwnerView->SendMessage(WM_PAGE_SWITCHED);
     Invalidate();
@@ -249,8 +252,8 @@ void CQuorShowBookPage::OnPagesCalculated(int count) {
     // The engine reports its running total after every item; counting ends only with the whole book.
     const bool complete = Engine().IsCountComplete();
     if (!m_pCurrentBook) return;
-    CPageManager& pages = Pages();
-    CQuorShowBookToolbarPage& toolbar = pages.m_ShowBookToolbarPage;
+    CPages& pages = Pages();
+    CQuorShowBookToolbarPage& toolbar = pages.ShowBookToolbarPage();
     if (!complete) {
         toolbar.Invalidate();
         return;
@@ -259,9 +262,9 @@ void CQuorShowBookPage::OnPagesCalculated(int count) {
     toolbar.m_nTotalPage = count - 1;
     toolbar.m_bCalculating = 0;
     toolbar.UpdatePageCounter();
-    pages.m_ShowSpecPage.m_nTotalPage = count - 1;
-    pages.m_ShowSpecPage.m_bCalculating = 0;
-    pages.m_ShowSpecPage.Invalidate();
+    pages.ShowSpecPage().m_nTotalPage = count - 1;
+    pages.ShowSpecPage().m_bCalculating = 0;
+    pages.ShowSpecPage().Invalidate();
     m_pCurrentBook->SetTotalPage(strfmt::Format(u"%d", count - 1));
     m_bCounted = 1;
     Invalidate();
@@ -287,7 +290,7 @@ void CQuorShowBookPage::SetSearchPercent(int percent) {
 void CQuorShowBookPage::OnSearchFinished() {
     std::vector<structSearchResult*> results;
     Engine().GetSearchResults(results);
-    Pages().m_ShowSpecPage.SetSearchResults(results);
+    Pages().ShowSpecPage().SetSearchResults(results);
     m_SearchBox.SetPercent(100);
     m_SearchBox.ShowWindow(SW_HIDE);
 }
@@ -326,7 +329,7 @@ void CQuorShowBookPage::Turn(bool rightHandSide) {
             engine.PrevPage(0);
             break;
     }
-    Pages().m_ShowBookToolbarPage.UpdatePageCounter();
+    Pages().ShowBookToolbarPage().UpdatePageCounter();
     Invalidate();
 }
 
@@ -338,7 +341,7 @@ void CQuorShowBookPage::ShowPageEndNotice(unsigned stringId) {
 }
 
 void CQuorShowBookPage::PlaceToolbar(bool show, int y) {
-    CQuorShowBookToolbarPage& toolbar = Pages().m_ShowBookToolbarPage;
+    CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
     if (!toolbar.IsWindow()) return;
     const RECT client = GetClientRect();
     toolbar.MoveWindow(0, y, client.right + 8, 50);
@@ -490,6 +493,6 @@ void CQuorShowBookPage::RemoveRibbonBookmark() {
     if (!id.IsEmpty()) Engine().DeleteBookmark(id);
     m_rcRibbon = RECT{};
     m_nHover = kHoverNone;
-    Pages().m_ShowSpecPage.Invalidate();
+    Pages().ShowSpecPage().Invalidate();
     Invalidate();
 }

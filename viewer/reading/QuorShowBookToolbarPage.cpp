@@ -4,8 +4,10 @@
 
 #include "App.h"
 #include "FontOptionWnd.h"
-#include "PageManager.h"
+#include "Pages.h"
 #include "PrivateMessages.h"
+#include "QuorShowBookPage.h"
+#include "QuorShowSpecPage.h"
 #include "ReadingMath.h"
 #include "ReadingPaint.h"
 #include "ResourceModule.h"
@@ -26,7 +28,7 @@ bool InSquare(const RECT& area, int size, POINT p) {
            p.y < area.top + size;
 }
 
-CPageManager& Pages() {
+CPages& Pages() {
     return *theApp.m_pPageManager;
 }
 }  // namespace
@@ -238,7 +240,7 @@ void CQuorShowBookToolbarPage::DragThumb(POINT point) {
         EndDrag();
         return;
     }
-    CQuorShowBookPage& page = Pages().m_ShowBookPage;
+    CQuorShowBookPage& page = Pages().ShowBookPage();
     if (m_bCalculating || page.IsCounting()) {
         EndDrag();
         ShowStringBox(*this, kStrUnableToMove);
@@ -258,7 +260,7 @@ void CQuorShowBookToolbarPage::OnTrackClick(POINT point) {
         m_nHotButton = kHotNone;
         return;
     }
-    CQuorShowBookPage& page = Pages().m_ShowBookPage;
+    CQuorShowBookPage& page = Pages().ShowBookPage();
     if (m_bCalculating || page.IsCounting()) {
         ShowStringBox(*this, kStrUnableToMove);
         return;
@@ -277,14 +279,14 @@ void CQuorShowBookToolbarPage::GoToPreviousPageNumber() {
     if (m_nPrevPage == -1) return;
     m_nCurrentPage = m_nPrevPage;
     PlaceThumbAtPage(m_nCurrentPage);
-    CQuorShowBookPage& page = Pages().m_ShowBookPage;
+    CQuorShowBookPage& page = Pages().ShowBookPage();
     page.GoToPageText(strfmt::Format(u"%d", m_nCurrentPage), nullptr);
     page.Invalidate();
     Invalidate();
 }
 
 void CQuorShowBookToolbarPage::ToggleSidePanel(int tab) {
-    CQuorShowSpecPage& panel = Pages().m_ShowSpecPage;
+    CQuorShowSpecPage& panel = Pages().ShowSpecPage();
     if (panel.m_bOpen && panel.m_nTab == tab) {
         panel.m_bOpen = 0;
         panel.GetTocTree()->ShowWindow(SW_HIDE);

@@ -4,7 +4,9 @@
 
 #include "App.h"
 #include "MessageBox.h"
-#include "PageManager.h"
+#include "Pages.h"
+#include "QuorShowBookPage.h"
+#include "QuorShowBookToolbarPage.h"
 #include "ReadingMath.h"
 #include "ReadingPaint.h"
 #include "ResourceModule.h"
@@ -24,7 +26,7 @@ constexpr COLORREF kMainText = RGB(0x18, 0x18, 0x18);
 constexpr COLORREF kSecondText = RGB(0x9C, 0x9C, 0x9C);
 constexpr COLORREF kLine = RGB(0x8C, 0x96, 0x9C);
 
-CPageManager& Pages() {
+CPages& Pages() {
     return *theApp.m_pPageManager;
 }
 
@@ -151,20 +153,20 @@ void CQuorShowSpecPage::OnMarksChanged() {
 }
 
 bool CQuorShowSpecPage::MayMove() {
-    if (!m_bCalculating && !Pages().m_ShowBookPage.IsCounting()) return true;
+    if (!m_bCalculating && !Pages().ShowBookPage().IsCounting()) return true;
     ShowStringBox(*this, kStrUnableToMove);
     return false;
 }
 
 void CQuorShowSpecPage::AfterMove() {
-    Pages().m_ShowBookPage.Invalidate();
-    Pages().m_ShowBookToolbarPage.UpdatePageCounter();
+    Pages().ShowBookPage().Invalidate();
+    Pages().ShowBookToolbarPage().UpdatePageCounter();
     Invalidate();
 }
 
 void CQuorShowSpecPage::FollowTocItem(const CQuorTreeCtrl::Item& item) {
     if (item.href.IsEmpty() || !MayMove()) return;
-    Pages().m_ShowBookPage.FollowLink(item.href);
+    Pages().ShowBookPage().FollowLink(item.href);
     AfterMove();
 }
 
@@ -269,7 +271,7 @@ void CQuorShowSpecPage::DrawRow(HDC dc, int row, int top, int w) {
         const structBookmarkItem& mark = m_marks.Bookmarks()[row];
         DrawSkin(dc, SkinImageId("Bookmark_Icon"), 3, top + 8, 16, 16);
         int page = Engine().GetBookmarkPage(mark.m_strBookmarkId);
-        if (m_pBookItem && Pages().m_ShowBookPage.IsLeftToRight()) ++page;
+        if (m_pBookItem && Pages().ShowBookPage().IsLeftToRight()) ++page;
         DrawTextInBox(dc, strfmt::Format(u"%d Page", page), LabelFont(12),
                       TextBox{{22, top + 5, w - 30, top + 21}}, main);
         DrawTextInBox(dc, mark.m_strAccessTime, LabelFont(12),
@@ -422,7 +424,7 @@ void CQuorShowSpecPage::OpenSearchResult(int row) {
     if (m_nTotalPage <= 0 || row < 0 || row >= int(m_arrSearchResults.size())) return;
     structSearchResult* hit = m_arrSearchResults[row];
     const int page = readingmath::SpreadPageOfHit(hit->m_nPage, m_nTotalPage, Engine().m_nSpreadMode);
-    CQuorShowBookPage& book = Pages().m_ShowBookPage;
+    CQuorShowBookPage& book = Pages().ShowBookPage();
     if (book.IsBookOpen()) Engine().GoToPage(page, hit);
     AfterMove();
 }
@@ -437,7 +439,7 @@ void CQuorShowSpecPage::DeleteSelectedItem() {
         Engine().DeleteHighlight(m_marks.Highlights()[rows[*selected]].m_strId);
     }
     OnMarksChanged();
-    Pages().m_ShowBookPage.Invalidate();
+    Pages().ShowBookPage().Invalidate();
     // The row that moves into the place stays selected; past the end, none is.
     if (*SelectedRow() >= RowCount()) *SelectedRow() = -1;
 }
@@ -459,5 +461,5 @@ void CQuorShowSpecPage::DeleteAllItems() {
     }
     *SelectedRow() = -1;
     OnMarksChanged();
-    Pages().m_ShowBookPage.Invalidate();
+    Pages().ShowBookPage().Invalidate();
 }

@@ -6,8 +6,10 @@
 #include "CMenu.h"
 #include "CommandIds.h"
 #include "MessageBox.h"
-#include "PageManager.h"
+#include "Pages.h"
 #include "QuorShowBookPage.h"
+#include "QuorShowBookToolbarPage.h"
+#include "QuorShowSpecPage.h"
 #include "ReadingPaint.h"
 #include "ResourceModule.h"
 #include "TopLevelWindow.h"
@@ -60,7 +62,7 @@ unsigned TrackMenu(unsigned menuId, CCommandTarget* target, const CWnd& over) {
 }  // namespace
 
 void CQuorShowBookPage::RepaintMarks() {
-    theApp.m_pPageManager->m_ShowSpecPage.OnMarksChanged();
+    theApp.m_pPageManager->ShowSpecPage().OnMarksChanged();
     Invalidate();
 }
 
@@ -74,7 +76,7 @@ void CQuorShowBookPage::OnCommand(unsigned id) {
         RepaintMarks();
         return;
     }
-    CQuorShowBookToolbarPage& toolbar = theApp.m_pPageManager->m_ShowBookToolbarPage;
+    CQuorShowBookToolbarPage& toolbar = theApp.m_pPageManager->ShowBookToolbarPage();
     switch (id) {
         case ID_MARK_MEMO: {
             const RECT client = GetClientRect();

@@ -1,7 +1,10 @@
 #include "StaticBookPage.h"
 
 #include "App.h"
-#include "PageManager.h"
+#include "Pages.h"
+#include "QuorFixedShowBookPage.h"
+#include "QuorShowBookPage.h"
+#include "QuorShowBookToolbarPage.h"
 #include "ReadingMath.h"
 #include "ReadingPaint.h"
 
@@ -9,7 +12,7 @@ namespace {
 constexpr unsigned kStrNoResult = 105;
 constexpr unsigned kStrInvalidFile = 396;
 
-CPageManager& Pages() {
+CPages& Pages() {
     return *theApp.m_pPageManager;
 }
 }  // namespace
@@ -48,19 +51,19 @@ void CStaticBookPage::DrawExtraContents(HDC graphics, int x, int y, int cx, int 
 bool CStaticBookPage::IsFixedLayoutBook() const {
     CBookItemManager* library = theApp.m_pBookItemManager;
     CBookItem* book = library ? library->m_pCurrentBook : nullptr;
-    return book && theApp.m_pPageManager && Pages().m_ShowBookPage.IsFixedLayout(book);
+    return book && theApp.m_pPageManager && Pages().ShowBookPage().IsFixedLayout(book);
 }
 
 void CStaticBookPage::OnViewRButtonDown(int, int) {
-    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.ShowBookmarkMenu();
+    if (!IsFixedLayoutBook()) Pages().ShowBookPage().ShowBookmarkMenu();
 }
 
 void CStaticBookPage::OnViewMouseMove(int, int) {
-    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.OnViewMouseMove();
+    if (!IsFixedLayoutBook()) Pages().ShowBookPage().OnViewMouseMove();
 }
 
 void CStaticBookPage::OnPagesCalculated(int count) {
-    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.OnPagesCalculated(count);
+    if (!IsFixedLayoutBook()) Pages().ShowBookPage().OnPagesCalculated(count);
 }
 
 void CStaticBookPage::OnInvalidFile() {
@@ -69,37 +72,37 @@ void CStaticBookPage::OnInvalidFile() {
 
 void CStaticBookPage::OnPageCalcProgress(int counted) {
     if (counted < 0 || IsFixedLayoutBook()) return;
-    CQuorShowBookToolbarPage& toolbar = Pages().m_ShowBookToolbarPage;
+    CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
     toolbar.m_nCalcPercent =
         readingmath::CountPercent(counted, theApp.m_EpubViewerController.m_nProgressDenominator);
     toolbar.Invalidate();
 }
 
 void CStaticBookPage::OnPageShown() {
-    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.OnFirstPageShown();
+    if (!IsFixedLayoutBook()) Pages().ShowBookPage().OnFirstPageShown();
 }
 
 void CStaticBookPage::OnPageChanged() {
-    CPageManager& pages = Pages();
-    pages.m_ShowBookPage.Invalidate();
-    pages.m_ShowBookToolbarPage.UpdatePageCounter();
-    pages.m_FixedShowBookPage.Invalidate();
+    CPages& pages = Pages();
+    pages.ShowBookPage().Invalidate();
+    pages.ShowBookToolbarPage().UpdatePageCounter();
+    pages.FixedShowBookPage().Invalidate();
 }
 
 void CStaticBookPage::OnSearchResult(int count) {
     if (count == 0) ShowStringBox(*this, kStrNoResult);
-    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.OnSearchFinished();
+    if (!IsFixedLayoutBook()) Pages().ShowBookPage().OnSearchFinished();
 }
 
 void CStaticBookPage::OnSearchProgress(int percent) {
-    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.SetSearchPercent(percent);
+    if (!IsFixedLayoutBook()) Pages().ShowBookPage().SetSearchPercent(percent);
 }
 
 void CStaticBookPage::OnHighlightClick(CString id, int, int) {
-    if (!IsFixedLayoutBook()) Pages().m_ShowBookPage.ShowSelectionMenu(id);
+    if (!IsFixedLayoutBook()) Pages().ShowBookPage().ShowSelectionMenu(id);
 }
 
 // The memo popup belongs to the page that owns this relay, whatever the library's current book is.
 void CStaticBookPage::OnMemoClick(CString id, int x, int y) {
-    if (m_pOwnerView == &Pages().m_ShowBookPage) Pages().m_ShowBookPage.ShowMemoDialog(id, x, y);
+    if (m_pOwnerView == &Pages().ShowBookPage()) Pages().ShowBookPage().ShowMemoDialog(id, x, y);
 }

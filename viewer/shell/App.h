@@ -14,7 +14,7 @@
 
 class CJsonManager;
 class CMainFrame;
-class CPageManager;
+class CPages;
 
 class CQuorVelMarkPCViewerApp {
 public:
@@ -34,7 +34,8 @@ public:
     // Opens the help page in the desktop's browser; a message when that fails.
     void OpenHelp();
 
-    CPageManager* m_pPageManager = nullptr;
+    // The pages of the main window; the program fills it.
+    CPages* m_pPageManager = nullptr;
     CBookItemManager* m_pBookItemManager = nullptr;
     CJsonManager* m_pJsonManager = nullptr;
     CSkinImageCache* m_pImageCache = nullptr;

@@ -1,6 +1,6 @@
 // CPageManager: every page window of the main program and the popups of the pages, created once as
 // children of the view; a screen switch only shows and hides them. It knows the current screen and lays
-// all pages out for a client size.
+// all pages out for a client size. The pages reach it through CPages (theApp.m_pPageManager).
 #pragma once
 
 #include "DlgInputFolderName.h"
@@ -9,6 +9,7 @@
 #include "PageCalculatingDlg.h"
 #include "PageKind.h"
 #include "PageLayout.h"
+#include "Pages.h"
 #include "QuorBookInfoDlg.h"
 #include "QuorFixedShowBookPage.h"
 #include "QuorFixedShowBookToolbarPage.h"
@@ -20,17 +21,27 @@
 #include "QuorShowSpecPage.h"
 #include "QuorToolBarPage.h"
 
-class CPageManager {
+class CPageManager : public CPages {
 public:
     CPageManager();
-    virtual ~CPageManager();
+    ~CPageManager() override;
 
     // The nine page windows, children of parent (the view); false as soon as one cannot be made.
     BOOL CreatePages(CWnd* parent);
     // Every page at the main window's client size less 80 pixels in height.
     void ResizePages();
-    void ShowPage(int kind);
-    void LayoutPages(int cx, int cy, BOOL bRecalc);
+    void ShowPage(int kind) override;
+    void LayoutPages(int cx, int cy, BOOL bRecalc) override;
+    int CurrentPageKind() const override { return m_nPageKind; }
+
+    CQuorInfoPage& InfoPage() override { return m_InfoPage; }
+    CQuorMyBooksPage& MyBooksPage() override { return m_MyBooksPage; }
+    CQuorToolBarPage& ToolBarPage() override { return m_ToolBarPage; }
+    CQuorShowBookPage& ShowBookPage() override { return m_ShowBookPage; }
+    CQuorShowBookToolbarPage& ShowBookToolbarPage() override { return m_ShowBookToolbarPage; }
+    CQuorShowSpecPage& ShowSpecPage() override { return m_ShowSpecPage; }
+    CQuorFixedShowBookPage& FixedShowBookPage() override { return m_FixedShowBookPage; }
+    CQuorFixedShowSpecPage& FixedShowSpecPage() override { return m_FixedShowSpecPage; }
 
     // The page window of a slot.
     CQuorBasePage& Page(PageSlot slot);
@@ -57,3 +68,6 @@ private:
     // The client size of the main window, less 80 pixels in height.
     SIZE PageSizeOfFrame() const;
 };
+
+// The running program's page manager, or null before start-up and after the exit.
+CPageManager* ThePageManager();

@@ -21,6 +21,11 @@ CPageManager::CPageManager() = default;
 
 CPageManager::~CPageManager() = default;
 
+CPageManager* ThePageManager() {
+    // The program is the only one to fill theApp.m_pPageManager, always with a CPageManager.
+    return static_cast<CPageManager*>(theApp.m_pPageManager);
+}
+
 CQuorBasePage& CPageManager::Page(PageSlot slot) {
     switch (slot) {
         case kSlotToolBar:

@@ -71,14 +71,14 @@ int CHotKeyManager::ProcessKey(int kind, UINT key) {
     const bool ctrl = GetKeyState(VK_CONTROL) < 0;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     const HotKeyDecision decision = DecideHotKey(kind, key, ctrl, shift);
-    if (!theApp.m_pPageManager) return 1;
+    if (!ThePageManager()) return 1;
     RunAction(kind, decision.pane);
     RunCommonAction(decision.common);
     return 1;
 }
 
 void CHotKeyManager::RunBookViewAction(int kind, HotKeyAction action) {
-    CQuorMyBooksPage& books = theApp.m_pPageManager->m_MyBooksPage;
+    CQuorMyBooksPage& books = ThePageManager()->m_MyBooksPage;
     if (kind == HOTKEY_PANE_BOOK_LIST) {
         RunSharedBookAction(books.m_BookListPage, action);
         return;
@@ -110,7 +110,7 @@ void CHotKeyManager::RunBookViewAction(int kind, HotKeyAction action) {
 }
 
 void CHotKeyManager::RunAction(int kind, HotKeyAction action) {
-    CPageManager& pages = *theApp.m_pPageManager;
+    CPageManager& pages = *ThePageManager();
     CQuorInfoPage& pane = pages.m_InfoPage;
     CQuorShowSpecPage& panel = pages.m_ShowSpecPage;
     CWnd* focus = CWnd::GetFocus();
@@ -184,7 +184,7 @@ void CHotKeyManager::RunAction(int kind, HotKeyAction action) {
 }
 
 void CHotKeyManager::RunCommonAction(HotKeyAction action) {
-    CQuorToolBarPage& toolbar = theApp.m_pPageManager->m_ToolBarPage;
+    CQuorToolBarPage& toolbar = ThePageManager()->m_ToolBarPage;
     switch (action) {
         case A::kMyLibrary:
             toolbar.OnMyLibrary();

@@ -36,7 +36,7 @@ CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() {
     // New books go into the bookcase selected in the library pane (the default one when none is); Option.xml
     // is written after each, so that a kill loses none.
     const auto addBook = [](const CString& path, const CImportedBook* book, bool open) {
-        CPageManager* pages = theApp.m_pPageManager;
+        CPageManager* pages = ThePageManager();
         CBookItemManager* library = theApp.m_pBookItemManager;
         if (!book) {
             MessageBox(nullptr, strfmt::Format(LoadResString(kStrNotABook), path),
@@ -70,7 +70,7 @@ bool CQuorVelMarkPCViewerView::OnCreate() {
 }
 
 BOOL CQuorVelMarkPCViewerView::InitialUpdate() {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPageManager* pages = ThePageManager();
     CMainFrame* frame = theApp.m_pMainWnd;
     if (!pages || !frame || !pages->CreatePages(this)) return 0;
     frame->SetWindowText(LoadResString(kStrMainTitle));
@@ -95,7 +95,7 @@ void CQuorVelMarkPCViewerView::OpenCommandLineBook() {
     const CString& file = theApp.m_strCommandLineFile;
     if (file.IsEmpty() || file.Find(u".epub") < 0 || !theApp.m_pBookItemManager) return;
     CBookItemManager& library = *theApp.m_pBookItemManager;
-    CQuorBookIconPage& grid = theApp.m_pPageManager->m_MyBooksPage.m_BookIconPage;
+    CQuorBookIconPage& grid = ThePageManager()->m_MyBooksPage.m_BookIconPage;
     for (int i = 0; i < int(library.m_arrBooks.size()); ++i)
         if (library.m_arrBooks[i]->GetBookPath() == file) {
             grid.m_arrSelected.push_back(i);
@@ -108,9 +108,9 @@ void CQuorVelMarkPCViewerView::OpenCommandLineBook() {
 }
 
 void CQuorVelMarkPCViewerView::RelayoutForClient(BOOL recalc) {
-    if (!theApp.m_pPageManager) return;
+    if (!ThePageManager()) return;
     const RECT client = GetClientRect();
-    theApp.m_pPageManager->LayoutPages(client.right, client.bottom, recalc);
+    ThePageManager()->LayoutPages(client.right, client.bottom, recalc);
 }
 
 void CQuorVelMarkPCViewerView::OnSize(int width, int height) {
@@ -118,15 +118,15 @@ void CQuorVelMarkPCViewerView::OnSize(int width, int height) {
         frame->m_nViewWidth = width;
         frame->m_nViewHeight = height;
     }
-    if (theApp.m_pPageManager) theApp.m_pPageManager->LayoutPages(width, height, 1);
+    if (ThePageManager()) ThePageManager()->LayoutPages(width, height, 1);
 }
 
 void CQuorVelMarkPCViewerView::ShowFixedReadingPages() {
-    theApp.m_pPageManager->ShowPage(PAGE_KIND_FIXED_READING);
+    ThePageManager()->ShowPage(PAGE_KIND_FIXED_READING);
 }
 
 LRESULT CQuorVelMarkPCViewerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPageManager* pages = ThePageManager();
     CMainFrame* frame = theApp.m_pMainWnd;
     switch (message) {
         case WM_VIEW_INITIALIZE:
@@ -163,7 +163,7 @@ LRESULT CQuorVelMarkPCViewerView::WindowProc(UINT message, WPARAM wParam, LPARAM
 
 // Shift and Ctrl as the book views see them, and Escape out of full screen, for every key of a page.
 BOOL CQuorVelMarkPCViewerView::PreTranslateMessage(MSG* msg) {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPageManager* pages = ThePageManager();
     if (!pages) return 0;
     CQuorBookIconPage& grid = pages->m_MyBooksPage.m_BookIconPage;
     CQuorBookListPage& list = pages->m_MyBooksPage.m_BookListPage;
@@ -191,7 +191,7 @@ bool CQuorVelMarkPCViewerView::HandlesCommand(unsigned id) const {
 }
 
 bool CQuorVelMarkPCViewerView::OnViewCommand(unsigned id) {
-    CPageManager* pages = theApp.m_pPageManager;
+    CPageManager* pages = ThePageManager();
     if (id == ID_OPEN || id == ID_FILE_OPEN) {
         StartImport();
         return true;

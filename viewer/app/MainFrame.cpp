@@ -39,7 +39,7 @@ constexpr CommandBarResource kCommandBars[] = {
 };
 
 CPageManager* Pages() {
-    return theApp.m_pPageManager;
+    return ThePageManager();
 }
 
 int Screen() {
