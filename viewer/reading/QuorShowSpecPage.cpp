@@ -120,7 +120,7 @@ void CQuorShowSpecPage::OpenOnTab(int tab) {
 
 void CQuorShowSpecPage::FillTocTree(CBookItem* book) {
     m_pBookItem = book;
-    m_arrSearchResults.clear();
+    m_marks.ClearSearchHits();
     m_marks.Invalidate();
     std::vector<CQuorTreeCtrl::Item> items;
     if (book) {
@@ -140,7 +140,7 @@ void CQuorShowSpecPage::FillTocTree(CBookItem* book) {
 }
 
 void CQuorShowSpecPage::SetSearchResults(const std::vector<structSearchResult*>& results) {
-    m_arrSearchResults = results;
+    m_marks.SetSearchHits(results);
     m_nSelSearchRow = -1;
     OpenOnTab(4);
 }
@@ -220,7 +220,7 @@ int CQuorShowSpecPage::RowCount() {
         case 3:
             return int(m_marks.MemoRows().size());
         case 4:
-            return int(m_arrSearchResults.size());
+            return int(m_marks.SearchHits().size());
         case 5:
             return int(m_marks.HighlightRows().size());
         default:
@@ -275,7 +275,7 @@ void CQuorShowSpecPage::DrawRow(HDC dc, int row, int top, int w) {
         DrawTextInBox(dc, mark.m_strAccessTime, LabelFont(12),
                       TextBox{{22, top + 25, w - 19, top + 41}, TextAlign::kRight}, second);
     } else if (m_nTab == 4) {
-        const structSearchResult& hit = *m_arrSearchResults[row];
+        const structSearchResult& hit = m_marks.SearchHits()[row];
         DrawSkin(dc, SkinImageId("ShowSpec_Search"), 3, top + 6, 16, 16);
         DrawTextInBox(dc, hit.m_strContext, LabelFont(12), TextBox{{22, top + 3, w - 24, top + 19}}, main);
         DrawTextInBox(dc, strfmt::Format(u"%d page", hit.m_nPage), LabelFont(12),
@@ -343,7 +343,7 @@ void CQuorShowSpecPage::OnMouseMove(UINT, POINT point) {
                     SetToolTipText(
                         readingmath::ToolTipOfText(m_nTab == 3 ? OneLine(mark.m_strMemo) : mark.m_strText));
                 } else if (m_nTab == 4) {
-                    SetToolTipText(m_arrSearchResults[row]->m_strContext);
+                    SetToolTipText(m_marks.SearchHits()[row].m_strContext);
                 }
             }
         }
@@ -419,11 +419,11 @@ void CQuorShowSpecPage::GoToRow(int row) {
 
 void CQuorShowSpecPage::OpenSearchResult(int row) {
     m_nSelSearchRow = row;
-    if (m_nTotalPage <= 0 || row < 0 || row >= int(m_arrSearchResults.size())) return;
-    structSearchResult* hit = m_arrSearchResults[row];
-    const int page = readingmath::SpreadPageOfHit(hit->m_nPage, m_nTotalPage, Engine().m_nSpreadMode);
+    if (m_nTotalPage <= 0 || row < 0 || row >= int(m_marks.SearchHits().size())) return;
+    structSearchResult hit = m_marks.SearchHits()[row];
+    const int page = readingmath::SpreadPageOfHit(hit.m_nPage, m_nTotalPage, Engine().m_nSpreadMode);
     CQuorShowBookPage& book = Pages().m_ShowBookPage;
-    if (book.IsBookOpen()) Engine().GoToPage(page, hit);
+    if (book.IsBookOpen()) Engine().GoToPage(page, &hit);
     AfterMove();
 }
 
