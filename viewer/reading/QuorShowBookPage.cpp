@@ -490,6 +490,5 @@ void CQuorShowBookPage::RemoveRibbonBookmark() {
     if (!id.IsEmpty()) Engine().DeleteBookmark(id);
     m_rcRibbon = RECT{};
     m_nHover = kHoverNone;
-    Pages().m_ShowSpecPage.Invalidate();
-    Invalidate();
+    RepaintMarks();
 }

@@ -436,8 +436,7 @@ void CQuorShowSpecPage::DeleteSelectedItem() {
         const std::vector<int>& rows = m_nTab == 3 ? m_marks.MemoRows() : m_marks.HighlightRows();
         Engine().DeleteHighlight(m_marks.Highlights()[rows[*selected]].m_strId);
     }
-    OnMarksChanged();
-    Pages().m_ShowBookPage.Invalidate();
+    Pages().m_ShowBookPage.RepaintMarks();
     // The row that moves into the place stays selected; past the end, none is.
     if (*SelectedRow() >= RowCount()) *SelectedRow() = -1;
 }
@@ -458,6 +457,5 @@ void CQuorShowSpecPage::DeleteAllItems() {
         for (int row : rows) Engine().DeleteHighlight(marks[row].m_strId);
     }
     *SelectedRow() = -1;
-    OnMarksChanged();
-    Pages().m_ShowBookPage.Invalidate();
+    Pages().m_ShowBookPage.RepaintMarks();
 }
