@@ -7,8 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const CString text = CString::FromUtf8(std::string(reinterpret_cast<const char*>(data), size));
     const auto package = CEpubPackageReader().ParseOpf(text);
     if (!package) return 0;
-    for (CString idref = package->GetFirstLinearIdref(); !idref.IsEmpty();
-         idref = package->GetNextLinearIdref(idref, -1)) {
+    for (const CString& idref : package->GetLinearIdrefs()) {
+        package->GetNextLinearIdref(idref, -1);
         package->GetItemHref(idref);
         package->GetItemMediaType(idref);
         package->GetItemrefProperties(idref);

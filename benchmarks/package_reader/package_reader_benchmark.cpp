@@ -43,9 +43,8 @@ void WalkLargeSpine(benchmark::State& state) {
     for (auto _ : state) {
         const auto package = CEpubPackageReader().ParseOpf(opf);
         int found = 0;
-        for (CString idref = package->GetFirstLinearIdref(); !idref.IsEmpty();
-             idref = package->GetNextLinearIdref(idref, -1))
-            found += !package->GetItemHref(idref).IsEmpty();
+        for (const CString& idref : package->GetLinearIdrefs())
+            found += !package->GetItemHref(idref).IsEmpty() && package->GetSpinePosition(idref) >= 0;
         benchmark::DoNotOptimize(found);
     }
     state.SetComplexityN(n);

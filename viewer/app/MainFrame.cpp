@@ -251,9 +251,7 @@ void CMainFrame::OnCommand(unsigned id) {
             OnCreateBookcase();
             break;
         case ID_ADD_BOOKMARK:
-            theApp.m_EpubViewerController.AddBookmark();
-            Pages()->m_ShowSpecPage.Invalidate();
-            Pages()->m_ShowBookPage.Invalidate();
+            Pages()->m_ShowBookPage.OnCommand(ID_BOOKMARK_ADD);
             break;
         case ID_MEMO:
             OnMemo();

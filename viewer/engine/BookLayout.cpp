@@ -44,12 +44,11 @@ int CBookLayout::Show() {
     m_state.m_nCountingIndex = 0;
     DeleteItems();
     m_site.OnLayoutReset();
-    m_state.m_strCurrentIdref = package->GetFirstLinearIdref();
+    m_state.m_arrLinearIdrefs = package->GetLinearIdrefs();
+    const auto& linear = m_state.m_arrLinearIdrefs;
+    m_state.m_strCurrentIdref = linear.empty() ? CString() : linear.front();
     m_state.m_nCurrentSpineIndex = package->GetSpinePosition(m_state.m_strCurrentIdref);
-    for (CString idref = m_state.m_strCurrentIdref; !idref.IsEmpty();
-         idref = package->GetNextLinearIdref(idref, -1))
-        m_state.m_arrLinearIdrefs.push_back(idref);
-    if (m_state.m_arrLinearIdrefs.empty()) return 0;
+    if (linear.empty()) return 0;
     m_state.m_nCurrentIndex = 0;
     m_state.m_nSecondIndex = 1;
     return ShowFirst();

@@ -63,7 +63,8 @@ void CEpubPackage::AddSpineItem(std::unique_ptr<CEpubItem> item) {
     if (item) {
         const std::u16string idref(IdrefOf(*item));
         m_spineByIdref.emplace(idref, index);
-        if (IsLinearItemref(*item)) {
+        // An itemref without an idref names nothing to read: it takes no place in the reading order.
+        if (IsLinearItemref(*item) && !idref.empty()) {
             m_linearByIdref[idref].push_back(index);
             m_linearSpine.push_back(index);
         }
@@ -78,6 +79,13 @@ const std::vector<size_t>* CEpubPackage::LinearIndicesOf(const CString& idref) c
 
 CString CEpubPackage::GetFirstLinearIdref() const {
     return m_linearSpine.empty() ? CString() : IdrefOf(*m_spineItems[m_linearSpine.front()]);
+}
+
+std::vector<CString> CEpubPackage::GetLinearIdrefs() const {
+    std::vector<CString> idrefs;
+    idrefs.reserve(m_linearSpine.size());
+    for (size_t index : m_linearSpine) idrefs.push_back(IdrefOf(*m_spineItems[index]));
+    return idrefs;
 }
 
 CString CEpubPackage::GetNextLinearIdref(const CString& idref, int minimumPosition) const {

@@ -23,15 +23,19 @@ CString PackagePrefix(const CString& rootName) {
 }
 
 // An item of every attribute of the element; null when it has none. Spine itemrefs get the "_<position>"
-// suffix on their idref; meta items keep the element's text with each attribute.
+// suffix on their idref, the attribute that the package's lookups read (names in any case): an idref that
+// kept its plain value could stand for two itemrefs. Meta items keep the element's text with each attribute.
 std::unique_ptr<CEpubItem> ItemOf(const CXmlNodeWrapper& element, int spinePosition, bool keepText) {
     std::vector<XmlAttribute> attributes = element.GetAttributes();
     if (attributes.empty()) return nullptr;
     auto item = std::make_unique<CEpubItem>(spinePosition);
     const CString text = keepText ? element.GetText() : CString();
+    bool suffixed = spinePosition < 0;
     for (XmlAttribute& attribute : attributes) {
-        if (spinePosition >= 0 && attribute.name == u"idref")
+        if (!suffixed && attribute.name.CompareNoCase(u"idref") == 0) {
             attribute.value += CString().Format("_%d", spinePosition);
+            suffixed = true;
+        }
         item->AddAttribute(attribute.name, attribute.value, text);
     }
     return item;
@@ -54,11 +58,12 @@ CString FirstChildText(const CXmlNodeWrapper& parent, const CString& name) {
 
 // The dc:identifier that the package names as its unique identifier, else the first one.
 CString UniqueIdentifier(const CXmlNodeWrapper& package, const CXmlNodeWrapper& metadata) {
-    const CString uniqueId = package.GetAttribute(u"unique-identifier");
+    const CString uniqueId = AttributeNoCase(package, u"unique-identifier");
     const CXmlNodeListWrapper identifiers = metadata.SelectNodes(u"dc:identifier");
     for (int i = 0; i < identifiers.GetLength(); ++i) {
         const CXmlNodeWrapper identifier = identifiers.GetItem(i);
-        if (!uniqueId.IsEmpty() && identifier.GetAttribute(u"id") == uniqueId) return identifier.GetText();
+        if (!uniqueId.IsEmpty() && AttributeNoCase(identifier, u"id") == uniqueId)
+            return identifier.GetText();
     }
     return identifiers.GetLength() > 0 ? identifiers.GetItem(0).GetText() : CString();
 }

@@ -311,19 +311,12 @@ void CFixedLayout::PrevPage(bool post) {
     Turn(false, post);
 }
 
-// A lone page turns only while the book has a linear item on that side of it.
+// Pages turn by position in the slot list; a lone page's slots are the book's linear items.
 void CFixedLayout::Turn(bool forward, bool post) {
     const auto index =
         pagemath::TurnFixedPage(m_state.m_nCurrentIndex, int(m_state.m_arrSlots.size()), TwoPage(), forward);
     if (!index) return;
-    if (!TwoPage()) {
-        const CEpubPackage* package = m_site.Package();
-        const CString& idref = m_state.m_strCurrentIdref;
-        const CString beside = !package  ? CString()
-                               : forward ? package->GetNextLinearIdref(idref, -1)
-                                         : package->GetPrevLinearIdref(idref);
-        if (beside.IsEmpty()) return;
-    } else {
+    if (TwoPage()) {
         m_state.m_nSecondIndex += *index - m_state.m_nCurrentIndex;
         m_state.m_nSpreadHalf = 0;
     }

@@ -10,6 +10,7 @@ extern const char kNoteHiding[];
 extern const char kBackgroundFix[];
 extern const char kTrigger[];
 extern const char kNormalise[];
+extern const char kPageStyles[];
 extern const char kFillerPage[];
 extern const char kFitPage[];
 }  // namespace scripts::data
@@ -40,10 +41,17 @@ CString BuildBackgroundFixScript(int width, int height) {
     return CString::FromUtf8(data::kBackgroundFix) + call;
 }
 
+CString BuildPageStylesScript(const CString& cjkFace) {
+    return CString::FromUtf8(data::kPageStyles) + u"(" +
+           CString::FromUtf8(ScriptStringLiteral(cjkFace.Str())) + u")";
+}
+
+// The page's styles are prepared first: they decide the writing mode that the rest goes by.
 CString BuildNormaliseScript(bool reflowable, int firstMediaId) {
     CString call;
     call.Format("(%d, %d, ", reflowable ? 1 : 0, firstMediaId);
-    return CString::FromUtf8(data::kNormalise) + call + EventNames() + u")";
+    return CString::FromUtf8(data::kNormalise) + call + EventNames() + u", " +
+           BuildPageStylesScript(kCjkFace) + u")";
 }
 
 CString BuildFillerPageScript(int width, int height) {

@@ -15,8 +15,13 @@ CString BuildBackgroundFixScript(int width, int height);
 // Carries out the trigger elements that observe a click on the element with this id; result the count,
 // -1 when the page has no triggers.
 CString BuildTriggerScript(const CString& id);
-// Prepares a loaded page (margins, switches, autostart media, writing mode, viewports) in one call and
-// measures a reflowable one; the result is a JSON object {vertical, mediaIds, nextMediaId, viewports,
+// The CJK face installed with the program, which vertical pages name after the book's own fonts.
+inline constexpr const char16_t* kCjkFace = u"Noto Serif CJK JP";
+// Writes the plain and -webkit- forms beside the -epub- style properties that the web engine no longer
+// knows, and in a vertical page names cjkFace after every font; the result is whether the page is vertical.
+CString BuildPageStylesScript(const CString& cjkFace);
+// Prepares a loaded page (styles, margins, switches, autostart media, writing mode, viewports) in one call
+// and measures a reflowable one; the result is a JSON object {vertical, mediaIds, nextMediaId, viewports,
 // scrollWidth}. Media ids that the page lacks are numbered from firstMediaId.
 CString BuildNormaliseScript(bool reflowable, int firstMediaId);
 // Appends an empty page of width by height pixels at the end of the body.

@@ -98,8 +98,10 @@ bool CReflowableLayout::CountLoadedItem() {
         listener->OnPagesCalculated(m_state.m_nTotalPages);
         listener->OnPageCalcProgress(m_state.m_nItemsCounted);
     }
+    // The next item by position in the linear list, which the count can never walk past.
+    const auto& linear = m_state.m_arrLinearIdrefs;
     const CEpubPackage* package = m_site.Package();
-    const CString next = package ? package->GetNextLinearIdref(m_state.m_strCurrentIdref, i) : CString();
+    const CString next = size_t(i) + 1 < linear.size() ? linear[size_t(i) + 1] : CString();
     m_state.m_strCurrentIdref = next;
     ++m_state.m_nItemsCounted;
     m_state.m_nCurrentSpineIndex = package ? package->GetSpinePosition(next) : -1;

@@ -37,3 +37,12 @@ const std::vector<int>& CMarkLists::HighlightRows() {
     Refresh();
     return m_highlightRows;
 }
+
+void CMarkLists::SetSearchHits(const std::vector<structSearchResult*>& hits) {
+    m_searchHits.clear();
+    for (const structSearchResult* hit : hits) {
+        if (!hit) continue;
+        m_searchHits.push_back(*hit);
+        m_searchHits.back().m_pPageItem = nullptr;  // the engine's search page, gone with its search
+    }
+}

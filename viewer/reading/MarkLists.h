@@ -1,11 +1,13 @@
 // The side panel's lists of marks, read from the engine once and kept until a mark changes: painting and
-// hovering never reach the store. Highlights that carry a memo are listed apart from the others.
+// hovering never reach the store. Highlights that carry a memo are listed apart from the others. The lists
+// own copies of what they show, the hits of the last search too: they never point into the engine.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include "EpubRecords.h"
+#include "SearchResult.h"
 
 class CMarkLists {
 public:
@@ -23,6 +25,11 @@ public:
     const std::vector<int>& HighlightRows();
     const std::vector<structHighlightItem>& Highlights();
 
+    // Copies the hits of a search: the engine frees its own at its next search.
+    void SetSearchHits(const std::vector<structSearchResult*>& hits);
+    void ClearSearchHits() { m_searchHits.clear(); }
+    const std::vector<structSearchResult>& SearchHits() const { return m_searchHits; }
+
     // A highlight carries a memo when its flag says so and its text is not empty.
     static bool CarriesMemo(const structHighlightItem& item);
 
@@ -36,4 +43,5 @@ private:
     std::vector<structHighlightItem> m_highlights;
     std::vector<int> m_memoRows;
     std::vector<int> m_highlightRows;
+    std::vector<structSearchResult> m_searchHits;
 };

@@ -52,6 +52,9 @@ public:
     void OnMemoClosed(CMemoDlg* memo) override;
     // The reading commands of the context menus.
     void OnCommand(unsigned id) override;
+    // Every change of marks ends here, whoever made it: the side panel reads its lists again and both
+    // pages repaint.
+    void RepaintMarks();
 
     // True from the start of an opening or relayout until the engine has counted every page.
     bool IsCounting() const { return m_bBusy != 0; }
@@ -94,7 +97,6 @@ private:
     void OnRemoveBookmark();
     // Creates the popup when there is none; it belongs to this page.
     CMemoDlg* EnsureMemoPopup();
-    void RepaintMarks();
     void PlaceToolbar(bool show, int y);
     void DrawFrame(HDC dc, int w, int h);
     void DrawBookTexts(HDC dc, int w, int h);

@@ -122,7 +122,7 @@ void CQuorShowSpecPage::OpenOnTab(int tab) {
 
 void CQuorShowSpecPage::FillTocTree(CBookItem* book) {
     m_pBookItem = book;
-    m_arrSearchResults.clear();
+    m_marks.ClearSearchHits();
     m_marks.Invalidate();
     std::vector<CQuorTreeCtrl::Item> items;
     if (book) {
@@ -142,7 +142,7 @@ void CQuorShowSpecPage::FillTocTree(CBookItem* book) {
 }
 
 void CQuorShowSpecPage::SetSearchResults(const std::vector<structSearchResult*>& results) {
-    m_arrSearchResults = results;
+    m_marks.SetSearchHits(results);
     m_nSelSearchRow = -1;
     OpenOnTab(4);
 }
@@ -222,7 +222,7 @@ int CQuorShowSpecPage::RowCount() {
         case 3:
             return int(m_marks.MemoRows().size());
         case 4:
-            return int(m_arrSearchResults.size());
+            return int(m_marks.SearchHits().size());
         case 5:
             return int(m_marks.HighlightRows().size());
         default:
@@ -277,7 +277,7 @@ void CQuorShowSpecPage::DrawRow(HDC dc, int row, int top, int w) {
         DrawTextInBox(dc, mark.m_strAccessTime, LabelFont(12),
                       TextBox{{22, top + 25, w - 19, top + 41}, TextAlign::kRight}, second);
     } else if (m_nTab == 4) {
-        const structSearchResult& hit = *m_arrSearchResults[row];
+        const structSearchResult& hit = m_marks.SearchHits()[row];
         DrawSkin(dc, SkinImageId("ShowSpec_Search"), 3, top + 6, 16, 16);
         DrawTextInBox(dc, hit.m_strContext, LabelFont(12), TextBox{{22, top + 3, w - 24, top + 19}}, main);
         DrawTextInBox(dc, strfmt::Format(u"%d page", hit.m_nPage), LabelFont(12),
@@ -345,7 +345,7 @@ void CQuorShowSpecPage::OnMouseMove(UINT, POINT point) {
                     SetToolTipText(
                         readingmath::ToolTipOfText(m_nTab == 3 ? OneLine(mark.m_strMemo) : mark.m_strText));
                 } else if (m_nTab == 4) {
-                    SetToolTipText(m_arrSearchResults[row]->m_strContext);
+                    SetToolTipText(m_marks.SearchHits()[row].m_strContext);
                 }
             }
         }
@@ -421,11 +421,11 @@ void CQuorShowSpecPage::GoToRow(int row) {
 
 void CQuorShowSpecPage::OpenSearchResult(int row) {
     m_nSelSearchRow = row;
-    if (m_nTotalPage <= 0 || row < 0 || row >= int(m_arrSearchResults.size())) return;
-    structSearchResult* hit = m_arrSearchResults[row];
-    const int page = readingmath::SpreadPageOfHit(hit->m_nPage, m_nTotalPage, Engine().m_nSpreadMode);
+    if (m_nTotalPage <= 0 || row < 0 || row >= int(m_marks.SearchHits().size())) return;
+    structSearchResult hit = m_marks.SearchHits()[row];
+    const int page = readingmath::SpreadPageOfHit(hit.m_nPage, m_nTotalPage, Engine().m_nSpreadMode);
     CQuorShowBookPage& book = Pages().ShowBookPage();
-    if (book.IsBookOpen()) Engine().GoToPage(page, hit);
+    if (book.IsBookOpen()) Engine().GoToPage(page, &hit);
     AfterMove();
 }
 
@@ -438,8 +438,7 @@ void CQuorShowSpecPage::DeleteSelectedItem() {
         const std::vector<int>& rows = m_nTab == 3 ? m_marks.MemoRows() : m_marks.HighlightRows();
         Engine().DeleteHighlight(m_marks.Highlights()[rows[*selected]].m_strId);
     }
-    OnMarksChanged();
-    Pages().ShowBookPage().Invalidate();
+    Pages().ShowBookPage().RepaintMarks();
     // The row that moves into the place stays selected; past the end, none is.
     if (*SelectedRow() >= RowCount()) *SelectedRow() = -1;
 }
@@ -460,6 +459,5 @@ void CQuorShowSpecPage::DeleteAllItems() {
         for (int row : rows) Engine().DeleteHighlight(marks[row].m_strId);
     }
     *SelectedRow() = -1;
-    OnMarksChanged();
-    Pages().ShowBookPage().Invalidate();
+    Pages().ShowBookPage().RepaintMarks();
 }

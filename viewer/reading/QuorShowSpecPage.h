@@ -87,7 +87,6 @@ private:
 
     CQuorTreeCtrl m_TocTree;
     CMarkLists m_marks;
-    std::vector<structSearchResult*> m_arrSearchResults;
     RECT m_rcFold{};
     RECT m_rcTabs[6]{};
     int m_nScrollPos = 0;

@@ -97,6 +97,21 @@ public:
     int m_resets = 0, m_denominator = 0, m_countsComplete = 0, m_postedLoads = 0;
 };
 
+// A package of two itemrefs that both carry the idref c_1, as the reader never hands them out.
+std::unique_ptr<CEpubPackage> PackageNamingOneIdrefTwice() {
+    auto package = std::make_unique<CEpubPackage>();
+    auto item = std::make_unique<CEpubItem>();
+    item->AddAttribute(u"id", u"c");
+    item->AddAttribute(u"href", u"c.xhtml");
+    package->AddManifestItem(std::move(item));
+    for (int position = 0; position < 2; ++position) {
+        auto itemref = std::make_unique<CEpubItem>(position);
+        itemref->AddAttribute(u"idref", u"c_1");
+        package->AddSpineItem(std::move(itemref));
+    }
+    return package;
+}
+
 std::vector<CString> ShownIdrefs(const structLayoutState& state) {
     std::vector<CString> idrefs;
     for (const auto& item : state.m_arrShownItems) idrefs.push_back(item->m_strIdref);
@@ -107,11 +122,7 @@ class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override { m_state.m_rcView = RECT{0, 0, 1000, 700}; }
     // Linear item n (from 1) as the package hands its idref out.
-    CString P(int n) const {
-        CString idref = m_site.m_pPackage->GetFirstLinearIdref();
-        while (--n > 0) idref = m_site.m_pPackage->GetNextLinearIdref(idref, -1);
-        return idref;
-    }
+    CString P(int n) const { return m_site.m_pPackage->GetLinearIdrefs().at(size_t(n - 1)); }
 
     structLayoutState m_state;
     FakeSite m_site{m_state};
@@ -297,4 +308,41 @@ TEST_F(LayoutTest, FixedLayoutLinksGoToTheSpreadOfTheirItem) {
     layout.GoToHighlight(P(5), u"h1");  // a highlight shows the spread of its page
     EXPECT_EQ(m_state.m_nCurrentIndex, 4);
     EXPECT_EQ(m_site.m_loads.back(), P(4));
+}
+
+// Walks over the spine go by position: an idref named twice (the reader's own two-item book of idRef
+// attributes, and a package that names one idref twice outright) gives two items, counted and turned once
+// each, and the walks end.
+TEST_F(LayoutTest, WalksOverTheSpineEndWhenAnIdrefIsNamedTwice) {
+    const std::string opf =
+        "<package><manifest><item id=\"c_1\" href=\"c.xhtml\"/></manifest>"
+        "<spine><itemref idRef=\"c_1\"/><itemref idRef=\"c_1\"/></spine></package>";
+    std::unique_ptr<CEpubPackage> packages[] = {CEpubPackageReader().ParseOpf(CString::FromUtf8(opf)),
+                                                PackageNamingOneIdrefTwice()};
+    for (auto& package : packages) {
+        ASSERT_TRUE(package);
+        m_site.m_pPackage = std::move(package);
+        m_site.m_loads.clear();
+        m_site.m_countsComplete = 0;
+        {
+            CReflowableLayout layout(m_state, m_site);
+            m_state.m_geometry = layout.CalcGeometry();
+            ASSERT_EQ(layout.Show(), 1);
+            EXPECT_EQ(m_state.m_arrLinearIdrefs.size(), 2u);
+            for (size_t i = 0; i < 2 && i < m_state.m_arrShownItems.size(); ++i)
+                layout.ItemLoaded(m_state.m_arrShownItems[i]->m_pView.get());
+            EXPECT_EQ(m_state.m_arrShownItems.size(), 2u);
+            EXPECT_EQ(m_site.m_loads.size(), 2u);
+            EXPECT_EQ(m_site.m_countsComplete, 1);
+            EXPECT_EQ(layout.TotalPageCount(), 4);
+        }
+        m_site.m_spreadMode = 1;
+        CFixedLayout layout(m_state, m_site);
+        ASSERT_EQ(layout.Show(), 1);
+        for (int turn = 0; turn < 3; ++turn) layout.NextPage(false);
+        EXPECT_EQ(m_state.m_nCurrentIndex, 1);
+        layout.PrevPage(false);
+        EXPECT_EQ(m_state.m_nCurrentIndex, 0);
+        m_site.m_spreadMode = 2;
+    }
 }

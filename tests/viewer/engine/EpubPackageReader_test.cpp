@@ -4,6 +4,7 @@
 
 #include "EpubArchive.h"
 #include "EpubFixture.h"
+#include "PrintCString.h"
 
 namespace {
 
@@ -194,6 +195,31 @@ TEST(EpubPackageReader, AnswersSpineQueries) {
     EXPECT_EQ(package->GetItemHref(u"x"), u"");  // no "_": matches nothing
     EXPECT_EQ(package->GetItemMediaType(u"c2_3"), u"application/xhtml+xml");
     EXPECT_EQ(package->GetItemrefProperties(u"c2_3"), u"page-spread-left");
+}
+
+// Attribute names are read whatever their case, the idref's suffix included: a spine that writes idRef
+// still gives one idref per itemref, and the step from the first one goes on to the second.
+TEST(EpubPackageReader, ReadsAttributeNamesInAnyCase) {
+    const std::string opf =
+        "<package Unique-Identifier=\"uid\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><metadata>"
+        "<dc:identifier>other</dc:identifier><dc:identifier ID=\"uid\">urn:1</dc:identifier></metadata>"
+        "<manifest><item ID=\"c_1\" HREF=\"c.xhtml\"/></manifest><spine TOC=\"ncx\">"
+        "<itemref idRef=\"c_1\"/><itemref linear=\"yes\"/><itemref IDREF=\"c_1\" idref=\"x\"/></spine>"
+        "</package>";
+    const auto package = CEpubPackageReader().ParseOpf(CString::FromUtf8(opf));
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->GetIdentifier(), u"urn:1");
+    EXPECT_EQ(package->GetTocId(), u"ncx");
+    // The itemref without an idref names nothing to read: it takes no place in the reading order.
+    EXPECT_EQ(package->GetLinearIdrefs(), (std::vector<CString>{u"c_1_0", u"c_1_2"}));
+    EXPECT_EQ(package->GetLinearItemCount(), 2);
+    EXPECT_EQ(package->GetNextLinearIdref(u"c_1_0", -1), u"c_1_2");
+    EXPECT_EQ(package->GetNextLinearIdref(u"c_1_2", -1), u"");
+    EXPECT_EQ(package->GetPrevLinearIdref(u"c_1_2"), u"c_1_0");
+    EXPECT_EQ(package->GetLinearIdrefAt(1), u"c_1_2");
+    EXPECT_EQ(package->GetSpinePosition(u"c_1_2"), 2);
+    EXPECT_EQ(package->GetItemHref(u"c_1_0"), u"c.xhtml");
+    EXPECT_EQ(package->GetItemHref(u"c_1_2"), u"c.xhtml");
 }
 
 TEST(EpubPackageReader, ReadsThePrefixFromTheElementNames) {

@@ -218,3 +218,56 @@ TEST(PageScripts, EscapedTextStaysOneStringLiteral) {
         EXPECT_EQ(js.Run(ScriptStringLiteral(text.Str())), text.ToUtf8());
     }
 }
+
+// -epub- properties that the web engine dropped get their plain and -webkit- forms beside them, wherever the
+// page writes them: style elements, style attributes and linked sheets (a style element after the link).
+TEST(PageScripts, EpubStylePropertiesGetTheirPlainForms) {
+    JsContext js;
+    js.Run(
+        "Doc(E('html', {}, [E('head', {}, ["
+        "  E('style', {id: 's'}, [T('p { -epub-text-align-last: right; -epub-text-combine: horizontal }')]),"
+        "  E('link', {id: 'l', rel: 'stylesheet'}), E('link', {id: 'gone', rel: 'StyleSheet'})]),"
+        "  E('body', {}, [E('span', {id: 'c', style: '-EPUB-text-combine-horizontal:all'}),"
+        "                 E('span', {id: 'd', style: 'color: red'})])]));"
+        "$('l').href = 'lwbook://b/a.css'; $('gone').href = 'lwbook://b/missing.css';"
+        "sheets['lwbook://b/a.css'] = 'h1 { color: red } /* .x { -epub-text-align-last: left } */ "
+        "@media all { .e, .f { -epub-text-emphasis-position: over right !important; } }';");
+    EXPECT_EQ(js.Run(scripts::BuildPageStylesScript(u"Face")), "false");
+    EXPECT_EQ(js.Run("$('s').textContent"),
+              "p { text-align-last:right; -webkit-text-align-last:right; -epub-text-align-last: right; "
+              "-epub-text-combine: horizontal }");
+    EXPECT_EQ(js.Run("$('c').getAttribute('style')"),
+              "text-combine-upright:all; -webkit-text-combine:horizontal; -EPUB-text-combine-horizontal:all");
+    EXPECT_EQ(js.Run("$('d').getAttribute('style')"), "color: red");
+    // Only the rules with -epub- properties, right after their link; a sheet that cannot be read adds none.
+    EXPECT_EQ(js.Run("var added = $('l').nextSibling; added.nodeName + ':' + added.textContent"),
+              "style:.e, .f {text-emphasis-position:over right !important; "
+              "-webkit-text-emphasis-position:over right !important; }\n");
+    EXPECT_EQ(js.Run("$('gone').nextSibling"), "null");
+}
+
+// A vertical page names the CJK face after every font of the book's, keeping each one's priority, once; a
+// horizontal page keeps its fonts.
+TEST(PageScripts, VerticalPagesNameTheCjkFaceAfterTheBooksFonts) {
+    JsContext js;
+    const std::string page =
+        "Doc(E('html', {id: 'h'}, [E('body', {}, [E('span', {id: 'i'})])]));"
+        "$('i').style.fontFamily = 'Latin Sans';"
+        "var rule = {style: new FakeStyle()}; rule.style.setProperty('font-family', '@Book Mincho', "
+        "'important');"
+        "var nested = {style: new FakeStyle()}; nested.style.setProperty('font-family', 'serif', '');"
+        "var plain = {style: new FakeStyle()};"
+        "document.styleSheets = [{cssRules: [rule, plain, {cssRules: [nested]}]},"
+        "                        {get cssRules() { throw new Error('other origin'); }}];"
+        "$('h').computed = new FakeStyle({fontFamily: 'serif'});";
+    js.Run(page);
+    EXPECT_EQ(js.Run(scripts::BuildPageStylesScript(u"Face")), "false");
+    EXPECT_EQ(js.Run("rule.style.fontFamily + '|' + $('i').style.fontFamily"), "@Book Mincho|Latin Sans");
+
+    js.Run(page + "$('h').computed.writingMode = 'vertical-rl';");
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(js.Run(scripts::BuildPageStylesScript(u"Face")), "true");
+    EXPECT_EQ(js.Run("[rule.style.fontFamily, rule.style.getPropertyPriority('font-family'), "
+                     "nested.style.fontFamily, plain.style.fontFamily || '-', $('i').style.fontFamily, "
+                     "$('h').style.fontFamily].join('|')"),
+              "@Book Mincho, \"Face\"|important|serif, \"Face\"|-|Latin Sans, \"Face\"|serif, \"Face\"");
+}

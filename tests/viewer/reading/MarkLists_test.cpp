@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PageItem.h"
+
 namespace {
 
 structHighlightItem Highlight(const char16_t* id, int noMemo, const char16_t* memo) {
@@ -52,6 +54,34 @@ TEST(MarkLists, MemosAndHighlightsAreListedApartInTheEnginesOrder) {
     CMarkLists lists = ListsOf(store);
     EXPECT_EQ(lists.MemoRows(), (std::vector<int>{1, 4}));
     EXPECT_EQ(lists.HighlightRows(), (std::vector<int>{0, 2, 3}));
+}
+
+// The panel lists copies of the hits: the engine frees its own hits at the next search, and the rows, their
+// tool tips and the jump to a hit go on reading the copies (no pointer into the search's page items either).
+TEST(MarkLists, SearchHitsAreCopiesThatOutliveTheSearch) {
+    structPageItem searchPage;
+    std::vector<structSearchResult*> hits;
+    for (int i = 0; i < 2; ++i) {
+        auto* hit = new structSearchResult;
+        hit->m_pPageItem = &searchPage;
+        hit->m_strContext = i ? u"second whale" : u"first whale";
+        hit->m_nPage = 10 + i;
+        hits.push_back(hit);
+    }
+    hits.push_back(nullptr);
+    Store store;
+    CMarkLists lists = ListsOf(store);
+    lists.SetSearchHits(hits);
+    for (structSearchResult* hit : hits) {
+        if (hit) hit->m_strContext = u"overwritten by the next search";
+        delete hit;
+    }
+    ASSERT_EQ(lists.SearchHits().size(), 2u);
+    EXPECT_EQ(lists.SearchHits()[1].m_strContext, u"second whale");
+    EXPECT_EQ(lists.SearchHits()[1].m_nPage, 11);
+    EXPECT_EQ(lists.SearchHits()[0].m_pPageItem, nullptr);
+    lists.ClearSearchHits();
+    EXPECT_TRUE(lists.SearchHits().empty());
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ class CEpubPackage {
 public:
     // Spine queries; idrefs in the handed-out form.
     CString GetFirstLinearIdref() const;
+    // Every linear idref in spine order. Walks over the spine go by position through this list: a step by
+    // idref from the idref it came to could come back to it in a package that names one idref twice.
+    std::vector<CString> GetLinearIdrefs() const;
     CString GetNextLinearIdref(const CString& idref, int minimumPosition) const;
     CString GetPrevLinearIdref(const CString& idref) const;
     CString GetLinearIdrefAt(int n) const;

@@ -1,9 +1,10 @@
 // Prepares a page that has just loaded, in one call: reflowable pages lose the margins of html and body and
 // their media that would start on their own; MathML inside an epub:switch replaces the switch; a reflowable
 // page is then measured. The result tells the engine the writing mode, the media ids it stopped, the
-// viewport contents and the scroll width (-1 when not measured). events: the names of the media events.
-(function (reflowable, firstMediaId, events) {
-    var result = { vertical: false, mediaIds: [], viewports: [], scrollWidth: -1 };
+// viewport contents and the scroll width (-1 when not measured). events: the names of the media events;
+// vertical: whether the page runs in vertical lines, as its styles were prepared.
+(function (reflowable, firstMediaId, events, vertical) {
+    var result = { vertical: !!vertical, mediaIds: [], viewports: [], scrollWidth: -1 };
     var html = document.documentElement;
     var body = document.body;
     if (reflowable) {
@@ -18,15 +19,6 @@
     // children back to left to right, as the document's dir attributes give them; a document that runs right
     // to left by its style sheets alone gets the attribute that says so. A vertical page runs its columns
     // from the right by its writing mode, so it keeps every direction its document gives it.
-    var isVertical = function (element) {
-        if (!element) return false;
-        var style = window.getComputedStyle(element);
-        return ["writing-mode", "-webkit-writing-mode", "-epub-writing-mode"].some(function (name) {
-            var mode = style.getPropertyValue(name);
-            return mode == "vertical-rl" || mode == "vertical-lr";
-        });
-    };
-    result.vertical = isVertical(html) || isVertical(body);
     var columnSheet = null;
     var styles = document.getElementsByTagName("style");
     for (var st = 0; reflowable && st < styles.length && !columnSheet; st++) {

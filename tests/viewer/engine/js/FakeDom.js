@@ -3,13 +3,29 @@
 var alerts = [];
 function alert(text) { alerts.push(String(text)); }
 
+// A declaration block: properties by their script names (fontFamily), as the scripts set them, and the
+// getPropertyValue/setProperty pair by their CSS names (font-family), with priorities.
+function FakeStyle(values) {
+    for (var name in values || {}) this[name] = values[name];
+}
+FakeStyle.scriptName = function (name) {
+    return name.replace(/-([a-z])/g, function (all, letter) { return letter.toUpperCase(); });
+};
+FakeStyle.prototype.getPropertyValue = function (name) { return this[FakeStyle.scriptName(name)] || ""; };
+FakeStyle.prototype.getPropertyPriority = function (name) { return (this.priorities || {})[name] || ""; };
+FakeStyle.prototype.setProperty = function (name, value, priority) {
+    this[FakeStyle.scriptName(name)] = value;
+    this.priorities = this.priorities || {};
+    this.priorities[name] = priority || "";
+};
+
 function FakeNode(type, name) {
     this.nodeType = type;
     this.nodeName = name;
     this.parentNode = null;
     this.childNodes = [];
     this.attributes = {};
-    this.style = {};
+    this.style = new FakeStyle();
 }
 Object.defineProperty(FakeNode.prototype, "firstChild", {
     get: function () { return this.childNodes.length ? this.childNodes[0] : null; }
@@ -26,6 +42,24 @@ Object.defineProperty(FakeNode.prototype, "tagName", { get: function () { return
 FakeNode.prototype.getAttribute = function (name) {
     return Object.prototype.hasOwnProperty.call(this.attributes, name) ? this.attributes[name] : null;
 };
+FakeNode.prototype.setAttribute = function (name, value) { this.attributes[name] = String(value); };
+Object.defineProperty(FakeNode.prototype, "textContent", {
+    get: function () {
+        if (this.nodeType == 3) return this.nodeValue;
+        return this.childNodes.map(function (c) { return c.nodeType == 8 ? "" : c.textContent; }).join("");
+    },
+    set: function (text) {
+        this.childNodes = [];
+        this.appendChild(T(text));
+    }
+});
+FakeNode.prototype.insertBefore = function (child, before) {
+    if (!before) return this.appendChild(child);
+    this.appendChild(child);
+    this.childNodes.pop();
+    this.childNodes.splice(this.childNodes.indexOf(before), 0, child);
+    return child;
+};
 FakeNode.prototype.appendChild = function (child) {
     child.parentNode = this;
     child.ownerDocument = this.ownerDocument;
@@ -40,7 +74,7 @@ FakeNode.prototype.walk = function (visit) {
 };
 FakeNode.prototype.getElementsByTagName = function (tag) {
     var found = [];
-    this.walk(function (n) { if (n.nodeType == 1 && n.nodeName == tag) found.push(n); });
+    this.walk(function (n) { if (n.nodeType == 1 && (tag == "*" || n.nodeName == tag)) found.push(n); });
     return found;
 };
 FakeNode.prototype.getElementsByTagNameNS = function (ns, tag) {
@@ -61,10 +95,20 @@ function E(tag, attributes, children) {
 function T(text) { var n = new FakeNode(3, "#text"); n.nodeValue = text; return n; }
 function C(text) { var n = new FakeNode(8, "#comment"); n.nodeValue = text; return n; }
 
+// Linked style sheets by address, as a synchronous request reads them; any other address fails.
+var sheets = {};
+function XMLHttpRequest() {}
+XMLHttpRequest.prototype.open = function (method, href, async) { this.href = href; this.async = async; };
+XMLHttpRequest.prototype.send = function () {
+    if (this.async !== false || !Object.prototype.hasOwnProperty.call(sheets, this.href)) throw new Error("no file");
+    this.status = 200;
+    this.responseText = sheets[this.href];
+};
+
 var document = null;
 var selectionRange = null;
 var window = {
-    getComputedStyle: function (element) { return element.computed || { backgroundImage: "none" }; },
+    getComputedStyle: function (element) { return element.computed || new FakeStyle({ backgroundImage: "none" }); },
     getSelection: function () {
         return {
             getRangeAt: function (i) { if (!selectionRange) throw new Error("no range"); return selectionRange; },
@@ -83,6 +127,10 @@ function Doc(root) {
             root.walk(function (n) { if (!hit && n.nodeType == 1 && n.getAttribute("id") === id) hit = n; });
             return hit;
         },
+        styleSheets: [],
+        getElementsByTagName: function (tag) {
+            return (tag == "*" || root.nodeName == tag ? [root] : []).concat(root.getElementsByTagName(tag));
+        },
         createElement: function (tag) { var n = E(tag); n.ownerDocument = doc; return n; },
         createRange: function () {
             return {
@@ -100,6 +148,7 @@ function Doc(root) {
     document = doc;
     alerts = [];
     selectionRange = null;
+    sheets = {};
     return doc;
 }
 // Finds an element by id in the current document (test helper).

@@ -244,16 +244,20 @@ TEST_F(ReflowableBook, PagesArePreparedInTheirViews) {
     const std::string chapter =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\" "
         "xmlns:epub=\"http://www.idpf.org/2007/ops\" xmlns:m=\"http://www.w3.org/1998/Math/MathML\"><head>"
-        "<title>t</title></head><body><p><a epub:type=\"noteref\" href=\"#n1\">1</a></p>"
+        "<title>t</title><link rel=\"stylesheet\" href=\"s.css\"/></head><body><p><a epub:type=\"noteref\" "
+        "href=\"#n1\">1</a></p>"
         "<epub:switch id=\"sw\"><epub:case required-namespace=\"http://www.w3.org/1998/Math/MathML\">"
         "<m:math "
         "id=\"formula\"><m:mi>x</m:mi></m:math></epub:case><epub:default>x</epub:default></epub:switch>"
         "<object><param name=\"flashvars\" value=\"autostart=true\"/></object>"
         "<aside id=\"n1\" epub:type=\"footnote\">Note</aside></body></html>";
-    const CString book = Import(
-        EpubWithPackage(kOpf, Package({XhtmlItem("c0")}, {Itemref("c0")}), {{"OEBPS/c0.xhtml", chapter}}));
+    const CString book = Import(EpubWithPackage(
+        kOpf, Package({XhtmlItem("c0")}, {Itemref("c0")}),
+        {{"OEBPS/c0.xhtml", chapter}, {"OEBPS/s.css", "p { -epub-text-align-last: right; }"}}));
     ASSERT_TRUE(Open(book));
     CWebViewWnd* view = ViewOf(0);
+    // An -epub- property of a linked sheet that the web engine no longer knows, in its plain form.
+    EXPECT_EQ(view->ExecuteScript(u"getComputedStyle(document.querySelector('p')).textAlignLast"), u"right");
     EXPECT_EQ(view->ExecuteScript(u"document.getElementById('n1').style.display"), u"none");
     EXPECT_EQ(view->ExecuteScript(
                   u"String(!!document.getElementById('sw')) + !!document.getElementById('formula')"),
