@@ -493,10 +493,5 @@ void CQuorShowBookPage::RemoveRibbonBookmark() {
     if (!id.IsEmpty()) Engine().DeleteBookmark(id);
     m_rcRibbon = RECT{};
     m_nHover = kHoverNone;
-<<<<<<< HEAD
-    Pages().ShowSpecPage().Invalidate();
-    Invalidate();
-=======
     RepaintMarks();
->>>>>>> robust-27
 }
