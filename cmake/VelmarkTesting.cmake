@@ -2,6 +2,7 @@
 # One GoogleTest executable per test folder; every case becomes its own CTest test.
 # Tests get a private documents and configuration folder so that nothing touches the real home folder.
 # DISPLAY: each case runs on a display server of its own (display_run), never shared with another test.
+# Each case is labelled with its executable's name, so that a run can pick executables (ctest -L).
 # PROCESSORS: the cores one case keeps busy (the program and its web processes), so that `ctest -j N`
 # never starts more of them than the machine carries.
 function(velmark_add_tests target)
@@ -28,7 +29,7 @@ function(velmark_add_tests target)
   # The environment goes on in a file that CTest reads after discovery: a list of variables passed through
   # gtest_discover_tests' PROPERTIES is split apart on the way, and only the first would arrive.
   set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
-  file(WRITE ${environment_file} "set_tests_properties(\${${target}_TESTS} PROPERTIES PROCESSORS ${ARG_PROCESSORS} \
-ENVIRONMENT [==[VELMARK_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/config;HOME=${home}]==])\n")
+  file(WRITE ${environment_file} "set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS ${target} \
+PROCESSORS ${ARG_PROCESSORS} ENVIRONMENT [==[VELMARK_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/config;HOME=${home}]==])\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
