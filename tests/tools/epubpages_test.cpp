@@ -142,7 +142,8 @@ TEST_F(EpubPagesTest, SampleBooksCountTheSameOnEveryRun) {
         first->getArray("items")->stringify(items1);
         second->getArray("items")->stringify(items2);
         EXPECT_EQ(items1.str(), items2.str());
-        EXPECT_GT(DrawnPixels(shot), 1000) << "nothing drawn on the page shown";
+        // A blank page has none; a short contents page in a thin serif face has several hundred.
+        EXPECT_GT(DrawnPixels(shot), 300) << "nothing drawn on the page shown";
     }
 }
 
