@@ -46,13 +46,38 @@ protected:
         for (const POINT& p : path)
             args.insert(args.end(), {"sleep", "0.05", "mousemove", std::to_string(p.x), std::to_string(p.y)});
     }
-    // A press at the first point, a drag through the others, a release at the last.
-    bool DragWithTheMouse(const std::vector<POINT>& path) {
+    // A press at the first point, a drag through the others, a release at the last. With overTarget, the
+    // release waits until it holds (a busy machine handles the moves later than the hand makes them), or
+    // until the loop's patience has run out. The drag runs in a loop of its own that ends only with the
+    // release, so the release is started from a timer inside that loop.
+    bool DragWithTheMouse(const std::vector<POINT>& path, const std::function<bool()>& overTarget = nullptr) {
         std::vector<std::string> args = {"mousemove", std::to_string(path[0].x), std::to_string(path[0].y),
                                          "mousedown", "1"};
         AddMoves(args, path);
-        args.insert(args.end(), {"sleep", "0.05", "mouseup", "1"});
-        return Hand(args);
+        if (!overTarget) {
+            args.insert(args.end(), {"sleep", "0.05", "mouseup", "1"});
+            return Hand(args);
+        }
+        struct Release {
+            std::function<bool()> ready;
+            gint64 deadline;
+        } release{overTarget, g_get_monotonic_time() + gint64(kLoopPatienceMs) * 1000};
+        const guint timer = g_timeout_add(
+            20,
+            [](gpointer data) -> gboolean {
+                const auto* r = static_cast<Release*>(data);
+                if (!r->ready() && g_get_monotonic_time() < r->deadline) return G_SOURCE_CONTINUE;
+                const char* up[] = {"xdotool", "mouseup", "1", nullptr};
+                g_spawn_async(nullptr, const_cast<char**>(up), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
+                              nullptr, nullptr);
+                return G_SOURCE_REMOVE;
+            },
+            &release);
+        const bool moved = Hand(args);
+        const bool released =
+            RunLoopUntil([&] { return g_main_context_find_source_by_id(nullptr, timer) == nullptr; });
+        if (!released) g_source_remove(timer);
+        return moved && released;
     }
     const std::vector<POINT> kPath = [] {
         std::vector<POINT> path;
@@ -105,7 +130,7 @@ TEST_F(DragTest, TheHostsFragmentIsDraggedIntoAnEditableViewThatLetsItDrop) {
     _CLIENT_HANDLE* to = OpenAt(kTargetLeft, Write("b.xhtml", Page(kTarget)), target, 1);
     ASSERT_NE(from, nullptr);
     ASSERT_NE(to, nullptr);
-    ASSERT_TRUE(DragWithTheMouse(kPath));
+    ASSERT_TRUE(DragWithTheMouse(kPath, [&] { return target.Heard("over"); }));
     ASSERT_TRUE(RunLoopUntil(
         [&] { return Text(Script(to, "String(!!document.getElementById('dragged'))")) == "true"; }));
     EXPECT_TRUE(target.Heard("over"));
@@ -123,7 +148,7 @@ TEST_F(DragTest, AHostThatTakesTheDropOverKeepsItFromThePage) {
     _CLIENT_HANDLE* to = OpenAt(kTargetLeft, Write("b.xhtml", Page(kTarget)), target, 1);
     ASSERT_NE(from, nullptr);
     ASSERT_NE(to, nullptr);
-    ASSERT_TRUE(DragWithTheMouse(kPath));
+    ASSERT_TRUE(DragWithTheMouse(kPath, [&] { return target.Heard("over"); }));
     ASSERT_TRUE(RunLoopUntil([&] { return target.Heard("drop"); }));
     Settle();
     EXPECT_EQ(Text(Script(to, "String(!!document.getElementById('dragged'))")), "false");
