@@ -5,14 +5,15 @@
 # Layers, bottom up: platform; the bridge (others see only bridge/include) and resources (its command ids
 # and skin image names); the engine; the shell's core (the application object's declaration, the page base,
 # the library model, settings, paths); the library and reading pages, which see each other; the program
-# (viewer/shell/app: start-up, main frame, view, page manager) on top. Tests, tools and benchmarks see the
+# (viewer/shell/app: start-up, main frame, view, page manager) on top. The launcher is a program of its own
+# on the platform and the resource module. Tests, tools and benchmarks see the
 # public headers, their own folder and tests/support; the tests of a library's parts may also see its
 # private headers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
-PUBLIC="platform bridge/include resources viewer/engine viewer/shell viewer/library viewer/reading viewer/shell/app"
+PUBLIC="platform bridge/include resources viewer/engine viewer/shell viewer/library viewer/reading viewer/shell/app launcher"
 
 # The folders each unit may include from, besides its own.
 allowed() {
@@ -20,6 +21,7 @@ allowed() {
     platform) echo "platform/private" ;;
     platform/private) echo "platform" ;;
     resources) echo "platform" ;;
+    launcher) echo "resources platform" ;;
     bridge) echo "bridge/include platform" ;;
     bridge/include) echo "platform" ;;
     viewer/engine) echo "bridge/include platform" ;;
@@ -46,6 +48,7 @@ unit_of() {
     bridge/include/*) UNIT=bridge/include ;;
     bridge/*) UNIT=bridge ;;
     resources/*) UNIT=resources ;;
+    launcher/*) UNIT=launcher ;;
     tests/support/*) UNIT=tests/support ;;
     viewer/shell/app/*) UNIT=viewer/shell/app ;;
     tests/viewer/*/*) UNIT="${part[0]}/${part[1]}/${part[2]}" ;;
@@ -59,7 +62,7 @@ unit_of() {
 #   it until it holds them behind a declaration of the shell's core.
 EXCEPTIONS="viewer/shell/app/PageManager.h"
 
-mapfile -t headers < <(find platform bridge resources viewer tools tests benchmarks -name '*.h' 2>/dev/null | sort)
+mapfile -t headers < <(find platform bridge resources launcher viewer tools tests benchmarks -name '*.h' 2>/dev/null | sort)
 declare -A where
 for header in "${headers[@]}"; do
   name="${header##*/}"
@@ -95,7 +98,7 @@ while IFS= read -r line; do
     failures=$((failures + 1))
   fi
 done < <(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
-  --include='*.h' --include='*.cpp' --include='*.c' platform bridge resources viewer tools tests benchmarks)
+  --include='*.h' --include='*.cpp' --include='*.c' platform bridge resources launcher viewer tools tests benchmarks)
 
 if [ $failures -gt 0 ]; then
   echo "layering: $failures include(s) cross a layer" >&2

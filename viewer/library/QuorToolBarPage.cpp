@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "PageManager.h"
 #include "PrivateMessages.h"
+#include "ReadOptionPages.h"
 #include "ResourceModule.h"
 #include "TextDraw.h"
 
@@ -121,8 +122,11 @@ void CQuorToolBarPage::OnHelp() {
     Invalidate();
 }
 
-// The settings dialog does not exist yet: the button is drawn disabled and does nothing.
-void CQuorToolBarPage::OnSetting() {}
+void CQuorToolBarPage::OnSetting() {
+    RunOptionDlg(*this);
+    m_nPressedButton = -1;
+    Invalidate();
+}
 
 void CQuorToolBarPage::OnViewThumbnail() {
     CPageManager* pages = theApp.m_pPageManager;
@@ -216,6 +220,9 @@ void CQuorToolBarPage::OnLButtonDown(UINT, POINT point) {
             break;
         case kRead:
             OnReadBook();
+            break;
+        case kSetting:
+            OnSetting();
             break;
         case kAbout:
             OnAbout();
