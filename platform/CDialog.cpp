@@ -125,7 +125,8 @@ GtkWidget* MakeComboBox(bool fontFaces) {
     g_object_unref(strings);
     GtkCellRenderer* text = gtk_cell_renderer_text_new();
     // A name longer than the list's place is cut short there; the open list shows it whole.
-    g_object_set(text, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+    // No room above and below the text either: the templates' lists are one line of text high.
+    g_object_set(text, "ellipsize", PANGO_ELLIPSIZE_END, "ypad", 0, nullptr);
     gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo), text, TRUE);
     gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo), text, "text", 0);
     if (fontFaces) g_signal_connect(combo, "notify::popup-shown", G_CALLBACK(OnFontListShownCb), text);

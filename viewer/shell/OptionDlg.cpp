@@ -27,7 +27,9 @@ constexpr unsigned kStrBookLook = 276;
 constexpr unsigned kStrNoteLook = 277;
 constexpr unsigned kStrMainTitle = 190;
 constexpr unsigned kStrLauncherFailed = 412;
-constexpr int kControlPoints = 9;
+// 8 points, not the 9 of the page's original face: the faces found here are wider, and at 9 points the
+// texts outgrow their places.
+constexpr int kControlPoints = 8;
 
 using resfmt::ControlKind;
 
@@ -40,7 +42,8 @@ struct PageControl {
 
 constexpr PageControl kPageControls[] = {
     {kGroup, ControlKind::kGroupBox, kStrShape, {5, 10, 350, 138}},
-    {kThemeLabel, ControlKind::kStatic, kStrChooseTheme, {20, 45, 70, 16}},
+    // Up to the list, so that the label keeps to one line.
+    {kThemeLabel, ControlKind::kStatic, kStrChooseTheme, {20, 45, 80, 16}},
     {kThemeList, ControlKind::kComboBox, 0, {100, 45, 200, 16}},
     {kAutoHide, ControlKind::kCheckBox, kStrAutoHide, {20, 75, 260, 16}},
     {kNoHelp, ControlKind::kCheckBox, kStrNoHelp, {20, 105, 260, 16}},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <memory>
 #include <vector>
 
 #include "Files.h"
@@ -44,19 +45,43 @@ protected:
         return window && gtk_widget_get_mapped(window) && gtk_widget_get_allocated_width(window) > 1;
     }
     static void Click(CDialog& dialog, int id) { gtk_button_clicked(GTK_BUTTON(dialog.GetDlgItem(id))); }
+    // A key as the keyboard gives it, with its code: GTK's key bindings (Enter on a button) go by the code.
     static void PressKey(CDialog& dialog, guint keyval) {
-        GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
-        key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(dialog.GetWindow()))));
-        key->key.keyval = keyval;
-        gtk_widget_event(GTK_WIDGET(dialog.GetWindow()), key);
-        gdk_event_free(key);
+        GdkDisplay* display = gdk_display_get_default();
+        for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+            GdkEvent* key = gdk_event_new(type);
+            key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(dialog.GetWindow()))));
+            key->key.keyval = keyval;
+            key->key.time = GDK_CURRENT_TIME;
+            GdkKeymapKey* codes = nullptr;
+            gint count = 0;
+            if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &codes,
+                                                  &count))
+                key->key.hardware_keycode = guint16(codes[0].keycode);
+            g_free(codes);
+            gdk_event_set_device(key, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+            gtk_main_do_event(key);
+            gdk_event_free(key);
+        }
     }
-    // Runs the dialog modally while the steps run in turn, each once it returns true.
+    // Runs the dialog modally while the steps run in turn, each once it returns true. A run that ends before
+    // the last step (a fault) stops the steps too.
     static int RunWith(COptionDlg& dialog, std::vector<std::function<bool()>> steps) {
-        size_t next = 0;
-        DriveWhileRunning([&] { return (next < steps.size() && steps[next]() && ++next == steps.size()); },
-                          [&] { dialog.EndDialog(-2); });
-        return dialog.DoModal();
+        struct Run {
+            std::vector<std::function<bool()>> steps;
+            size_t next = 0;
+            bool running = true;
+        };
+        auto run = std::make_shared<Run>(Run{std::move(steps)});
+        DriveWhileRunning(
+            [run] { return !run->running || (run->steps[run->next]() && ++run->next == run->steps.size()); },
+            [run, &dialog] {
+                if (run->running) dialog.EndDialog(-2);
+            });
+        const int result = dialog.DoModal();
+        EXPECT_EQ(run->next, run->steps.size()) << "the dialog ended before its last step";
+        run->running = false;
+        return result;
     }
 };
 
@@ -109,13 +134,17 @@ TEST_F(OptionDlgTest, EnterDoesNothingAndOkAppliesThePendingChoice) {
                              // The user's choice in the list, as a click on "Note shape" makes it.
                              gtk_combo_box_set_active(GTK_COMBO_BOX(dialog.GetDlgItem(kThemeList)), 1);
                              EXPECT_TRUE(dialog.IsDlgItemEnabled(kApply));
-                             PressKey(dialog, GDK_KEY_Return);
-                             PressKey(dialog, GDK_KEY_KP_Enter);
+                             // Enter where it would press a button: on OK, the default, and on a check box.
+                             for (int focus : {kOk, kAutoHide}) {
+                                 gtk_widget_grab_focus(dialog.GetDlgItem(focus));
+                                 PressKey(dialog, GDK_KEY_Return);
+                                 PressKey(dialog, GDK_KEY_KP_Enter);
+                             }
+                             EXPECT_FALSE(dialog.IsDlgButtonChecked(kAutoHide));
                              return true;
                          },
                          [&] {
-                             // A turn of the loop later the dialog is still open, with
-                             // nothing applied.
+                             // A turn of the loop later the dialog is still open, with nothing applied.
                              EXPECT_TRUE(Shown(dialog));
                              EXPECT_TRUE(pages.applied.empty());
                              EXPECT_EQ(options.m_nTheme, 0);
