@@ -125,7 +125,8 @@ GtkWidget* MakeComboBox(bool fontFaces) {
     g_object_unref(strings);
     GtkCellRenderer* text = gtk_cell_renderer_text_new();
     // A name longer than the list's place is cut short there; the open list shows it whole.
-    g_object_set(text, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+    // No room above and below the text either: the templates' lists are one line of text high.
+    g_object_set(text, "ellipsize", PANGO_ELLIPSIZE_END, "ypad", 0, nullptr);
     gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo), text, TRUE);
     gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo), text, "text", 0);
     if (fontFaces) g_signal_connect(combo, "notify::popup-shown", G_CALLBACK(OnFontListShownCb), text);
@@ -196,6 +197,10 @@ GtkWidget* CDialog::MakeControl(const resfmt::DialogControl& c, GtkWidget** inne
             g_object_set_data(G_OBJECT(widget), "velmark-control-id", GINT_TO_POINTER(c.id));
             g_signal_connect(widget, "changed", G_CALLBACK(OnComboChangedCb), this);
             break;
+        case resfmt::ControlKind::kTabControl:
+            widget = gtk_notebook_new();
+            gtk_notebook_set_scrollable(GTK_NOTEBOOK(widget), TRUE);
+            break;
     }
     *inner = widget;
     return widget;
@@ -254,7 +259,9 @@ bool CDialog::Create(GtkWindow* parent) {
         gtk_window_set_position(m_window, GTK_WIN_POS_CENTER_ON_PARENT);
     if (t->frame == resfmt::DialogFrame::kBordered)
         g_signal_connect_after(m_window, "draw", G_CALLBACK(OnDrawBorderCb), this);
-    m_layout = DialogLayoutNew(DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy));
+    m_clientWidth = DialogUnitsToPixelsX(t->cx);
+    m_clientHeight = DialogUnitsToPixelsY(t->cy);
+    m_layout = DialogLayoutNew(m_clientWidth, m_clientHeight);
     // The template's controls fill the client area; the dialog's own button row stays empty and hidden.
     GtkWidget* content = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
     gtk_container_set_border_width(GTK_CONTAINER(content), 0);
@@ -415,6 +422,22 @@ void CDialog::SetComboCurSel(int id, int index) {
     g_signal_handlers_block_by_func(widget, gpointer(OnComboChangedCb), this);
     gtk_combo_box_set_active(GTK_COMBO_BOX(widget), index);
     g_signal_handlers_unblock_by_func(widget, gpointer(OnComboChangedCb), this);
+}
+
+int CDialog::InsertTabItem(int id, int index, const CString& text) {
+    GtkWidget* widget = GetDlgItem(id);
+    if (!GTK_IS_NOTEBOOK(widget)) return -1;
+    // The page area stays empty: the dialog places the controls of a tab over it.
+    GtkWidget* page = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    GtkWidget* label = gtk_label_new(text.ToUtf8().c_str());
+    gtk_widget_show(page);
+    gtk_widget_show(label);
+    return gtk_notebook_insert_page(GTK_NOTEBOOK(widget), page, label, index);
+}
+
+int CDialog::GetTabCurSel(int id) const {
+    GtkWidget* widget = GetDlgItem(id);
+    return GTK_IS_NOTEBOOK(widget) ? gtk_notebook_get_current_page(GTK_NOTEBOOK(widget)) : -1;
 }
 
 void CDialog::SetControlFont(const CString& face, int points) {

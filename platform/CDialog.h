@@ -37,6 +37,9 @@ public:
     // The client area that holds the template's controls.
     GtkWidget* GetClientArea() const { return m_layout; }
     unsigned GetTemplateId() const { return m_templateId; }
+    // The client area's size in pixels, as the template sets it; zero while the dialog has no window.
+    int GetClientWidth() const { return m_layout ? m_clientWidth : 0; }
+    int GetClientHeight() const { return m_layout ? m_clientHeight : 0; }
     // The control of that id (the first one for the unnamed -1); null when there is none.
     GtkWidget* GetDlgItem(int id) const;
     void SetDlgItemText(int id, const CString& text);
@@ -62,6 +65,9 @@ public:
     int FindComboStringExact(int id, const CString& text) const;
     int GetComboCurSel(int id) const;
     void SetComboCurSel(int id, int index);
+    // Tab controls: a tab of that text at index (-1 the end); its index, -1 when id is no tab control.
+    int InsertTabItem(int id, int index, const CString& text);
+    int GetTabCurSel(int id) const;
     // Every control shows its text in that face (the generic sans-serif face where it is missing) and
     // size in points.
     void SetControlFont(const CString& face, int points);
@@ -97,6 +103,8 @@ private:
     GtkWindow* m_window = nullptr;
     GtkWidget* m_layout = nullptr;
     std::multimap<int, Control> m_controls;
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
     bool m_modal = false;
     bool m_ended = false;
     int m_result = -1;

@@ -31,6 +31,10 @@ CString Configuration() {
     return FromSystem(g_get_user_config_dir());
 }
 
+CString Data() {
+    return FromSystem(g_get_user_data_dir());
+}
+
 CString Temporary() {
     return FromSystem(g_get_tmp_dir());
 }

@@ -10,6 +10,8 @@ namespace folders {
 CString Documents();
 // $XDG_CONFIG_HOME, else ~/.config.
 CString Configuration();
+// $XDG_DATA_HOME, else ~/.local/share: where the user's desktop entries and icons are installed.
+CString Data();
 CString Temporary();
 // The folder of the running executable.
 CString Program();

@@ -85,6 +85,7 @@ enum class ControlKind : uint16_t {
     kGroupBox,
     kComboBox,      // a drop-down list
     kFontComboBox,  // a drop-down list of the system's font faces, each drawn in its own face
+    kTabControl,    // a row of tabs over a page area; made at run time only
 };
 
 enum ControlStyle : uint32_t {

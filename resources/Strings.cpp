@@ -339,5 +339,8 @@ const resfmt::StringEntry kStrings[] = {
     {385, u"You are using the latest version of Quor VelmarkViewer.\n\nThere is no new update."},
     {388, u"New version %1(%2) \n is now available.\n Do you want to download it now?"},
     {389, u"Version Information"},
+
+    // The settings dialog's "Default Program Setting", when the launcher cannot be started.
+    {412, u"The default program setting could not be started.\n\n%s"},
 };
 const uint32_t kStringCount = uint32_t(std::size(kStrings));

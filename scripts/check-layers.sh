@@ -6,14 +6,15 @@
 # and skin image names); the engine; the shell's core (the application object's declaration, the page base,
 # the pages' interface CPages, the library model, settings, paths); the library and reading pages, which see
 # each other and reach the page windows through CPages; the program (viewer/app: start-up, main frame, view,
-# the page manager that implements CPages) on top. No header is exempt. Tests, tools and benchmarks see the
+# the page manager that implements CPages) on top. The launcher is a program of its own on the platform and
+# the resource module. No header is exempt. Tests, tools and benchmarks see the
 # public headers, their own folder and tests/support; the tests of a library's parts may also see its
 # private headers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
-PUBLIC="platform bridge/include resources viewer/engine viewer/shell viewer/library viewer/reading viewer/app"
+PUBLIC="platform bridge/include resources viewer/engine viewer/shell viewer/library viewer/reading viewer/app launcher"
 
 # The folders each unit may include from, besides its own.
 allowed() {
@@ -21,6 +22,7 @@ allowed() {
     platform) echo "platform/private" ;;
     platform/private) echo "platform" ;;
     resources) echo "platform" ;;
+    launcher) echo "resources platform" ;;
     bridge) echo "bridge/include platform" ;;
     bridge/include) echo "platform" ;;
     viewer/engine) echo "bridge/include platform" ;;
@@ -47,6 +49,7 @@ unit_of() {
     bridge/include/*) UNIT=bridge/include ;;
     bridge/*) UNIT=bridge ;;
     resources/*) UNIT=resources ;;
+    launcher/*) UNIT=launcher ;;
     tests/support/*) UNIT=tests/support ;;
     tests/viewer/*/*) UNIT="${part[0]}/${part[1]}/${part[2]}" ;;
     viewer/*/* | tests/*/* | tools/*/* | benchmarks/*/*) UNIT="${part[0]}/${part[1]}" ;;
@@ -54,7 +57,7 @@ unit_of() {
   esac
 }
 
-mapfile -t headers < <(find platform bridge resources viewer tools tests benchmarks -name '*.h' 2>/dev/null | sort)
+mapfile -t headers < <(find platform bridge resources launcher viewer tools tests benchmarks -name '*.h' 2>/dev/null | sort)
 declare -A where
 for header in "${headers[@]}"; do
   name="${header##*/}"
@@ -89,7 +92,7 @@ while IFS= read -r line; do
     failures=$((failures + 1))
   fi
 done < <(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
-  --include='*.h' --include='*.cpp' --include='*.c' platform bridge resources viewer tools tests benchmarks)
+  --include='*.h' --include='*.cpp' --include='*.c' platform bridge resources launcher viewer tools tests benchmarks)
 
 if [ $failures -gt 0 ]; then
   echo "layering: $failures include(s) cross a layer" >&2

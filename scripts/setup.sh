@@ -15,6 +15,9 @@ PACKAGES=(
   # tests and benchmarks (GTest's CMake files name gmock's library; xvfb-run needs xauth; the benchmarks
   # compare with unzip and a Python script; xdotool drives the pointer and keys)
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3 unzip
+  # the launcher's tests look at the desktop's defaults as a desktop does: xdg-mime, and gio with the MIME
+  # types it tells an .epub by
+  xdg-utils libglib2.0-bin shared-mime-info
   # the sanitizer build and the fuzz targets (clang brings libFuzzer and the sanitizer runtimes)
   clang
   # fonts for books in many scripts and the Korean interface texts

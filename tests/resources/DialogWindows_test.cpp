@@ -75,7 +75,7 @@ public:
 TEST(DialogWindows, ModalRunEndsWithTheButtonThatClosedIt) {
     SKIP_WITHOUT_DISPLAY();
     NameDialog dialog;
-    restest::DriveWhileRunning(
+    DriveWhileRunning(
         [&] {
             if (!Shown(dialog)) return false;
             EXPECT_TRUE(gtk_window_get_modal(dialog.GetWindow()));
@@ -90,7 +90,7 @@ TEST(DialogWindows, ModalRunEndsWithTheButtonThatClosedIt) {
 
     // Escape is Cancel, and so is closing the window.
     NameDialog again;
-    restest::DriveWhileRunning(
+    DriveWhileRunning(
         [&] {
             if (!Shown(again)) return false;
             GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
@@ -165,7 +165,7 @@ TEST(DialogWindows, MissingModuleIsReportedInAMessageBox) {
         LoadResourceModuleAtStartup("/nonexistent-folder", [&](const CString& text) { reported = text; }));
     EXPECT_EQ(reported, CString(u"libVelmarkViewer_ResEnu.so Load Failed."));
     std::string title, text;
-    restest::DriveWhileRunning(
+    DriveWhileRunning(
         [&] {
             GList* windows = gtk_window_list_toplevels();
             GtkWidget* box = nullptr;
@@ -275,7 +275,7 @@ TEST(DialogWindows, ControlsMadeAtRunTimeStandAtTheirPixelsAndReportOnlyTheUsers
 TEST(DialogWindows, ADialogCanKeepEnterFromItsButtons) {
     SKIP_WITHOUT_DISPLAY();
     ControlsDialog dialog;
-    restest::DriveWhileRunning(
+    DriveWhileRunning(
         [&] {
             if (!Shown(dialog)) return false;
             for (guint key : {GDK_KEY_Return, GDK_KEY_Escape}) {

@@ -142,7 +142,7 @@ TEST(MenuWindows, PopupAtThePointerReportsTheChosenCommandAfterClosing) {
     Recorder page;
     std::unique_ptr<CMenu> menu = CMenu::Load(252);
     std::vector<std::string> shown;
-    restest::DriveWhileRunning(
+    DriveWhileRunning(
         [&] {
             GtkWidget* popup = ShownPopupMenu();
             if (!popup) return false;
@@ -164,7 +164,7 @@ TEST(MenuWindows, PopupClosedWithoutChoiceReportsNothing) {
     Recorder page;
     std::unique_ptr<CMenu> menu = CMenu::Load(257);
     std::vector<std::string> shown;
-    restest::DriveWhileRunning(
+    DriveWhileRunning(
         [&] {
             GtkWidget* popup = ShownPopupMenu();
             if (!popup) return false;

@@ -50,25 +50,4 @@ bool HaveDisplay() {
     return g_display;
 }
 
-void DriveWhileRunning(std::function<bool()> step, std::function<void()> giveUp, int timeoutMs) {
-    struct Driver {
-        std::function<bool()> step;
-        std::function<void()> giveUp;
-        gint64 deadline;
-    };
-    auto* driver =
-        new Driver{std::move(step), std::move(giveUp), g_get_monotonic_time() + gint64(timeoutMs) * 1000};
-    g_timeout_add_full(
-        G_PRIORITY_DEFAULT, 10,
-        [](gpointer data) {
-            auto* d = static_cast<Driver*>(data);
-            if (d->step()) return gboolean(G_SOURCE_REMOVE);
-            if (g_get_monotonic_time() < d->deadline) return gboolean(G_SOURCE_CONTINUE);
-            ADD_FAILURE() << "the window did not reach the expected state in time";
-            d->giveUp();
-            return gboolean(G_SOURCE_REMOVE);
-        },
-        driver, [](gpointer data) { delete static_cast<Driver*>(data); });
-}
-
 }  // namespace restest

@@ -1,9 +1,8 @@
-// What the resource tests share: the module loaded once per test process as the program loads it, a
-// display when there is one, and driving a call that runs its own loop.
+// What the resource tests share: the module loaded once per test process as the program loads it, and a
+// display when there is one.
 #pragma once
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "ResourceModule.h"
@@ -16,10 +15,6 @@ std::string BinFolder();
 // True when the environment names a display, and when GTK could open it.
 bool DisplayNamed();
 bool HaveDisplay();
-// For a call that runs its own loop (a popup menu, a modal dialog): from the main loop, tries `step`
-// every few milliseconds until it returns true; past the time-out it records a failure and calls
-// giveUp, which must end the call.
-void DriveWhileRunning(std::function<bool()> step, std::function<void()> giveUp, int timeoutMs = 5000);
 
 }  // namespace restest
 

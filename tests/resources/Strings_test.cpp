@@ -337,6 +337,7 @@ const ExpectedString kExpected[] = {
     {385, R"(You are using the latest version of Quor VelmarkViewer.\n\nThere is no new update.)"},
     {388, R"(New version %1(%2) \n is now available.\n Do you want to download it now?)"},
     {389, R"(Version Information)"},
+    {412, R"(The default program setting could not be started.\n\n%s)"},
 };
 
 std::string Unescape(const std::string& documented) {

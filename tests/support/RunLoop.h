@@ -1,6 +1,9 @@
 // Waiting in a test: runs the main loop as the program does until a condition holds.
 #pragma once
 
+#include <glib.h>
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "MessageLoop.h"
@@ -11,4 +14,29 @@ constexpr unsigned kLoopPatienceMs = 20000;
 // True when done() held before the patience ran out.
 inline bool RunLoopUntil(const std::function<bool()>& done, unsigned milliseconds = kLoopPatienceMs) {
     return RunMessageLoopUntil(done, milliseconds);
+}
+
+// For a call that runs its own loop (a popup menu, a modal dialog): from the main loop, tries `step` every
+// few milliseconds until it returns true; past the time-out it records a failure and calls giveUp, which
+// must end the call.
+inline void DriveWhileRunning(std::function<bool()> step, std::function<void()> giveUp,
+                              int timeoutMs = 5000) {
+    struct Driver {
+        std::function<bool()> step;
+        std::function<void()> giveUp;
+        gint64 deadline;
+    };
+    auto* driver =
+        new Driver{std::move(step), std::move(giveUp), g_get_monotonic_time() + gint64(timeoutMs) * 1000};
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, 10,
+        [](gpointer data) {
+            auto* d = static_cast<Driver*>(data);
+            if (d->step()) return gboolean(G_SOURCE_REMOVE);
+            if (g_get_monotonic_time() < d->deadline) return gboolean(G_SOURCE_CONTINUE);
+            ADD_FAILURE() << "the window did not reach the expected state in time";
+            d->giveUp();
+            return gboolean(G_SOURCE_REMOVE);
+        },
+        driver, [](gpointer data) { delete static_cast<Driver*>(data); });
 }

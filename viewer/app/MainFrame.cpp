@@ -10,6 +10,7 @@
 #include "PageManager.h"
 #include "PrivateMessages.h"
 #include "Profile.h"
+#include "ReadOptionPages.h"
 #include "ResourceModule.h"
 #include "Screen.h"
 #include "View.h"
@@ -200,6 +201,7 @@ CommandState CMainFrame::OnUpdateCommand(unsigned id) {
             break;
         case ID_CREATE_NEW_BOOKCASE:
         case ID_EDIT_DELETE:
+        case ID_SETTINGS:
         case ID_APP_ABOUT:
         case ID_APP_EXIT:
         case ID_HELP_CONTENTS:
@@ -286,6 +288,9 @@ void CMainFrame::OnCommand(unsigned id) {
         // Through the view, so that Escape leaves it as it leaves the reading toolbar's full screen.
         case ID_VIEW_FULL_SCREEN:
             m_pView->SendMessage(WM_FULLSCREEN_READING);
+            break;
+        case ID_SETTINGS:
+            OnSettings();
             break;
         case ID_APP_ABOUT:
             theApp.OnAppAbout();
@@ -383,6 +388,14 @@ void CMainFrame::OnTheme(int theme) {
     pages->m_ShowBookPage.m_bBookLookFrame = theme == 0 ? 1 : 0;
     pages->m_ShowBookPage.Invalidate();
     theApp.m_pReadingOption->m_nTheme = theme;
+}
+
+void CMainFrame::OnSettings() {
+    CPageManager* pages = Pages();
+    if (!pages) return;
+    RunOptionDlg(pages->m_ToolBarPage);
+    pages->m_ToolBarPage.m_nPressedButton = -1;
+    pages->m_ToolBarPage.Invalidate();
 }
 
 void CMainFrame::OnViewList() {

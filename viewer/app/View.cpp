@@ -14,6 +14,7 @@
 #include "MessageBox.h"
 #include "PageManager.h"
 #include "PrivateMessages.h"
+#include "ReadOptionPages.h"
 #include "ResourceModule.h"
 #include "StringFormat.h"
 
@@ -187,13 +188,17 @@ BOOL CQuorVelMarkPCViewerView::PreTranslateMessage(MSG* msg) {
 }
 
 bool CQuorVelMarkPCViewerView::HandlesCommand(unsigned id) const {
-    return id == ID_OPEN || id == ID_FILE_OPEN || id == ID_HIDE_INFO_WINDOW;
+    return id == ID_OPEN || id == ID_FILE_OPEN || id == ID_HIDE_INFO_WINDOW || id == ID_SETTING;
 }
 
 bool CQuorVelMarkPCViewerView::OnViewCommand(unsigned id) {
     CPageManager* pages = ThePageManager();
     if (id == ID_OPEN || id == ID_FILE_OPEN) {
         StartImport();
+        return true;
+    }
+    if (id == ID_SETTING) {
+        RunOptionDlg(*this);
         return true;
     }
     if (id != ID_HIDE_INFO_WINDOW || !pages) return false;

@@ -11,6 +11,7 @@
 #include "QuorMyBooksPage.h"
 #include "QuorShowBookPage.h"
 #include "QuorShowSpecPage.h"
+#include "ReadOptionPages.h"
 #include "ResourceModule.h"
 #include "TextDraw.h"
 
@@ -125,8 +126,11 @@ void CQuorToolBarPage::OnHelp() {
     Invalidate();
 }
 
-// The settings dialog does not exist yet: the button is drawn disabled and does nothing.
-void CQuorToolBarPage::OnSetting() {}
+void CQuorToolBarPage::OnSetting() {
+    RunOptionDlg(*this);
+    m_nPressedButton = -1;
+    Invalidate();
+}
 
 void CQuorToolBarPage::OnViewThumbnail() {
     CPages* pages = theApp.m_pPageManager;
@@ -220,6 +224,9 @@ void CQuorToolBarPage::OnLButtonDown(UINT, POINT point) {
             break;
         case kRead:
             OnReadBook();
+            break;
+        case kSetting:
+            OnSetting();
             break;
         case kAbout:
             OnAbout();

@@ -43,7 +43,6 @@ int HitButton(POINT point, int width, int height) {
 }
 
 bool IsEnabled(int button, bool readingScreen) {
-    if (button == kSetting) return false;
     if (button == kViewList || button == kViewThumbnail) return !readingScreen;
     return button >= kImport && button <= kButtonCount;
 }

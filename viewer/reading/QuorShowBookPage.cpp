@@ -148,6 +148,8 @@ void CQuorShowBookPage::ApplyReadOptions() {
     m_host.m_bBookLook = m_bBookLook;
     m_host.Invalidate();
     m_bToolbarPinned = options->m_bReadBox == 1 ? 0 : 1;
+    // A toolbar that hides shows only while the pointer is on the bottom band, and it is elsewhere now.
+    if (!m_bToolbarPinned) PlaceToolbar(false, GetClientRect().bottom + 10);
     SetGutterImages();
     Invalidate();
 }

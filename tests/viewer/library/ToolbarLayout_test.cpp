@@ -24,14 +24,12 @@ TEST(ToolbarLayout, PointsHitTheButtonDrawnThere) {
     EXPECT_EQ(ButtonRect(kViewList, 1200, kHeight).left, 898);
 }
 
-TEST(ToolbarLayout, SettingsAreDisabledAndTheViewSwitchOnlyOnTheLibraryScreen) {
-    EXPECT_FALSE(IsEnabled(kSetting, false));
-    EXPECT_FALSE(IsEnabled(kSetting, true));
+TEST(ToolbarLayout, TheViewSwitchIsEnabledOnlyOnTheLibraryScreen) {
     for (int view : {kViewList, kViewThumbnail}) {
         EXPECT_TRUE(IsEnabled(view, false));
         EXPECT_FALSE(IsEnabled(view, true));
     }
-    for (int button : {kImport, kMyLibrary, kRead, kAbout, kHelp, kSearch})
+    for (int button : {kImport, kMyLibrary, kRead, kSetting, kAbout, kHelp, kSearch})
         EXPECT_TRUE(IsEnabled(button, true));
     EXPECT_FALSE(IsEnabled(kNone, false));
 }
