@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "EpubFixture.h"
 #include "ToolRun.h"
 
 namespace {
@@ -59,6 +60,16 @@ protected:
 
     Poco::TemporaryFile m_documents;
 };
+
+// A book of one chapter, in a folder of its own.
+std::string MinimalBook() {
+    const std::string opf =
+        "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\">"
+        "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Small</dc:title></metadata>"
+        "<manifest><item id=\"c1\" href=\"c1.xhtml\" media-type=\"application/xhtml+xml\"/></manifest>"
+        "<spine><itemref idref=\"c1\"/></spine></package>";
+    return WriteZipFixture(EpubWithPackage("OEBPS/content.opf", opf, {{"OEBPS/c1.xhtml", "<html/>"}}));
+}
 
 // The Book folder's names, the size of Option.xml and of what the tool printed: any change is a step.
 std::string ImportState(const std::string& product, const std::string& output) {
@@ -219,6 +230,22 @@ TEST_F(EpubImportTest, ReportsFilesThatAreNoBooks) {
     EXPECT_EQ(BookFolders(), std::vector<std::string>{"Config"});
     EXPECT_EQ(RunTool("epubimport", {"--delete", "../.."}).exitCode, 1);
     EXPECT_NE(OptionXml().find("Default Bookcase"), std::string::npos);
+}
+
+// Only a book of the library is deleted: the Book folder's other folders, Config first of all, and ids of
+// no book are errors that leave everything in place.
+TEST_F(EpubImportTest, DeletesOnlyBooksOfTheLibrary) {
+    ASSERT_EQ(RunTool("epubimport", {MinimalBook()}).exitCode, 0);
+    const std::string options = OptionXml();
+    for (const std::string id :
+         {"Config", "Config/", "no-such-book", "../..", ".", "", "01234567-89ab-cdef-0123-456789abcdef"}) {
+        const ToolResult result = RunTool("epubimport", {"--delete", id});
+        EXPECT_EQ(result.exitCode, 1) << id;
+        EXPECT_EQ(result.out, "error\t" + id + "\tnot a book of the library\n") << id;
+        EXPECT_EQ(OptionXml(), options) << id;
+        EXPECT_TRUE(Poco::File(Product() + "/Book/Config/Option.xml.bak").exists()) << id;
+    }
+    EXPECT_EQ(BookFolders().size(), 2u);  // the book and Config
 }
 
 }  // namespace

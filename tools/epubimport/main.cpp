@@ -2,7 +2,8 @@
 //                           metadata reads, a new entry in the default bookcase, then a rewrite of
 //                           Option.xml. Prints "<book id>\t<title>" or "error\t<file>\t<reason>" per book,
 //                           control characters in the fields escaped.
-// epubimport --delete BOOK_ID   deletes a book from the engine and the library, then rewrites Option.xml.
+// epubimport --delete BOOK_ID   deletes a book of the library from the engine and the library, then
+//                               rewrites Option.xml; any other id is an error.
 // First of all the library is reconciled with the Book folder and epub.db, as at the program's start.
 // Exits 1 when anything failed. The documents folder is VELMARK_DOCUMENTS_DIR when that is set.
 #include <climits>
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     if (deleting) {
         const CString bookId = CString::FromUtf8(argv[2]);
         ok = DeleteLibraryBook(engine, library.books, bookId);
-        std::printf(ok ? "deleted\t%s\n" : "error\t%s\tnot a book id\n", OneLine(bookId).c_str());
+        std::printf(ok ? "deleted\t%s\n" : "error\t%s\tnot a book of the library\n", OneLine(bookId).c_str());
         ok = SaveLibrary(library, optionPath) && ok;
     } else {
         ok = ImportBooks(engine, library, optionPath, argc - 1, argv + 1);

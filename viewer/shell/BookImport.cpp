@@ -64,13 +64,15 @@ CString FormatAddDay(const std::tm& local, bool twoDigitHour) {
         local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+// The engine deletes whatever folder of the Book folder the id names, Config among them: only an id that is
+// a book's, listed in the library, reaches it.
 bool DeleteLibraryBook(CEpubViewerController& engine, CBookItemManager& library, const CString& bookId) {
-    if (!engine.DeleteBook(bookId)) return false;
+    if (!IsUuidText(bookId)) return false;
     for (const auto& book : library.m_arrBooks) {
-        if (book->m_strBookUUID.CompareNoCase(bookId) == 0) {
-            library.DeleteBookByIndex(book->m_nIndex);
-            break;
-        }
+        if (book->m_strBookUUID.CompareNoCase(bookId) != 0) continue;
+        if (!engine.DeleteBook(book->m_strBookUUID)) return false;
+        library.DeleteBookByIndex(book->m_nIndex);
+        return true;
     }
-    return true;
+    return false;
 }

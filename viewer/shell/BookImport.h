@@ -31,6 +31,6 @@ CBookItem* AddImportedBook(CBookItemManager& library, const CImportedBook& book,
 // "yyyy.mm.dd / hh:mm:ss"; the hour without a leading zero unless twoDigitHour.
 CString FormatAddDay(const std::tm& local, bool twoDigitHour);
 
-// Deletes the book from the engine (its folder and rows) and, when it is in the library, its entry.
-// False when the engine refused the id.
+// Deletes a book of the library: its folder and rows in the engine, then its entry. False, touching
+// nothing, for an id that is no book id or names no book of the library.
 bool DeleteLibraryBook(CEpubViewerController& engine, CBookItemManager& library, const CString& bookId);

@@ -5,6 +5,7 @@
 
 #include "EpubFixture.h"
 #include "Files.h"
+#include "Folders.h"
 #include "TempFolder.h"
 
 namespace {
@@ -51,7 +52,23 @@ TEST_F(BookImportTest, ImportedBooksJoinTheChosenBookcase) {
     ASSERT_TRUE(DeleteLibraryBook(m_engine, m_library, book.m_strBookId));
     EXPECT_EQ(m_library.m_arrBooks.size(), 1u);
     EXPECT_TRUE(m_engine.GetBookTitleList().empty());
+    EXPECT_FALSE(DeleteLibraryBook(m_engine, m_library, book.m_strBookId));  // gone already
     EXPECT_FALSE(DeleteLibraryBook(m_engine, m_library, u""));
+}
+
+// The Book folder holds Config beside the books: an entry whose id names it, or an id of no book, deletes
+// nothing.
+TEST_F(BookImportTest, DeletesOnlyBooksOfTheLibrary) {
+    const CString config = m_engine.GetStore().GetBookRootFolder() + u"/Config";
+    ASSERT_TRUE(files::CreateFolderPath(config));
+    ASSERT_TRUE(files::WriteWholeFile(config + u"/Option.xml", "<Option/>"));
+    m_library.AddBook(u"/a.epub", 0, 0)->SetBookUUID(u"Config");
+    for (const CString& id :
+         {CString(u"Config"), CString(u"."), CString(u"01234567-89ab-cdef-0123-456789abcdef")}) {
+        EXPECT_FALSE(DeleteLibraryBook(m_engine, m_library, id)) << id.ToUtf8();
+        EXPECT_TRUE(files::Exists(config + u"/Option.xml")) << id.ToUtf8();
+    }
+    EXPECT_EQ(m_library.m_arrBooks.size(), 1u);
 }
 
 TEST_F(BookImportTest, AFileThatIsNoEpubMakesNoEntry) {
