@@ -297,6 +297,8 @@ bool COptionStore::MoveAside(const CString& path) {
 
 OptionLoad COptionStore::LoadOption(const CString& path, const CWindowState& window) {
     m_strMovedAside.Empty();
+    // Saves killed half-way leave their temporary files; nothing else removes them.
+    files::RemoveReplaceLeftovers(path, BackupPath(path));
     if (files::Exists(path) && !files::IsFolder(path)) {
         if (ReadOptionFile(path)) return OptionLoad::kLoaded;
         if (!MoveAside(path)) {

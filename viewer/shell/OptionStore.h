@@ -59,7 +59,8 @@ public:
     // Builds the whole file and puts it in place; false when it could not be written (reported) or when
     // the file that was there could not be read and must not be replaced.
     bool SaveOption(const CString& path, const CWindowState& window);
-    // Reads the file, writing one of defaults first when there is none.
+    // Reads the file, writing one of defaults first when there is none; first clears what saves cut short
+    // left beside it. Once at start, before anything saves.
     OptionLoad LoadOption(const CString& path, const CWindowState& window);
     // Parses the file and applies it; false when it cannot be read or parsed or has no "Option" element.
     bool ReadOptionFile(const CString& path);

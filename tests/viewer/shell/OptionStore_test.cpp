@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "Files.h"
@@ -35,6 +36,14 @@ std::string ReadBytes(const CString& path) {
     std::string bytes;
     files::ReadWholeFile(path, bytes);
     return bytes;
+}
+
+std::set<std::string> FolderNames(const CString& folder) {
+    std::vector<files::FolderEntry> entries;
+    files::ListFolder(folder, entries);
+    std::set<std::string> names;
+    for (const files::FolderEntry& entry : entries) names.insert(entry.name.ToUtf8());
+    return names;
 }
 
 std::string OptionFile(const std::string& screen, const std::string& mybooks) {
@@ -337,7 +346,23 @@ TEST_F(OptionStoreTest, KillDuringASaveLeavesAReadableLibrary) {
         ASSERT_EQ(int(app.library.m_arrBooks.size()), kBooks);
         const CString description = app.library.m_arrBooks[0]->m_strDescription;
         for (auto& book : app.library.m_arrBooks) ASSERT_EQ(book->m_strDescription, description);
+        EXPECT_EQ(FolderNames(m_folder.Path()), (std::set<std::string>{"Option.xml", "Option.xml.bak"}));
     }
+}
+
+// The temporary files of saves a kill cut short go at the next start; names that only look alike stay.
+TEST_F(OptionStoreTest, LoadingClearsWhatKilledSavesLeft) {
+    CApp first;
+    ASSERT_TRUE(first.store.SaveOption(Path(), CWindowState()));
+    const std::set<std::string> kept = {"Option.xml",         "Option.xml.damaged-17", "Option.xml.abc",
+                                        "Option.xml.abcdef-", "Option.xml.ab.def",     "Other.xml.Ab3xYz"};
+    for (const char* name :
+         {"Option.xml.Ab3xYz", "Option.xml.000000", "Option.xml.bak.new", "Option.xml.damaged-17",
+          "Option.xml.abc", "Option.xml.abcdef-", "Option.xml.ab.def", "Other.xml.Ab3xYz"})
+        ASSERT_TRUE(files::WriteWholeFile(m_folder.Path() + u"/" + CString::FromUtf8(name), "x"));
+    CApp app;
+    EXPECT_EQ(app.store.LoadOption(Path(), CWindowState()), OptionLoad::kLoaded);
+    EXPECT_EQ(FolderNames(m_folder.Path()), kept);
 }
 
 }  // namespace
