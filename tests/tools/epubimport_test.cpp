@@ -232,6 +232,30 @@ TEST_F(EpubImportTest, ReportsFilesThatAreNoBooks) {
     EXPECT_NE(OptionXml().find("Default Bookcase"), std::string::npos);
 }
 
+// Hostile books are refused with their reason in words: neither the unpacker's source file and line nor
+// the folder it was unpacking into.
+TEST_F(EpubImportTest, RefusalsNameTheirReasonInWords) {
+    std::ifstream in(MinimalBook(), std::ios::binary);
+    std::string method((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (size_t at = 0; (at = method.find("PK", at)) != std::string::npos; at += 2) {
+        if (method.compare(at, 4, "PK\x03\x04") == 0) method[at + 8] = 99;  // every member's method
+        if (method.compare(at, 4, "PK\x01\x02") == 0) method[at + 10] = 99;
+    }
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {method, "cannot unpack a member stored with an unknown compression method"},
+        {std::string("PK\x03\x04") + std::string(300, '\xFF'),
+         "cannot unpack a member whose header names an unknown file system"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        const std::string book = m_documents.path() + "/hostile.epub";
+        std::ofstream(book, std::ios::binary) << bytes;
+        const ToolResult result = RunTool("epubimport", {book});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, "error\t" + book + "\t" + reason + "\n");
+    }
+    EXPECT_EQ(BookFolders(), std::vector<std::string>{"Config"});
+}
+
 // Only a book of the library is deleted: the Book folder's other folders, Config first of all, and ids of
 // no book are errors that leave everything in place.
 TEST_F(EpubImportTest, DeletesOnlyBooksOfTheLibrary) {
