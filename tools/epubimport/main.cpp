@@ -14,6 +14,7 @@
 
 #include "AppPaths.h"
 #include "BookImport.h"
+#include "ImportSources.h"
 #include "LibraryRepair.h"
 #include "OptionStore.h"
 
@@ -25,13 +26,6 @@ struct CLibrary {
     CReadingOption reading;
     COptionStore store{books, screen, reading};
 };
-
-CString Absolute(const char* argument) {
-    char* resolved = realpath(argument, nullptr);
-    const CString path = CString::FromUtf8(resolved ? resolved : argument);
-    std::free(resolved);
-    return path;
-}
 
 // Loads the library; false when Option.xml can neither be read nor kept safe from being replaced.
 bool LoadLibrary(CLibrary& library, const CString& optionPath) {
@@ -74,7 +68,7 @@ bool ImportBooks(CEpubViewerController& engine, CLibrary& library, const CString
     for (int i = 0; i < count; ++i) {
         CImportedBook book;
         CString reason;
-        if (!ImportBookFile(engine, Absolute(files[i]), book, &reason)) {
+        if (!ImportBookFile(engine, NormalisedPath(CString::FromUtf8(files[i])), book, &reason)) {
             std::printf("error\t%s\t%s\n", OneLine(CString::FromUtf8(files[i])).c_str(),
                         OneLine(reason).c_str());
             allImported = false;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "FileSize.h"
+#include "ImportSources.h"
 #include "Uuid.h"
 
 bool ImportBookFile(CEpubViewerController& engine, const CString& path, CImportedBook& book,
@@ -56,6 +57,13 @@ CBookItem* AddImportedBook(CBookItemManager& library, const CImportedBook& book,
     entry->m_bIsNewBook = 1;
     entry->SetAddDay(addDay);
     return entry;
+}
+
+int FindBookByPath(const CBookItemManager& library, const CString& path) {
+    const CString wanted = NormalisedPath(path);
+    for (size_t i = 0; i < library.m_arrBooks.size(); ++i)
+        if (NormalisedPath(library.m_arrBooks[i]->GetBookPath()) == wanted) return int(i);
+    return -1;
 }
 
 CString FormatAddDay(const std::tm& local, bool twoDigitHour) {

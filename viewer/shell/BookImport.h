@@ -28,6 +28,9 @@ CString EscapeControlCharacters(const CString& text);
 // Appends the entry, a new book of the bookcase at folderIndex, and returns it.
 CBookItem* AddImportedBook(CBookItemManager& library, const CImportedBook& book, int folderIndex,
                            const CString& addDay);
+// The position of the first book whose recorded path names the file at path, both normalised (a book
+// named "./a.epub" on the command line is the one recorded under its absolute path); -1 when none.
+int FindBookByPath(const CBookItemManager& library, const CString& path);
 // "yyyy.mm.dd / hh:mm:ss"; the hour without a leading zero unless twoDigitHour.
 CString FormatAddDay(const std::tm& local, bool twoDigitHour);
 

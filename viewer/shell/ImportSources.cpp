@@ -78,6 +78,12 @@ std::vector<CString> EpubFilesOfDrop(const std::vector<CString>& paths) {
     return found;
 }
 
+CString NormalisedPath(const CString& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path.ToUtf8(), error);
+    return error ? path : CString::FromUtf8(absolute.lexically_normal().string());
+}
+
 CString ImportProgressText(const CString& path) {
     const CString name = path.Mid(path.ReverseFind(u'/') + 1);
     const int dot = name.Find(u'.');

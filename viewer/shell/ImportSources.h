@@ -14,5 +14,8 @@ std::vector<CString> EpubFilesInFolder(const CString& folder);
 // The books of a drop, in the order dropped: an ".epub" file, and the ".epub" files under a folder that
 // directly holds at least one. Anything else is ignored.
 std::vector<CString> EpubFilesOfDrop(const std::vector<CString>& paths);
+// The path as the library records a book's: absolute, without "." and ".." steps or doubled slashes;
+// symbolic links are kept as named. Relative paths are taken from the current folder.
+CString NormalisedPath(const CString& path);
 // The file name cut at its first ".": what the progress box shows for the file.
 CString ImportProgressText(const CString& path);

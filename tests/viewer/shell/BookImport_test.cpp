@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "EpubFixture.h"
 #include "Files.h"
 #include "Folders.h"
+#include "ImportSources.h"
 #include "TempFolder.h"
 
 namespace {
@@ -123,3 +127,27 @@ TEST(BookImport, AddDayForms) {
 }
 
 }  // namespace
+
+// A book named on the command line is found under the path the import recorded, however it was spelt.
+TEST_F(BookImportTest, FindsABookByItsPathHoweverSpelt) {
+    const CString folder = m_folder.Path();
+    m_library.AddBook(folder + u"/other.epub", 0, 0);
+    m_library.AddBook(NormalisedPath(folder + u"/shelf/a.epub"), 1, 0);
+    char* was = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(folder.ToUtf8().c_str()), 0);
+    const struct {
+        CString path;
+        int found;
+    } cases[] = {
+        {u"./shelf/a.epub", 1},
+        {u"shelf/a.epub", 1},
+        {u"shelf/../shelf//a.epub", 1},
+        {folder + u"/shelf/./a.epub", 1},
+        {folder + u"//other.epub", 0},
+        {u"shelf/A.epub", -1},
+        {u"a.epub", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FindBookByPath(m_library, c.path), c.found) << c.path.ToUtf8();
+    EXPECT_EQ(chdir(was), 0);
+    std::free(was);
+}

@@ -96,12 +96,11 @@ void CQuorVelMarkPCViewerView::OpenCommandLineBook() {
     if (file.IsEmpty() || file.Find(u".epub") < 0 || !theApp.m_pBookItemManager) return;
     CBookItemManager& library = *theApp.m_pBookItemManager;
     CQuorBookIconPage& grid = theApp.m_pPageManager->m_MyBooksPage.m_BookIconPage;
-    for (int i = 0; i < int(library.m_arrBooks.size()); ++i)
-        if (library.m_arrBooks[i]->GetBookPath() == file) {
-            grid.m_arrSelected.push_back(i);
-            grid.ReadSelectedBook();
-            return;
-        }
+    if (const int i = FindBookByPath(library, file); i >= 0) {
+        grid.m_arrSelected.push_back(i);
+        grid.ReadSelectedBook();
+        return;
+    }
     // A new book goes through the one import like every other, and opens once it is in the library.
     theApp.m_bImporting = 1;
     m_ImportWorker.Import({file}, true);
