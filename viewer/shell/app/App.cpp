@@ -66,7 +66,6 @@ BOOL CQuorVelMarkPCViewerApp::InitInstance(int argc, char** argv) {
     if (!m_pMainWnd->Create()) return 0;
     m_pMainWnd->SetIcon(kMainIcon);
     m_pMainWnd->ShowWindow(true);
-    m_pMainWnd->DragAcceptFiles();
 
     // The engine's own posted messages need a window; it is never shown.
     m_EpubViewerController.Create(m_pMainWnd->GetClientContainer(), RECT{}, kEngineWindowId, false);
@@ -77,8 +76,9 @@ BOOL CQuorVelMarkPCViewerApp::InitInstance(int argc, char** argv) {
     m_pImageCache = new CSkinImageCache;
     m_pReadingOption = new CReadingOption;
 
-    splash.DestroyWindow();
+    // Once, and only now that the view's import has every object it uses.
     m_pMainWnd->DragAcceptFiles();
+    splash.DestroyWindow();
     m_bOldWindowsVersion = 0;
     m_strHelpFile = programFolder + kHelpFileName;
     return 1;
