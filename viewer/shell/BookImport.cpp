@@ -72,6 +72,10 @@ CString FormatAddDay(const std::tm& local, bool twoDigitHour) {
         local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+CString AddDayOf(ImportRoad road, const std::tm& local) {
+    return FormatAddDay(local, road == ImportRoad::kFileDialog);
+}
+
 // The engine deletes whatever folder of the Book folder the id names, Config among them: only an id that is
 // a book's, listed in the library, reaches it.
 bool DeleteLibraryBook(CEpubViewerController& engine, CBookItemManager& library, const CString& bookId) {

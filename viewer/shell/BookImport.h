@@ -8,6 +8,7 @@
 #include "BookItemManager.h"
 #include "CString.h"
 #include "EpubViewerController.h"
+#include "ImportSources.h"
 
 // What the engine part of an import found for the new entry.
 struct CImportedBook {
@@ -33,6 +34,9 @@ CBookItem* AddImportedBook(CBookItemManager& library, const CImportedBook& book,
 int FindBookByPath(const CBookItemManager& library, const CString& path);
 // "yyyy.mm.dd / hh:mm:ss"; the hour without a leading zero unless twoDigitHour.
 CString FormatAddDay(const std::tm& local, bool twoDigitHour);
+// The added date of a book imported at local time by the road: two digits of hour from the file dialog,
+// as few as the hour needs from the other roads.
+CString AddDayOf(ImportRoad road, const std::tm& local);
 
 // Deletes a book of the library: its folder and rows in the engine, then its entry. False, touching
 // nothing, for an id that is no book id or names no book of the library.

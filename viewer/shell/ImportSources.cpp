@@ -78,6 +78,10 @@ std::vector<CString> EpubFilesOfDrop(const std::vector<CString>& paths) {
     return found;
 }
 
+std::vector<CString> FilesToImport(ImportRoad road, const std::vector<CString>& paths) {
+    return road == ImportRoad::kDrop ? EpubFilesOfDrop(paths) : paths;
+}
+
 CString NormalisedPath(const CString& path) {
     std::error_code error;
     const fs::path absolute = fs::absolute(path.ToUtf8(), error);

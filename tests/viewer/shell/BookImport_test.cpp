@@ -151,3 +151,15 @@ TEST_F(BookImportTest, FindsABookByItsPathHoweverSpelt) {
     EXPECT_EQ(chdir(was), 0);
     std::free(was);
 }
+
+// 9:05:07 in the morning: the file dialog writes two digits of hour, a drop and the command line one.
+TEST(BookImportAddDay, TheFileDialogWritesTwoDigitsOfHour) {
+    std::tm local{};
+    local.tm_year = 2024 - 1900, local.tm_mon = 2, local.tm_mday = 5;
+    local.tm_hour = 9, local.tm_min = 5, local.tm_sec = 7;
+    EXPECT_EQ(AddDayOf(ImportRoad::kFileDialog, local), u"2024.03.05 / 09:05:07");
+    EXPECT_EQ(AddDayOf(ImportRoad::kDrop, local), u"2024.03.05 / 9:05:07");
+    EXPECT_EQ(AddDayOf(ImportRoad::kCommandLine, local), u"2024.03.05 / 9:05:07");
+    local.tm_hour = 21;
+    EXPECT_EQ(AddDayOf(ImportRoad::kFileDialog, local), u"2024.03.05 / 21:05:07");
+}

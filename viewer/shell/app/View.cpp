@@ -22,12 +22,12 @@ constexpr unsigned kStrMainTitle = 190;
 constexpr unsigned kStrNotABook = 403;
 constexpr unsigned kStrImportTitle = 103;  // "Import ebook"
 
-// The registration time of a book imported now.
-CString AddDayNow() {
+// The registration time of a book that the road brings now.
+CString AddDayNow(ImportRoad road = ImportRoad::kDrop) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return FormatAddDay(local, false);
+    return AddDayOf(road, local);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ CString AddDayNow() {
 CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() {
     // New books go into the bookcase selected in the library pane (the default one when none is); Option.xml
     // is written after each, so that a kill loses none.
-    const auto addBook = [](const CString& path, const CImportedBook* book, bool open) {
+    const auto addBook = [](const CString& path, const CImportedBook* book, bool open, ImportRoad road) {
         CPageManager* pages = theApp.m_pPageManager;
         CBookItemManager* library = theApp.m_pBookItemManager;
         if (!book) {
@@ -45,7 +45,7 @@ CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() {
         }
         if (!pages || !library) return;
         const int shelf = pages->m_InfoPage.m_nSelectedFolder;
-        CBookItem* entry = AddImportedBook(*library, *book, shelf >= 0 ? shelf : 0, AddDayNow());
+        CBookItem* entry = AddImportedBook(*library, *book, shelf >= 0 ? shelf : 0, AddDayNow(road));
         if (theApp.m_pMainWnd && theApp.m_pAppPaths)
             theApp.m_pMainWnd->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
         if (shelf >= 0)
@@ -103,7 +103,7 @@ void CQuorVelMarkPCViewerView::OpenCommandLineBook() {
     }
     // A new book goes through the one import like every other, and opens once it is in the library.
     theApp.m_bImporting = 1;
-    m_ImportWorker.Import({file}, true);
+    m_ImportWorker.Import({file}, ImportRoad::kCommandLine, true);
 }
 
 void CQuorVelMarkPCViewerView::RelayoutForClient(BOOL recalc) {
@@ -205,14 +205,15 @@ bool CQuorVelMarkPCViewerView::OnViewCommand(unsigned id) {
 void CQuorVelMarkPCViewerView::StartImport() {
     if (!theApp.m_pMainWnd) return;
     ImportPaths(ChooseFilesToOpen(theApp.m_pMainWnd->GetSafeHwnd(), LoadResString(kStrImportTitle),
-                                  u"EPUB (*.epub)", u"*.epub"));
+                                  u"EPUB (*.epub)", u"*.epub"),
+                ImportRoad::kFileDialog);
 }
 
-void CQuorVelMarkPCViewerView::ImportPaths(const std::vector<CString>& paths) {
-    const std::vector<CString> files = EpubFilesOfDrop(paths);
+void CQuorVelMarkPCViewerView::ImportPaths(const std::vector<CString>& paths, ImportRoad road) {
+    const std::vector<CString> files = FilesToImport(road, paths);
     if (files.empty()) return;
     theApp.m_bImporting = 1;
-    m_ImportWorker.Import(files);
+    m_ImportWorker.Import(files, road);
 }
 
 void CQuorVelMarkPCViewerView::StopImport() {
