@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "FileError.h"
 #include "Files.h"
 #include "Folders.h"
 #include "TempFolder.h"
@@ -298,6 +299,29 @@ TEST_F(OptionStoreTest, UnreadableFileWithoutBackupIsKeptAndDefaultsRead) {
         EXPECT_EQ(app.library.m_nFolderCount, 1);
         EXPECT_TRUE(files::Exists(path));
     }
+}
+
+// A file that can be neither read nor kept aside (here its aside name is longer than a name may be) is
+// never replaced, and each refused save says so; once it is gone, the run's changes are saved.
+TEST_F(OptionStoreTest, AFileThatCannotBeKeptAsideIsNeverReplacedInSilence) {
+    static int s_reports = 0;
+    files::SetErrorReporter([](const CString&, int) { ++s_reports; });
+    const CString path = m_folder.Path() + u"/" + CString(u'o', 240);
+    ASSERT_TRUE(files::WriteWholeFile(path, "damaged"));
+    CApp app;
+    EXPECT_EQ(app.store.LoadOption(path, CWindowState()), OptionLoad::kUnreadable);
+    s_reports = 0;
+    app.library.AddFolder(u"Made in this run");
+    EXPECT_FALSE(app.store.SaveOption(path, CWindowState()));
+    EXPECT_EQ(s_reports, 1);
+    EXPECT_EQ(ReadBytes(path), "damaged");
+
+    ASSERT_TRUE(files::RemoveFile(path));
+    EXPECT_TRUE(app.store.SaveOption(path, CWindowState()));
+    files::SetErrorReporter(nullptr);
+    CApp next;
+    ASSERT_EQ(next.store.LoadOption(path, CWindowState()), OptionLoad::kLoaded);
+    EXPECT_EQ(next.library.FindFolderByIndex(0)->m_strName, u"Made in this run");
 }
 
 TEST_F(OptionStoreTest, AFailedSaveLeavesTheOldFile) {

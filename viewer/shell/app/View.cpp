@@ -20,7 +20,8 @@
 namespace {
 constexpr unsigned kStrMainTitle = 190;
 constexpr unsigned kStrNotABook = 403;
-constexpr unsigned kStrImportTitle = 103;  // "Import ebook"
+constexpr unsigned kStrFileCorrupted = 396;  // "File is corrupted or invalid file."
+constexpr unsigned kStrImportTitle = 103;    // "Import ebook"
 
 // The registration time of a book that the road brings now.
 CString AddDayNow(ImportRoad road = ImportRoad::kDrop) {
@@ -76,7 +77,10 @@ BOOL CQuorVelMarkPCViewerView::InitialUpdate() {
     frame->SetWindowText(LoadResString(kStrMainTitle));
     pages->ShowPage(PAGE_KIND_LIBRARY);
     RelayoutForClient(1);
-    frame->LoadOption();
+    // The user hears of a library file that could not be read; the start goes on meanwhile.
+    if (FoundAnUnreadableFile(frame->LoadOption()))
+        ShowMessage(frame->GetSafeHwnd(), LoadResString(kStrFileCorrupted), LoadResString(kStrMainTitle),
+                    MB_ICONWARNING);
     // Imports cut short by a kill leave books the library does not list, or half books: put that right
     // before anything else touches the library.
     if (ReconcileLibrary(theApp.m_EpubViewerController, *theApp.m_pBookItemManager, AddDayNow()).m_nRestored >
