@@ -10,8 +10,15 @@
 
 namespace files {
 
+// A file name is bytes, not always UTF-8. PathFromNative keeps every byte that is no part of a UTF-8
+// character as a lone unit U+DC80..U+DCFF, and NativePath gives it back, so that any name survives the way
+// from the system and back. Everywhere else (text to show, to write, to store as text) such a unit is
+// U+FFFD.
+CString PathFromNative(std::string_view native);
 // The path as the system takes it; false for a path holding a zero unit, which would name another file.
 bool NativePath(const CString& path, std::string& native);
+// The path as the system takes it; a path holding a zero unit names no file ("").
+std::string NativePath(const CString& path);
 
 bool Exists(const CString& path);
 bool IsFolder(const CString& path);

@@ -10,6 +10,7 @@
 #include "Accelerators.h"
 #include "CMenu.h"
 #include "Dispatcher.h"
+#include "Files.h"
 #include "ResourceImages.h"
 #include "ResourceModule.h"
 #include "Screen.h"
@@ -387,7 +388,7 @@ void CFrameWnd::DropCb(GtkWidget*, void* context, int, int, void* data, unsigned
     std::vector<CString> paths;
     for (gchar** uri = uris; uri && *uri; ++uri)
         if (gchar* path = g_filename_from_uri(*uri, nullptr, nullptr)) {
-            paths.push_back(CString::FromUtf8(path));
+            paths.push_back(files::PathFromNative(path));
             g_free(path);
         }
     g_strfreev(uris);

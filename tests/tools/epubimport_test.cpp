@@ -256,6 +256,21 @@ TEST_F(EpubImportTest, RefusalsNameTheirReasonInWords) {
     EXPECT_EQ(BookFolders(), std::vector<std::string>{"Config"});
 }
 
+// Linux file names are bytes: a book whose name is not UTF-8 is imported, and its file is read again
+// from the path recorded.
+TEST_F(EpubImportTest, ImportsABookWhoseNameIsNotUtf8) {
+    const std::string book = m_documents.path() + "/caf\xE9 \xFF.epub";
+    Poco::File(MinimalBook()).copyTo(book);
+    const ToolResult first = RunTool("epubimport", {book});
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    ASSERT_EQ(Lines(first.out).size(), 1u);
+    EXPECT_EQ(Lines(first.out)[0].substr(36), "\tSmall");
+    // The next run's repair reads each book back from the path recorded: the book must stay.
+    ASSERT_EQ(RunTool("epubimport", {MinimalBook()}).exitCode, 0);
+    EXPECT_EQ(LibraryIds().size(), 2u);
+    EXPECT_EQ(BookFolders().size(), 3u);
+}
+
 // Only a book of the library is deleted: the Book folder's other folders, Config first of all, and ids of
 // no book are errors that leave everything in place.
 TEST_F(EpubImportTest, DeletesOnlyBooksOfTheLibrary) {

@@ -14,6 +14,7 @@
 
 #include "AppPaths.h"
 #include "BookImport.h"
+#include "Files.h"
 #include "ImportSources.h"
 #include "LibraryRepair.h"
 #include "OptionStore.h"
@@ -68,8 +69,8 @@ bool ImportBooks(CEpubViewerController& engine, CLibrary& library, const CString
     for (int i = 0; i < count; ++i) {
         CImportedBook book;
         CString reason;
-        if (!ImportBookFile(engine, NormalisedPath(CString::FromUtf8(files[i])), book, &reason)) {
-            std::printf("error\t%s\t%s\n", OneLine(CString::FromUtf8(files[i])).c_str(),
+        if (!ImportBookFile(engine, NormalisedPath(files::PathFromNative(files[i])), book, &reason)) {
+            std::printf("error\t%s\t%s\n", OneLine(files::PathFromNative(files[i])).c_str(),
                         OneLine(reason).c_str());
             allImported = false;
             continue;

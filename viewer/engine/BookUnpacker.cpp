@@ -147,7 +147,7 @@ bool ExtractZipToFolder(const std::string& folder, const CString& epubPath, Deco
     DecompressHandler& counts = handler ? *handler : local;
     CHandlerEvents events{counts, folder.empty() || folder.back() == '/' ? folder : folder + '/'};
     try {
-        std::ifstream input(epubPath.ToUtf8(), std::ios::binary);
+        std::ifstream input(files::NativePath(epubPath), std::ios::binary);
         if (!input) return false;
         CBoundedDecompress unpacker(input, folder, BookSizeLimit(epubPath));
         unpacker.EError += Poco::Delegate<CHandlerEvents, ErrorArgs>(&events, &CHandlerEvents::OnError);

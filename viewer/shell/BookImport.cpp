@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "FileSize.h"
+#include "Files.h"
 #include "ImportSources.h"
 #include "Uuid.h"
 
@@ -13,7 +14,7 @@ bool ImportBookFile(CEpubViewerController& engine, const CString& path, CImporte
     book.m_strPath = path;
     // A device or a pipe would be read forever.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path.ToUtf8(), error)) {
+    if (!std::filesystem::is_regular_file(files::NativePath(path), error)) {
         if (pReason) *pReason = u"not a regular file";
         return false;
     }

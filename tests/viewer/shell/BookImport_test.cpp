@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "EpubFixture.h"
 #include "Files.h"
@@ -162,4 +163,22 @@ TEST(BookImportAddDay, TheFileDialogWritesTwoDigitsOfHour) {
     EXPECT_EQ(AddDayOf(ImportRoad::kCommandLine, local), u"2024.03.05 / 9:05:07");
     local.tm_hour = 21;
     EXPECT_EQ(AddDayOf(ImportRoad::kFileDialog, local), u"2024.03.05 / 21:05:07");
+}
+
+// A file name need not be UTF-8: the book is imported, and read again later from the path recorded.
+TEST_F(BookImportTest, ImportsABookWhoseNameIsNotUtf8) {
+    const std::string bytes = m_folder.Path().ToUtf8() + "/caf\xE9.epub";
+    std::filesystem::copy_file(WriteZipFixture(EpubWithPackage("OEBPS/content.opf", Package("Caf\xC3\xA9"),
+                                                               {{"OEBPS/c1.xhtml", "<html/>"}})),
+                               bytes);
+    const CString path = files::PathFromNative(bytes);
+    CImportedBook book;
+    CString reason;
+    ASSERT_TRUE(ImportBookFile(m_engine, path, book, &reason)) << reason.ToUtf8();
+    EXPECT_EQ(book.m_strVolume, u"0.00 MB");
+    CEpubViewerController later{m_folder / u"product"};  // nothing of the import kept in memory
+    EXPECT_EQ(later.GetBookTitle(book.m_strBookId), CString::FromUtf8("Caf\xC3\xA9"));
+    EXPECT_EQ(FindBookByPath(m_library, path), -1);
+    m_library.AddBook(path, 0, 0);
+    EXPECT_EQ(FindBookByPath(m_library, path), 0);
 }

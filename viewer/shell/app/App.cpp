@@ -6,6 +6,7 @@
 
 #include "AboutDlg.h"
 #include "DefaultApp.h"
+#include "Files.h"
 #include "JsonManager.h"
 #include "KnownFolders.h"
 #include "Loomwork.h"
@@ -60,7 +61,7 @@ BOOL CQuorVelMarkPCViewerApp::InitInstance(int argc, char** argv) {
 
     lwfInitialize(u"EditorConfig/Resource.xml", u"EditorConfig/Option.xml");
     if (!LoadResourceModuleAtStartup()) return 0;
-    if (argc > 1) m_strCommandLineFile = CString::FromUtf8(argv[1]);
+    if (argc > 1) m_strCommandLineFile = files::PathFromNative(argv[1]);
 
     m_pMainWnd = new CMainFrame;
     if (!m_pMainWnd->Create()) return 0;
