@@ -1,4 +1,5 @@
-// Whole files on the local file system. Paths are UTF-16 inside and UTF-8 on disk; '/' separates folders.
+// Whole files on the local file system. Paths are UTF-16 inside and bytes on disk (UTF-8, and any byte that
+// is no UTF-8 kept as it is); '/' separates folders.
 // Failures return false; where an error out parameter is given it receives the errno value.
 #pragma once
 
