@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "Dispatcher.h"
+#include "Files.h"
 
 std::vector<CString> ChooseFilesToOpen(HWND owner, const CString& title, const CString& filterName,
                                        const CString& pattern) {
@@ -26,7 +27,7 @@ std::vector<CString> ChooseFilesToOpen(HWND owner, const CString& title, const C
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
         GSList* chosen = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
         for (GSList* it = chosen; it; it = it->next) {
-            files.push_back(CString::FromUtf8(static_cast<const char*>(it->data)));
+            files.push_back(files::PathFromNative(static_cast<const char*>(it->data)));
             g_free(it->data);
         }
         g_slist_free(chosen);

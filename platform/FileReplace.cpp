@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "Files.h"
+#include "Folders.h"
 
 namespace {
 
@@ -17,6 +19,23 @@ bool WriteAll(int fd, std::string_view bytes) {
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         bytes.remove_prefix(size_t(written));
+    }
+    return true;
+}
+
+constexpr char kTemporarySuffix[] = ".XXXXXX";
+constexpr char kBackupSuffix[] = ".new";
+
+// A name mkostemp made from the target's: the target's name, a dot and six letters or digits.
+bool IsTemporaryName(const CString& name, const CString& target) {
+    const int suffix = int(sizeof kTemporarySuffix) - 1;
+    if (name.GetLength() != target.GetLength() + suffix || name.Left(target.GetLength()) != target ||
+        name[target.GetLength()] != u'.')
+        return false;
+    for (int i = target.GetLength() + 1; i < name.GetLength(); ++i) {
+        const char16_t ch = name[i];
+        if (!((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9')))
+            return false;
     }
     return true;
 }
@@ -35,7 +54,7 @@ void SyncFolderOf(const std::string& path) {
 void KeepBackup(const std::string& path, const std::string& backup) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-    const std::string fresh = backup + ".new";
+    const std::string fresh = backup + kBackupSuffix;
     unlink(fresh.c_str());
     if (link(path.c_str(), fresh.c_str()) != 0) {
         const int in = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -67,7 +86,7 @@ bool ReplaceFile(const CString& path, std::string_view bytes, const CString& bac
         if (error) *error = EINVAL;
         return false;
     }
-    std::string temporary = target + ".XXXXXX";
+    std::string temporary = target + kTemporarySuffix;
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         if (error) *error = errno;
@@ -89,6 +108,18 @@ bool ReplaceFile(const CString& path, std::string_view bytes, const CString& bac
     }
     if (durable) SyncFolderOf(target);
     return true;
+}
+
+void RemoveReplaceLeftovers(const CString& path, const CString& backupPath) {
+    const int slash = path.ReverseFind(u'/');
+    const CString folder = slash < 0 ? CString(u".") : slash == 0 ? CString(u"/") : path.Left(slash);
+    const CString name = path.Mid(slash + 1);
+    std::vector<FolderEntry> entries;
+    if (name.IsEmpty() || !ListFolder(folder, entries)) return;
+    for (const FolderEntry& entry : entries) {
+        if (!entry.isFolder && IsTemporaryName(entry.name, name)) RemoveFile(folder + u'/' + entry.name);
+    }
+    if (!backupPath.IsEmpty()) RemoveFile(backupPath + CString::FromUtf8(kBackupSuffix));
 }
 
 }  // namespace files

@@ -20,4 +20,8 @@ enum class Keep { Durable, MadeAgain };
 bool ReplaceFile(const CString& path, std::string_view bytes, const CString& backupPath = CString(),
                  int* error = nullptr, Keep keep = Keep::Durable);
 
+// Removes what replacements of the file cut short by a kill left beside it: its temporary files and the
+// backup's. Only while no other process replaces the same file.
+void RemoveReplaceLeftovers(const CString& path, const CString& backupPath = CString());
+
 }  // namespace files

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "Utf.h"
+
 namespace files {
 namespace {
 
@@ -30,13 +32,68 @@ bool CloseChecked(int fd, bool ok, int* error) {
 
 }  // namespace
 
+CString PathFromNative(std::string_view native) {
+    std::u16string path;
+    path.reserve(native.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(native.data());
+    const size_t size = native.size();
+    for (size_t i = 0; i < size;) {
+        const unsigned char lead = bytes[i];
+        const size_t length = lead < 0x80                   ? 1
+                              : lead >= 0xC2 && lead < 0xE0 ? 2
+                              : lead >= 0xE0 && lead < 0xF0 ? 3
+                              : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                            : 0;
+        char32_t cp = length == 1   ? lead
+                      : length == 2 ? lead & 0x1F
+                      : length == 3 ? lead & 0x0F
+                                    : lead & 0x07;
+        bool valid = length > 0 && i + length <= size;
+        for (size_t k = 1; valid && k < length; ++k) {
+            valid = (bytes[i + k] & 0xC0) == 0x80;
+            cp = (cp << 6) | (bytes[i + k] & 0x3F);
+        }
+        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && cp >= kLeast[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        if (!valid) {
+            path += char16_t(0xDC00 + lead);
+            ++i;
+            continue;
+        }
+        if (cp < 0x10000) {
+            path += char16_t(cp);
+        } else {
+            path += char16_t(0xD800 + ((cp - 0x10000) >> 10));
+            path += char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+        i += length;
+    }
+    return CString(std::move(path));
+}
+
 bool NativePath(const CString& path, std::string& native) {
     if (path.Find(u'\0') >= 0) {
         errno = EINVAL;
         return false;
     }
-    native = path.ToUtf8();
+    // Runs between kept bytes convert as UTF-8.
+    native.clear();
+    const std::u16string& units = path.Str();
+    size_t start = 0;
+    for (size_t i = 0; i <= units.size(); ++i) {
+        const bool kept = i < units.size() && units[i] >= 0xDC80 && units[i] <= 0xDCFF &&
+                          (i == 0 || units[i - 1] < 0xD800 || units[i - 1] > 0xDBFF);
+        if (!kept && i < units.size()) continue;
+        native += utf::ToUtf8(std::u16string_view(units).substr(start, i - start));
+        if (kept) native += char(units[i] - 0xDC00);
+        start = i + 1;
+    }
     return true;
+}
+
+std::string NativePath(const CString& path) {
+    std::string native;
+    return NativePath(path, native) ? native : std::string();
 }
 
 bool Exists(const CString& path) {

@@ -80,7 +80,7 @@ bool ListFolder(const CString& path, std::vector<FolderEntry>& entries) {
     if (!dir) return false;
     while (const dirent* entry = ::readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-        FolderEntry item{CString::FromUtf8(entry->d_name), false};
+        FolderEntry item{PathFromNative(entry->d_name), false};
         if (entry->d_type == DT_DIR) {
             item.isFolder = true;
         } else if (entry->d_type == DT_UNKNOWN) {

@@ -10,6 +10,7 @@
 #include "Accelerators.h"
 #include "CMenu.h"
 #include "Dispatcher.h"
+#include "Files.h"
 #include "ResourceImages.h"
 #include "ResourceModule.h"
 #include "Screen.h"
@@ -119,6 +120,7 @@ void CFrameWnd::DestroyWindow() {
     g_signal_handlers_disconnect_by_data(frame, this);
     g_signal_handlers_disconnect_by_data(m_hClient, this);
     m_hFrame = m_hBox = m_hMenuBar = m_hClient = nullptr;
+    m_bAcceptsFiles = false;
     m_bars.clear();
     gtk_widget_destroy(frame);
     ui::CancelPosts(this);
@@ -127,6 +129,7 @@ void CFrameWnd::DestroyWindow() {
 void CFrameWnd::DestroyedCb(GtkWidget*, void* self) {
     auto* frame = static_cast<CFrameWnd*>(self);
     frame->m_hFrame = frame->m_hBox = frame->m_hMenuBar = frame->m_hClient = nullptr;
+    frame->m_bAcceptsFiles = false;
 }
 
 bool CFrameWnd::SetMenu(std::unique_ptr<CMenu> menu) {
@@ -311,8 +314,10 @@ void CFrameWnd::Invalidate() {
     if (m_hFrame) gtk_widget_queue_draw(m_hFrame);
 }
 
+// A second call adds no second handler: each drop arrives once.
 void CFrameWnd::DragAcceptFiles() {
-    if (!m_hFrame) return;
+    if (!m_hFrame || m_bAcceptsFiles) return;
+    m_bAcceptsFiles = true;
     gtk_drag_dest_set(m_hFrame, GTK_DEST_DEFAULT_ALL, nullptr, 0, GDK_ACTION_COPY);
     gtk_drag_dest_add_uri_targets(m_hFrame);
     g_signal_connect(m_hFrame, "drag-data-received", G_CALLBACK(DropCb), this);
@@ -383,7 +388,7 @@ void CFrameWnd::DropCb(GtkWidget*, void* context, int, int, void* data, unsigned
     std::vector<CString> paths;
     for (gchar** uri = uris; uri && *uri; ++uri)
         if (gchar* path = g_filename_from_uri(*uri, nullptr, nullptr)) {
-            paths.push_back(CString::FromUtf8(path));
+            paths.push_back(files::PathFromNative(path));
             g_free(path);
         }
     g_strfreev(uris);

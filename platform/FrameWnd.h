@@ -103,6 +103,7 @@ private:
     std::vector<std::unique_ptr<Bar>> m_bars;
     std::vector<unsigned> m_hiddenCommands;
     bool m_bMaximized = false;
+    bool m_bAcceptsFiles = false;
     RECT m_rcBeforeFullScreen;
     int m_nClientWidth = -1;
     int m_nClientHeight = -1;

@@ -2,16 +2,26 @@
 
 #include <gtk/gtk.h>
 
-int MessageBox(HWND owner, const CString& text, const CString& caption, UINT type) {
+namespace {
+
+GtkMessageType MessageKind(UINT type) {
     const UINT icon = type & 0xF0;
-    const GtkMessageType kind = icon == MB_ICONERROR      ? GTK_MESSAGE_ERROR
-                                : icon == MB_ICONQUESTION ? GTK_MESSAGE_QUESTION
-                                : icon == MB_ICONWARNING  ? GTK_MESSAGE_WARNING
-                                                          : GTK_MESSAGE_INFO;
+    return icon == MB_ICONERROR      ? GTK_MESSAGE_ERROR
+           : icon == MB_ICONQUESTION ? GTK_MESSAGE_QUESTION
+           : icon == MB_ICONWARNING  ? GTK_MESSAGE_WARNING
+                                     : GTK_MESSAGE_INFO;
+}
+
+GtkWindow* OwnerWindow(HWND owner) {
+    return owner && GTK_IS_WINDOW(owner) ? GTK_WINDOW(owner) : nullptr;
+}
+
+}  // namespace
+
+int MessageBox(HWND owner, const CString& text, const CString& caption, UINT type) {
     const UINT buttons = type & 0x0F;
-    GtkWindow* parent = owner && GTK_IS_WINDOW(owner) ? GTK_WINDOW(owner) : nullptr;
-    GtkWidget* box =
-        gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, kind, GTK_BUTTONS_NONE, "%s", text.ToUtf8().c_str());
+    GtkWidget* box = gtk_message_dialog_new(OwnerWindow(owner), GTK_DIALOG_MODAL, MessageKind(type),
+                                            GTK_BUTTONS_NONE, "%s", text.ToUtf8().c_str());
     if (buttons == MB_YESNO) {
         gtk_dialog_add_buttons(GTK_DIALOG(box), "_Yes", IDYES, "_No", IDNO, nullptr);
     } else {
@@ -23,4 +33,12 @@ int MessageBox(HWND owner, const CString& text, const CString& caption, UINT typ
     gtk_widget_destroy(box);
     if (answer == GTK_RESPONSE_DELETE_EVENT) return buttons == MB_YESNO ? IDNO : IDCANCEL;
     return answer;
+}
+
+void ShowMessage(HWND owner, const CString& text, const CString& caption, UINT type) {
+    GtkWidget* box = gtk_message_dialog_new(OwnerWindow(owner), GTK_DIALOG_DESTROY_WITH_PARENT,
+                                            MessageKind(type), GTK_BUTTONS_OK, "%s", text.ToUtf8().c_str());
+    gtk_window_set_title(GTK_WINDOW(box), caption.ToUtf8().c_str());
+    g_signal_connect(box, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
+    gtk_widget_show(box);
 }

@@ -19,3 +19,6 @@ constexpr int IDNO = 7;
 
 // Runs the box until it is answered; owner is the top-level window it belongs to (null for none).
 int MessageBox(HWND owner, const CString& text, const CString& caption, UINT type = MB_OK);
+// Shows a box with an OK button and returns at once; the box closes when answered. For news that must hold
+// nothing up, such as a notice during start-up.
+void ShowMessage(HWND owner, const CString& text, const CString& caption, UINT type = MB_OK);

@@ -149,16 +149,16 @@ void ImportWorker(benchmark::State& state) {
             bool ended = false;
             worker.SetUp(
                 &engine,
-                [&](const CString&, const CImportedBook* book, bool) {
+                [&](const CString&, const CImportedBook* book, bool, ImportRoad road) {
                     if (!book) return;
                     const std::time_t now = std::time(nullptr);
                     std::tm local{};
                     localtime_r(&now, &local);
-                    AddImportedBook(library, *book, 0, FormatAddDay(local, false));
+                    AddImportedBook(library, *book, 0, AddDayOf(road, local));
                     store.SaveOption(option, store.GetWindowStateAsRead());
                 },
                 [&] { ended = true; }, true);
-            worker.Import(books);
+            worker.Import(books, ImportRoad::kDrop);
             if (!RunMessageLoopUntil([&] { return ended; }, 600000))
                 state.SkipWithError("import did not end");
         }

@@ -88,3 +88,33 @@ TEST(Files, RenameReplacesTheTarget) {
 }
 
 }  // namespace
+
+// File names are bytes: one that is not UTF-8 comes from the system and goes back to it unchanged, and
+// names the same file on the way; valid UTF-8 reads as the text it is.
+TEST(Files, NamesThatAreNotUtf8SurviveTheWayThrough) {
+    TempFolder folder;
+    const std::string base = folder.Path().ToUtf8() + "/";
+    const struct {
+        std::string name;
+        std::u16string text;  // as read, after the folder
+    } cases[] = {
+        {"caf\xE9.epub", u"caf\xDCE9.epub"},                        // Latin-1
+        {"\x80\xBF", u"\xDC80\xDCBF"},                              // stray continuation bytes
+        {"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},                    // an encoded surrogate
+        {"\xC0\xAF", u"\xDCC0\xDCAF"},                              // an overlong slash
+        {"\xF0\x9F\x93\x96 \xE4\xB8\xAD", u"\xD83D\xDCD6 \x4E2D"},  // valid, outside and inside the BMP
+        {"\xE4\xB8", u"\xDCE4\xDCB8"},                              // cut short
+    };
+    for (const auto& c : cases) {
+        const CString path = files::PathFromNative(base + c.name);
+        EXPECT_EQ(path.Mid(folder.Path().GetLength() + 1).Str(), c.text) << c.name;
+        EXPECT_EQ(files::NativePath(path), base + c.name) << c.name;
+        ASSERT_TRUE(files::WriteWholeFile(path, c.name)) << c.name;
+        std::string bytes;
+        EXPECT_TRUE(files::ReadWholeFile(files::PathFromNative(base + c.name), bytes)) << c.name;
+        EXPECT_EQ(bytes, c.name);
+    }
+    std::vector<files::FolderEntry> entries;
+    ASSERT_TRUE(files::ListFolder(folder.Path(), entries));
+    EXPECT_EQ(entries.size(), std::size(cases));
+}

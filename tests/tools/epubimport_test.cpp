@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "EpubFixture.h"
 #include "ToolRun.h"
 
 namespace {
@@ -59,6 +60,16 @@ protected:
 
     Poco::TemporaryFile m_documents;
 };
+
+// A book of one chapter, in a folder of its own.
+std::string MinimalBook() {
+    const std::string opf =
+        "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\">"
+        "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Small</dc:title></metadata>"
+        "<manifest><item id=\"c1\" href=\"c1.xhtml\" media-type=\"application/xhtml+xml\"/></manifest>"
+        "<spine><itemref idref=\"c1\"/></spine></package>";
+    return WriteZipFixture(EpubWithPackage("OEBPS/content.opf", opf, {{"OEBPS/c1.xhtml", "<html/>"}}));
+}
 
 // The Book folder's names, the size of Option.xml and of what the tool printed: any change is a step.
 std::string ImportState(const std::string& product, const std::string& output) {
@@ -219,6 +230,61 @@ TEST_F(EpubImportTest, ReportsFilesThatAreNoBooks) {
     EXPECT_EQ(BookFolders(), std::vector<std::string>{"Config"});
     EXPECT_EQ(RunTool("epubimport", {"--delete", "../.."}).exitCode, 1);
     EXPECT_NE(OptionXml().find("Default Bookcase"), std::string::npos);
+}
+
+// Hostile books are refused with their reason in words: neither the unpacker's source file and line nor
+// the folder it was unpacking into.
+TEST_F(EpubImportTest, RefusalsNameTheirReasonInWords) {
+    std::ifstream in(MinimalBook(), std::ios::binary);
+    std::string method((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (size_t at = 0; (at = method.find("PK", at)) != std::string::npos; at += 2) {
+        if (method.compare(at, 4, "PK\x03\x04") == 0) method[at + 8] = 99;  // every member's method
+        if (method.compare(at, 4, "PK\x01\x02") == 0) method[at + 10] = 99;
+    }
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {method, "cannot unpack a member stored with an unknown compression method"},
+        {std::string("PK\x03\x04") + std::string(300, '\xFF'),
+         "cannot unpack a member whose header names an unknown file system"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        const std::string book = m_documents.path() + "/hostile.epub";
+        std::ofstream(book, std::ios::binary) << bytes;
+        const ToolResult result = RunTool("epubimport", {book});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, "error\t" + book + "\t" + reason + "\n");
+    }
+    EXPECT_EQ(BookFolders(), std::vector<std::string>{"Config"});
+}
+
+// Linux file names are bytes: a book whose name is not UTF-8 is imported, and its file is read again
+// from the path recorded.
+TEST_F(EpubImportTest, ImportsABookWhoseNameIsNotUtf8) {
+    const std::string book = m_documents.path() + "/caf\xE9 \xFF.epub";
+    Poco::File(MinimalBook()).copyTo(book);
+    const ToolResult first = RunTool("epubimport", {book});
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    ASSERT_EQ(Lines(first.out).size(), 1u);
+    EXPECT_EQ(Lines(first.out)[0].substr(36), "\tSmall");
+    // The next run's repair reads each book back from the path recorded: the book must stay.
+    ASSERT_EQ(RunTool("epubimport", {MinimalBook()}).exitCode, 0);
+    EXPECT_EQ(LibraryIds().size(), 2u);
+    EXPECT_EQ(BookFolders().size(), 3u);
+}
+
+// Only a book of the library is deleted: the Book folder's other folders, Config first of all, and ids of
+// no book are errors that leave everything in place.
+TEST_F(EpubImportTest, DeletesOnlyBooksOfTheLibrary) {
+    ASSERT_EQ(RunTool("epubimport", {MinimalBook()}).exitCode, 0);
+    const std::string options = OptionXml();
+    for (const std::string id :
+         {"Config", "Config/", "no-such-book", "../..", ".", "", "01234567-89ab-cdef-0123-456789abcdef"}) {
+        const ToolResult result = RunTool("epubimport", {"--delete", id});
+        EXPECT_EQ(result.exitCode, 1) << id;
+        EXPECT_EQ(result.out, "error\t" + id + "\tnot a book of the library\n") << id;
+        EXPECT_EQ(OptionXml(), options) << id;
+        EXPECT_TRUE(Poco::File(Product() + "/Book/Config/Option.xml.bak").exists()) << id;
+    }
+    EXPECT_EQ(BookFolders().size(), 2u);  // the book and Config
 }
 
 }  // namespace

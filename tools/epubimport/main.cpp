@@ -2,7 +2,8 @@
 //                           metadata reads, a new entry in the default bookcase, then a rewrite of
 //                           Option.xml. Prints "<book id>\t<title>" or "error\t<file>\t<reason>" per book,
 //                           control characters in the fields escaped.
-// epubimport --delete BOOK_ID   deletes a book from the engine and the library, then rewrites Option.xml.
+// epubimport --delete BOOK_ID   deletes a book of the library from the engine and the library, then
+//                               rewrites Option.xml; any other id is an error.
 // First of all the library is reconciled with the Book folder and epub.db, as at the program's start.
 // Exits 1 when anything failed. The documents folder is VELMARK_DOCUMENTS_DIR when that is set.
 #include <climits>
@@ -13,6 +14,8 @@
 
 #include "AppPaths.h"
 #include "BookImport.h"
+#include "Files.h"
+#include "ImportSources.h"
 #include "LibraryRepair.h"
 #include "OptionStore.h"
 
@@ -24,13 +27,6 @@ struct CLibrary {
     CReadingOption reading;
     COptionStore store{books, screen, reading};
 };
-
-CString Absolute(const char* argument) {
-    char* resolved = realpath(argument, nullptr);
-    const CString path = CString::FromUtf8(resolved ? resolved : argument);
-    std::free(resolved);
-    return path;
-}
 
 // Loads the library; false when Option.xml can neither be read nor kept safe from being replaced.
 bool LoadLibrary(CLibrary& library, const CString& optionPath) {
@@ -73,8 +69,8 @@ bool ImportBooks(CEpubViewerController& engine, CLibrary& library, const CString
     for (int i = 0; i < count; ++i) {
         CImportedBook book;
         CString reason;
-        if (!ImportBookFile(engine, Absolute(files[i]), book, &reason)) {
-            std::printf("error\t%s\t%s\n", OneLine(CString::FromUtf8(files[i])).c_str(),
+        if (!ImportBookFile(engine, NormalisedPath(files::PathFromNative(files[i])), book, &reason)) {
+            std::printf("error\t%s\t%s\n", OneLine(files::PathFromNative(files[i])).c_str(),
                         OneLine(reason).c_str());
             allImported = false;
             continue;
@@ -105,7 +101,7 @@ int main(int argc, char** argv) {
     if (deleting) {
         const CString bookId = CString::FromUtf8(argv[2]);
         ok = DeleteLibraryBook(engine, library.books, bookId);
-        std::printf(ok ? "deleted\t%s\n" : "error\t%s\tnot a book id\n", OneLine(bookId).c_str());
+        std::printf(ok ? "deleted\t%s\n" : "error\t%s\tnot a book of the library\n", OneLine(bookId).c_str());
         ok = SaveLibrary(library, optionPath) && ok;
     } else {
         ok = ImportBooks(engine, library, optionPath, argc - 1, argv + 1);

@@ -6,6 +6,7 @@
 
 #include "AboutDlg.h"
 #include "DefaultApp.h"
+#include "Files.h"
 #include "JsonManager.h"
 #include "KnownFolders.h"
 #include "Loomwork.h"
@@ -60,13 +61,12 @@ BOOL CQuorVelMarkPCViewerApp::InitInstance(int argc, char** argv) {
 
     lwfInitialize(u"EditorConfig/Resource.xml", u"EditorConfig/Option.xml");
     if (!LoadResourceModuleAtStartup()) return 0;
-    if (argc > 1) m_strCommandLineFile = CString::FromUtf8(argv[1]);
+    if (argc > 1) m_strCommandLineFile = files::PathFromNative(argv[1]);
 
     m_pMainWnd = new CMainFrame;
     if (!m_pMainWnd->Create()) return 0;
     m_pMainWnd->SetIcon(kMainIcon);
     m_pMainWnd->ShowWindow(true);
-    m_pMainWnd->DragAcceptFiles();
 
     // The engine's own posted messages need a window; it is never shown.
     m_EpubViewerController.Create(m_pMainWnd->GetClientContainer(), RECT{}, kEngineWindowId, false);
@@ -77,8 +77,9 @@ BOOL CQuorVelMarkPCViewerApp::InitInstance(int argc, char** argv) {
     m_pImageCache = new CSkinImageCache;
     m_pReadingOption = new CReadingOption;
 
-    splash.DestroyWindow();
+    // Once, and only now that the view's import has every object it uses.
     m_pMainWnd->DragAcceptFiles();
+    splash.DestroyWindow();
     m_bOldWindowsVersion = 0;
     m_strHelpFile = programFolder + kHelpFileName;
     return 1;

@@ -526,14 +526,20 @@ CWindowState CMainFrame::GetWindowState() const {
     return state;
 }
 
+COptionStore& CMainFrame::OptionStore() {
+    if (!m_pOptionStore)
+        m_pOptionStore = std::make_unique<COptionStore>(*theApp.m_pBookItemManager, theApp.m_Screen,
+                                                        *theApp.m_pReadingOption);
+    return *m_pOptionStore;
+}
+
 BOOL CMainFrame::SaveOption(const CString& path) {
     if (!theApp.m_pBookItemManager || !theApp.m_pReadingOption) return 0;
-    COptionStore store(*theApp.m_pBookItemManager, theApp.m_Screen, *theApp.m_pReadingOption);
-    return store.SaveOption(path, GetWindowState());
+    return OptionStore().SaveOption(path, GetWindowState());
 }
 
 OptionLoad CMainFrame::LoadOption() {
-    COptionStore store(*theApp.m_pBookItemManager, theApp.m_Screen, *theApp.m_pReadingOption);
+    COptionStore& store = OptionStore();
     const OptionLoad result = store.LoadOption(theApp.m_pAppPaths->GetOptionFilePath(), GetWindowState());
     const CScreenRequests& requests = store.GetScreenRequests();
     if (requests.m_bViewType) requests.m_nViewType == 1 ? OnViewList() : OnViewGrid();
@@ -542,7 +548,6 @@ OptionLoad CMainFrame::LoadOption() {
 }
 
 void CMainFrame::ValidateOptions() {
-    COptionStore store(*theApp.m_pBookItemManager, theApp.m_Screen, *theApp.m_pReadingOption);
-    store.ValidateOptions();
+    OptionStore().ValidateOptions();
     if (CPageManager* pages = Pages()) pages->m_ShowBookPage.ApplyReadOptions();
 }

@@ -75,4 +75,8 @@ private:
     void LeaveWindowFullScreen();
     void SaveCommandBars();
     void LoadCommandBars();
+    // The one Option.xml store of the run: what its load found decides its saves.
+    COptionStore& OptionStore();
+
+    std::unique_ptr<COptionStore> m_pOptionStore;
 };

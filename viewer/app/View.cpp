@@ -21,14 +21,15 @@
 namespace {
 constexpr unsigned kStrMainTitle = 190;
 constexpr unsigned kStrNotABook = 403;
-constexpr unsigned kStrImportTitle = 103;  // "Import ebook"
+constexpr unsigned kStrFileCorrupted = 396;  // "File is corrupted or invalid file."
+constexpr unsigned kStrImportTitle = 103;    // "Import ebook"
 
-// The registration time of a book imported now.
-CString AddDayNow() {
+// The registration time of a book that the road brings now.
+CString AddDayNow(ImportRoad road = ImportRoad::kDrop) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return FormatAddDay(local, false);
+    return AddDayOf(road, local);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ CString AddDayNow() {
 CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() {
     // New books go into the bookcase selected in the library pane (the default one when none is); Option.xml
     // is written after each, so that a kill loses none.
-    const auto addBook = [](const CString& path, const CImportedBook* book, bool open) {
+    const auto addBook = [](const CString& path, const CImportedBook* book, bool open, ImportRoad road) {
         CPageManager* pages = ThePageManager();
         CBookItemManager* library = theApp.m_pBookItemManager;
         if (!book) {
@@ -46,7 +47,7 @@ CQuorVelMarkPCViewerView::CQuorVelMarkPCViewerView() {
         }
         if (!pages || !library) return;
         const int shelf = pages->m_InfoPage.m_nSelectedFolder;
-        CBookItem* entry = AddImportedBook(*library, *book, shelf >= 0 ? shelf : 0, AddDayNow());
+        CBookItem* entry = AddImportedBook(*library, *book, shelf >= 0 ? shelf : 0, AddDayNow(road));
         if (theApp.m_pMainWnd && theApp.m_pAppPaths)
             theApp.m_pMainWnd->SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
         if (shelf >= 0)
@@ -77,7 +78,10 @@ BOOL CQuorVelMarkPCViewerView::InitialUpdate() {
     frame->SetWindowText(LoadResString(kStrMainTitle));
     pages->ShowPage(PAGE_KIND_LIBRARY);
     RelayoutForClient(1);
-    frame->LoadOption();
+    // The user hears of a library file that could not be read; the start goes on meanwhile.
+    if (FoundAnUnreadableFile(frame->LoadOption()))
+        ShowMessage(frame->GetSafeHwnd(), LoadResString(kStrFileCorrupted), LoadResString(kStrMainTitle),
+                    MB_ICONWARNING);
     // Imports cut short by a kill leave books the library does not list, or half books: put that right
     // before anything else touches the library.
     if (ReconcileLibrary(theApp.m_EpubViewerController, *theApp.m_pBookItemManager, AddDayNow()).m_nRestored >
@@ -97,15 +101,14 @@ void CQuorVelMarkPCViewerView::OpenCommandLineBook() {
     if (file.IsEmpty() || file.Find(u".epub") < 0 || !theApp.m_pBookItemManager) return;
     CBookItemManager& library = *theApp.m_pBookItemManager;
     CQuorBookIconPage& grid = ThePageManager()->m_MyBooksPage.m_BookIconPage;
-    for (int i = 0; i < int(library.m_arrBooks.size()); ++i)
-        if (library.m_arrBooks[i]->GetBookPath() == file) {
-            grid.m_arrSelected.push_back(i);
-            grid.ReadSelectedBook();
-            return;
-        }
+    if (const int i = FindBookByPath(library, file); i >= 0) {
+        grid.m_arrSelected.push_back(i);
+        grid.ReadSelectedBook();
+        return;
+    }
     // A new book goes through the one import like every other, and opens once it is in the library.
     theApp.m_bImporting = 1;
-    m_ImportWorker.Import({file}, true);
+    m_ImportWorker.Import({file}, ImportRoad::kCommandLine, true);
 }
 
 void CQuorVelMarkPCViewerView::RelayoutForClient(BOOL recalc) {
@@ -211,14 +214,15 @@ bool CQuorVelMarkPCViewerView::OnViewCommand(unsigned id) {
 void CQuorVelMarkPCViewerView::StartImport() {
     if (!theApp.m_pMainWnd) return;
     ImportPaths(ChooseFilesToOpen(theApp.m_pMainWnd->GetSafeHwnd(), LoadResString(kStrImportTitle),
-                                  u"EPUB (*.epub)", u"*.epub"));
+                                  u"EPUB (*.epub)", u"*.epub"),
+                ImportRoad::kFileDialog);
 }
 
-void CQuorVelMarkPCViewerView::ImportPaths(const std::vector<CString>& paths) {
-    const std::vector<CString> files = EpubFilesOfDrop(paths);
+void CQuorVelMarkPCViewerView::ImportPaths(const std::vector<CString>& paths, ImportRoad road) {
+    const std::vector<CString> files = FilesToImport(road, paths);
     if (files.empty()) return;
     theApp.m_bImporting = 1;
-    m_ImportWorker.Import(files);
+    m_ImportWorker.Import(files, road);
 }
 
 void CQuorVelMarkPCViewerView::StopImport() {

@@ -26,7 +26,7 @@ public:
     // The import of e-books, all on the one import worker: the files chosen in the file dialog, or dropped
     // files and folders.
     void StartImport();
-    void ImportPaths(const std::vector<CString>& paths);
+    void ImportPaths(const std::vector<CString>& paths, ImportRoad road = ImportRoad::kDrop);
     // Cancels the import and waits for its thread; every book it finished is in the library.
     void StopImport();
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "Files.h"
 
@@ -34,6 +35,8 @@ public:
         const char* refusal = nullptr;
         if (header.getFileName().empty())  // the unpacker itself would read before the name
             refusal = "entry without a name";
+        else if (!m_names.insert(header.getFileName()).second)  // the second would overwrite the first
+            refusal = "another member has the same name";
         else if (!header.isDirectory() && !WithinBounds(zipStream, header))
             refusal = "Entry too large";
         else if (!SpaceFor(m_nLast))
@@ -84,6 +87,7 @@ private:
     }
 
     std::string m_folder;
+    std::set<std::string> m_names;
     uint64_t m_nLimit;
     int m_nEntries = 0;
     uint64_t m_nTotal = 0;
@@ -100,10 +104,38 @@ uint64_t BookSizeLimit(const CString& epubPath) {
     return std::min<uint64_t>(kUnpackMaxBookSize, std::max<uint64_t>(kUnpackSizeFloor, byRatio));
 }
 
+// The unpacker's per-member texts name the file it wrote in the book's folder: the reader is told what was
+// wrong with the member instead.
+std::string MemberFailure(const std::string& text, const std::string& folder) {
+    if (text.find("CRC mismatch") != std::string::npos) return "its data does not match its checksum";
+    if (text.find("Filesizes do not match") != std::string::npos) return "its data does not match its size";
+    std::string worded = text;
+    for (size_t at; !folder.empty() && (at = worded.find(folder)) != std::string::npos;)
+        worded.erase(at, folder.size());
+    return worded;
+}
+
+// The unpacker refuses a header it cannot take with a failed assertion that names its own source line:
+// what the header held is told in words instead, to follow "cannot unpack".
+std::string ArchiveFailure(const Poco::Exception& error, const std::string& folder) {
+    if (!dynamic_cast<const Poco::AssertionViolationException*>(&error) &&
+        !dynamic_cast<const Poco::BugcheckException*>(&error))
+        return MemberFailure(error.displayText(), folder);
+    const std::string& what = error.message();
+    if (what.find("_entries.insert") != std::string::npos || what.find("_infos.insert") != std::string::npos)
+        return "two members of the same name";
+    if (what.find("COMPR_METHOD") != std::string::npos)
+        return "a member stored with an unknown compression method";
+    if (what.find("HS_") != std::string::npos) return "a member whose header names an unknown file system";
+    return "the damaged ZIP archive";
+}
+
 struct CHandlerEvents {
     DecompressHandler& counts;
+    std::string folder;
     void OnError(const void*, ErrorArgs& args) {
-        if (counts.m_nFailed++ == 0) counts.m_strFirstError = args.first.getFileName() + ": " + args.second;
+        if (counts.m_nFailed++ == 0)
+            counts.m_strFirstError = args.first.getFileName() + ": " + MemberFailure(args.second, folder);
     }
     void OnOk(const void*, OkArgs&) { ++counts.m_nUnpacked; }
 };
@@ -113,9 +145,9 @@ struct CHandlerEvents {
 bool ExtractZipToFolder(const std::string& folder, const CString& epubPath, DecompressHandler* handler) {
     DecompressHandler local;
     DecompressHandler& counts = handler ? *handler : local;
-    CHandlerEvents events{counts};
+    CHandlerEvents events{counts, folder.empty() || folder.back() == '/' ? folder : folder + '/'};
     try {
-        std::ifstream input(epubPath.ToUtf8(), std::ios::binary);
+        std::ifstream input(files::NativePath(epubPath), std::ios::binary);
         if (!input) return false;
         CBoundedDecompress unpacker(input, folder, BookSizeLimit(epubPath));
         unpacker.EError += Poco::Delegate<CHandlerEvents, ErrorArgs>(&events, &CHandlerEvents::OnError);
@@ -124,11 +156,11 @@ bool ExtractZipToFolder(const std::string& folder, const CString& epubPath, Deco
         unpacker.EError -= Poco::Delegate<CHandlerEvents, ErrorArgs>(&events, &CHandlerEvents::OnError);
         unpacker.EOk -= Poco::Delegate<CHandlerEvents, OkArgs>(&events, &CHandlerEvents::OnOk);
     } catch (const Poco::Exception& error) {
-        // what() is only the kind of exception ("Assertion violation"); the text says what was wrong.
-        if (counts.m_strFirstError.empty()) counts.m_strFirstError = error.displayText();
+        if (counts.m_strFirstError.empty()) counts.m_strFirstError = ArchiveFailure(error, events.folder);
         return false;
     } catch (const std::exception& error) {
-        if (counts.m_strFirstError.empty()) counts.m_strFirstError = error.what();
+        if (counts.m_strFirstError.empty())
+            counts.m_strFirstError = MemberFailure(error.what(), events.folder);
         return false;
     } catch (...) {
         return false;

@@ -163,7 +163,7 @@ bool CEpubDatabase::InsertContentsProvider(const CString& contentId, const CStri
     return PrepareStatement(
                "INSERT INTO tblContentsProvider (contentId, contentPath, contentType) VALUES (?, ?, ?)")
         .Bind(contentId)
-        .Bind(contentPath)
+        .BindPath(contentPath)
         .Bind(contentType)
         .Execute();
 }
@@ -177,7 +177,7 @@ CString CEpubDatabase::GetContentPath(const CString& contentId, int* pContentTyp
         PrepareStatement("SELECT contentPath, contentType FROM tblContentsProvider WHERE contentId = ?");
     row.Bind(contentId);
     if (!row.Next()) return CString();
-    const CString path = row.ColumnText(0);
+    const CString path = row.ColumnPath(0);
     if (path.IsEmpty()) return CString();
     m_strContentIdCache = contentId;
     m_strContentPathCache = path;
@@ -191,7 +191,7 @@ bool CEpubDatabase::InsertEpub(const structEpubRecord& record, const CString& ep
     return PrepareStatement(
                "INSERT INTO tblEpub (epubPath, title, coverImage, epubId, creator, basePath, layoutmode, "
                "orientationmode, spreadmode, uuid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .Bind(epubPath)
+        .BindPath(epubPath)
         .Bind(record.m_strTitle)
         .BindBlob(record.m_nCoverSize > 0 ? record.m_pCoverBytes : nullptr, record.m_nCoverSize)
         .Bind(bookId)

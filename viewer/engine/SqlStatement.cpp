@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "Files.h"
+
 CSqlStatement::CSqlStatement(sqlite3* connection, const char* sql) {
     if (!connection) return;
     if (sqlite3_prepare_v2(connection, sql, -1, &m_pStatement, nullptr) != SQLITE_OK) {
@@ -41,6 +43,14 @@ CSqlStatement& CSqlStatement::Bind(const CString& text) {
     const std::string utf8 = text.ToUtf8();
     CheckBind(
         sqlite3_bind_text(m_pStatement, m_nNextParameter, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
+CSqlStatement& CSqlStatement::BindPath(const CString& path) {
+    if (!m_pStatement) return *this;
+    const std::string native = files::NativePath(path);
+    CheckBind(sqlite3_bind_text(m_pStatement, m_nNextParameter, native.data(), int(native.size()),
+                                SQLITE_TRANSIENT));
     return *this;
 }
 
@@ -85,6 +95,12 @@ CString CSqlStatement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_pStatement, column));
     if (!text) return CString();
     return CString::FromUtf8(std::string_view(text, size_t(sqlite3_column_bytes(m_pStatement, column))));
+}
+
+CString CSqlStatement::ColumnPath(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_pStatement, column));
+    if (!text) return CString();
+    return files::PathFromNative(std::string_view(text, size_t(sqlite3_column_bytes(m_pStatement, column))));
 }
 
 int CSqlStatement::ColumnInt(int column) const {

@@ -22,6 +22,8 @@ public:
     bool IsValid() const { return m_pStatement != nullptr; }
 
     CSqlStatement& Bind(const CString& text);
+    // A file's path as the system names it, which need not be UTF-8; read back with ColumnPath.
+    CSqlStatement& BindPath(const CString& path);
     CSqlStatement& Bind(int value);
     CSqlStatement& Bind(int64_t value);
     CSqlStatement& Bind(double value);
@@ -34,6 +36,7 @@ public:
     bool Next();
 
     CString ColumnText(int column) const;
+    CString ColumnPath(int column) const;
     int ColumnInt(int column) const;
     double ColumnDouble(int column) const;
 

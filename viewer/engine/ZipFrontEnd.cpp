@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "Files.h"
 #include "Utf.h"
 
 namespace {
@@ -355,7 +356,7 @@ private:
 };
 
 int ZipReader::Open(const CString& fileName) {
-    const std::string path = fileName.ToUtf8();
+    const std::string path = files::NativePath(fileName);
     if (!m_source.Open(path)) return kZipErrorOpen;
     zlib_filefunc64_def hooks = SourceHooks(&m_source);
     m_zip = unzOpen2_64(path.c_str(), &hooks);

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "FileSize.h"
+#include "Files.h"
+#include "ImportSources.h"
 #include "Uuid.h"
 
 bool ImportBookFile(CEpubViewerController& engine, const CString& path, CImportedBook& book,
@@ -12,7 +14,7 @@ bool ImportBookFile(CEpubViewerController& engine, const CString& path, CImporte
     book.m_strPath = path;
     // A device or a pipe would be read forever.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path.ToUtf8(), error)) {
+    if (!std::filesystem::is_regular_file(files::NativePath(path), error)) {
         if (pReason) *pReason = u"not a regular file";
         return false;
     }
@@ -58,19 +60,32 @@ CBookItem* AddImportedBook(CBookItemManager& library, const CImportedBook& book,
     return entry;
 }
 
+int FindBookByPath(const CBookItemManager& library, const CString& path) {
+    const CString wanted = NormalisedPath(path);
+    for (size_t i = 0; i < library.m_arrBooks.size(); ++i)
+        if (NormalisedPath(library.m_arrBooks[i]->GetBookPath()) == wanted) return int(i);
+    return -1;
+}
+
 CString FormatAddDay(const std::tm& local, bool twoDigitHour) {
     return CString().Format(
         twoDigitHour ? "%04d.%02d.%02d / %02d:%02d:%02d" : "%04d.%02d.%02d / %d:%02d:%02d",
         local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+CString AddDayOf(ImportRoad road, const std::tm& local) {
+    return FormatAddDay(local, road == ImportRoad::kFileDialog);
+}
+
+// The engine deletes whatever folder of the Book folder the id names, Config among them: only an id that is
+// a book's, listed in the library, reaches it.
 bool DeleteLibraryBook(CEpubViewerController& engine, CBookItemManager& library, const CString& bookId) {
-    if (!engine.DeleteBook(bookId)) return false;
+    if (!IsUuidText(bookId)) return false;
     for (const auto& book : library.m_arrBooks) {
-        if (book->m_strBookUUID.CompareNoCase(bookId) == 0) {
-            library.DeleteBookByIndex(book->m_nIndex);
-            break;
-        }
+        if (book->m_strBookUUID.CompareNoCase(bookId) != 0) continue;
+        if (!engine.DeleteBook(book->m_strBookUUID)) return false;
+        library.DeleteBookByIndex(book->m_nIndex);
+        return true;
     }
-    return true;
+    return false;
 }

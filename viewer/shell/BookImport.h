@@ -8,6 +8,7 @@
 #include "BookItemManager.h"
 #include "CString.h"
 #include "EpubViewerController.h"
+#include "ImportSources.h"
 
 // What the engine part of an import found for the new entry.
 struct CImportedBook {
@@ -28,9 +29,15 @@ CString EscapeControlCharacters(const CString& text);
 // Appends the entry, a new book of the bookcase at folderIndex, and returns it.
 CBookItem* AddImportedBook(CBookItemManager& library, const CImportedBook& book, int folderIndex,
                            const CString& addDay);
+// The position of the first book whose recorded path names the file at path, both normalised (a book
+// named "./a.epub" on the command line is the one recorded under its absolute path); -1 when none.
+int FindBookByPath(const CBookItemManager& library, const CString& path);
 // "yyyy.mm.dd / hh:mm:ss"; the hour without a leading zero unless twoDigitHour.
 CString FormatAddDay(const std::tm& local, bool twoDigitHour);
+// The added date of a book imported at local time by the road: two digits of hour from the file dialog,
+// as few as the hour needs from the other roads.
+CString AddDayOf(ImportRoad road, const std::tm& local);
 
-// Deletes the book from the engine (its folder and rows) and, when it is in the library, its entry.
-// False when the engine refused the id.
+// Deletes a book of the library: its folder and rows in the engine, then its entry. False, touching
+// nothing, for an id that is no book id or names no book of the library.
 bool DeleteLibraryBook(CEpubViewerController& engine, CBookItemManager& library, const CString& bookId);

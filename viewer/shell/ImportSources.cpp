@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "Files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,7 +34,7 @@ void Walk(const fs::path& folder, std::set<FolderId>& seen, std::vector<CString>
               [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
     for (const fs::directory_entry& entry : entries) {
         std::error_code kind;
-        const CString path = CString::FromUtf8(entry.path().string());
+        const CString path = files::PathFromNative(entry.path().string());
         if (entry.is_directory(kind))
             Walk(entry.path(), seen, found);
         else if (IsEpubName(path) && entry.is_regular_file(kind))
@@ -43,7 +45,7 @@ void Walk(const fs::path& folder, std::set<FolderId>& seen, std::vector<CString>
 bool HoldsEpubDirectly(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (IsEpubName(CString::FromUtf8(it->path().filename().string()))) return true;
+        if (IsEpubName(files::PathFromNative(it->path().filename().string()))) return true;
     return false;
 }
 
@@ -59,14 +61,14 @@ bool IsEpubName(const CString& path) {
 std::vector<CString> EpubFilesInFolder(const CString& folder) {
     std::vector<CString> found;
     std::set<FolderId> seen;
-    Walk(fs::path(folder.ToUtf8()), seen, found);
+    Walk(fs::path(files::NativePath(folder)), seen, found);
     return found;
 }
 
 std::vector<CString> EpubFilesOfDrop(const std::vector<CString>& paths) {
     std::vector<CString> found;
     for (const CString& path : paths) {
-        const fs::path item(path.ToUtf8());
+        const fs::path item(files::NativePath(path));
         std::error_code error;
         if (fs::is_directory(item, error)) {
             if (HoldsEpubDirectly(item))
@@ -76,6 +78,16 @@ std::vector<CString> EpubFilesOfDrop(const std::vector<CString>& paths) {
         }
     }
     return found;
+}
+
+std::vector<CString> FilesToImport(ImportRoad road, const std::vector<CString>& paths) {
+    return road == ImportRoad::kDrop ? EpubFilesOfDrop(paths) : paths;
+}
+
+CString NormalisedPath(const CString& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(files::NativePath(path), error);
+    return error ? path : files::PathFromNative(absolute.lexically_normal().string());
 }
 
 CString ImportProgressText(const CString& path) {

@@ -1,7 +1,6 @@
 #include "ImportWorker.h"
 
 #include <climits>
-#include <filesystem>
 
 #include "Dispatcher.h"
 #include "ImportSources.h"
@@ -12,12 +11,6 @@ namespace {
 constexpr unsigned kDialogProgress = 268;
 constexpr int kIdProgressText = 1043;
 constexpr int kIdProgressBar = 1042;
-
-CString AbsolutePath(const CString& path) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path.ToUtf8(), error);
-    return error ? path : CString::FromUtf8(absolute.lexically_normal().string());
-}
 
 }  // namespace
 
@@ -32,13 +25,13 @@ void CImportWorker::SetUp(CEpubViewerController* engine, BookStep addBook, EndSt
     m_bShowProgress = progress;
 }
 
-void CImportWorker::Import(const std::vector<CString>& paths, bool openLast) {
+void CImportWorker::Import(const std::vector<CString>& paths, ImportRoad road, bool openLast) {
     if (paths.empty() || !m_pEngine) return;
     bool running;
     {
         std::lock_guard<std::mutex> hold(m_lock);
         for (size_t i = 0; i < paths.size(); ++i)
-            m_queue.push_back(Item{AbsolutePath(paths[i]), openLast && i + 1 == paths.size()});
+            m_queue.push_back(Item{NormalisedPath(paths[i]), openLast && i + 1 == paths.size(), road});
         // Read under the lock: a worker that found the queue empty has cleared it already.
         running = m_bRunning;
         if (!running) m_bRunning = true;
@@ -107,7 +100,8 @@ void CImportWorker::ImportOne(const Item& item) {
     ui::Send(
         [this, &item, &book, imported] {
             ++m_nHandled;
-            if (m_addBook) m_addBook(item.path, imported ? &book : nullptr, item.open && !m_bCancel);
+            if (m_addBook)
+                m_addBook(item.path, imported ? &book : nullptr, item.open && !m_bCancel, item.road);
         },
         this);
 }

@@ -23,8 +23,10 @@
 class CImportWorker {
 public:
     // On the user-interface thread, the worker waiting: the book the engine imported from path, or null
-    // when it could not; open when the book was asked to open once it is in the library.
-    using BookStep = std::function<void(const CString& path, const CImportedBook* book, bool open)>;
+    // when it could not; open when the book was asked to open once it is in the library; the road by
+    // which it came.
+    using BookStep =
+        std::function<void(const CString& path, const CImportedBook* book, bool open, ImportRoad road)>;
     // On the user-interface thread: the queue has run dry (not after a stop).
     using EndStep = std::function<void()>;
 
@@ -35,8 +37,9 @@ public:
 
     // Before the first import. progress shows the progress box.
     void SetUp(CEpubViewerController* engine, BookStep addBook, EndStep end, bool progress);
-    // User-interface thread: queues the books; openLast opens the last of them once it is in the library.
-    void Import(const std::vector<CString>& paths, bool openLast = false);
+    // User-interface thread: queues the books of the road; openLast opens the last of them once it is in
+    // the library.
+    void Import(const std::vector<CString>& paths, ImportRoad road, bool openLast = false);
     bool IsRunning() const { return m_bRunning; }
     // User-interface thread: drops what is still queued and waits for the worker, handling its requests
     // meanwhile; the end step does not run.
@@ -46,6 +49,7 @@ private:
     struct Item {
         CString path;
         bool open = false;
+        ImportRoad road = ImportRoad::kDrop;
     };
     void Run();
     void ImportOne(const Item& item);

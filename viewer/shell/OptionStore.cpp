@@ -1,6 +1,7 @@
 #include "OptionStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -277,8 +278,15 @@ void COptionStore::BuildMyBooks(CXmlTextBuilder& xml) const {
 }
 
 bool COptionStore::SaveOption(const CString& path, const CWindowState& window) {
-    if (m_bSaveRefused) return false;
     int error = 0;
+    if (m_bSaveRefused) {
+        // The file the load could not read is kept before anything replaces it.
+        if (files::Exists(path) && !MoveAside(path)) {
+            files::ReportError(path, errno ? errno : EACCES);
+            return false;
+        }
+        m_bSaveRefused = false;
+    }
     if (files::ReplaceFile(path, BuildOptionText(window).ToUtf8(), BackupPath(path), &error)) return true;
     files::ReportError(path, error);
     return false;
@@ -297,6 +305,8 @@ bool COptionStore::MoveAside(const CString& path) {
 
 OptionLoad COptionStore::LoadOption(const CString& path, const CWindowState& window) {
     m_strMovedAside.Empty();
+    // Saves killed half-way leave their temporary files; nothing else removes them.
+    files::RemoveReplaceLeftovers(path, BackupPath(path));
     if (files::Exists(path) && !files::IsFolder(path)) {
         if (ReadOptionFile(path)) return OptionLoad::kLoaded;
         if (!MoveAside(path)) {

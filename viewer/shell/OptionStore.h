@@ -49,17 +49,24 @@ enum class OptionLoad {
     kCreated,             // there was no file: one of defaults was written and read
     kRestoredFromBackup,  // the file could not be read; it was moved aside and the backup read instead
     kMovedAside,          // the file could not be read; it was moved aside and defaults written and read
-    kUnreadable,          // the file could not be read nor moved aside: saves are refused from now on
+    kUnreadable,          // the file could not be read nor moved aside: saves move it aside first
 };
+
+// True when the load found a file it could not read, which the user is told about.
+inline bool FoundAnUnreadableFile(OptionLoad load) {
+    return load == OptionLoad::kRestoredFromBackup || load == OptionLoad::kMovedAside ||
+           load == OptionLoad::kUnreadable;
+}
 
 class COptionStore {
 public:
     COptionStore(CBookItemManager& library, CScreenSettings& screen, CReadingOption& reading);
 
-    // Builds the whole file and puts it in place; false when it could not be written (reported) or when
-    // the file that was there could not be read and must not be replaced.
+    // Builds the whole file and puts it in place; false, reported, when it could not be written. A file the
+    // load could not read nor move aside is moved aside now; while that fails it is never replaced.
     bool SaveOption(const CString& path, const CWindowState& window);
-    // Reads the file, writing one of defaults first when there is none.
+    // Reads the file, writing one of defaults first when there is none; first clears what saves cut short
+    // left beside it. Once at start, before anything saves.
     OptionLoad LoadOption(const CString& path, const CWindowState& window);
     // Parses the file and applies it; false when it cannot be read or parsed or has no "Option" element.
     bool ReadOptionFile(const CString& path);

@@ -100,15 +100,44 @@ TEST_F(BookUnpackerTest, BoundsWhatABookInflatesToByItsSize) {
     EXPECT_FALSE(Exists("shelf/book/b.bin"));
 }
 
-// The unpacker's own checks fail with a text that says what was wrong, not only the kind of failure.
-TEST_F(BookUnpackerTest, KeepsTheUnpackersReason) {
-    std::string archive = fixture::BuildZip({Entry("mimetype", "application/epub+zip")});
-    archive[5] = char(0xFF);  // the host system of the local header: none that exists
-    WriteTestFile(m_folder, "host.epub", archive);
+// Every refusal says in words what was wrong, never where the unpacker's own source failed nor in which
+// folder it was writing.
+TEST_F(BookUnpackerTest, RefusalsSayWhatWasWrongInWords) {
+    const std::string book = fixture::BuildZip({Entry("mimetype", "application/epub+zip")});
+    std::string host = book;
+    host[5] = char(0xFF);  // the host system of the local header: none that exists
+    std::string method = fixture::BuildZip({Entry("mimetype", "x"), Entry("a.xhtml", "<html/>")});
+    for (size_t at = 0; (at = method.find("PK", at)) != std::string::npos; at += 2) {
+        if (method.compare(at, 4, "PK\x03\x04") == 0) method[at + 8] = 99;   // the local header's method
+        if (method.compare(at, 4, "PK\x01\x02") == 0) method[at + 10] = 99;  // the central record's
+    }
+    Entry badCrc("OEBPS/d.xhtml", "text");
+    badCrc.declaredCrc = 1234;
+    struct Case {
+        const char* what;
+        std::string archive;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"unknown host system", host, "a member whose header names an unknown file system"},
+        {"unknown compression method", method, "a member stored with an unknown compression method"},
+        {"one name twice",
+         fixture::BuildZip({Entry("mimetype", "x"), Entry("a.xhtml", "one"), Entry("a.xhtml", "two")}),
+         "a.xhtml: another member has the same name"},
+        {"wrong checksum", fixture::BuildZip({Entry("mimetype", "x"), badCrc}),
+         "OEBPS/d.xhtml: its data does not match its checksum"},
+    };
     files::CreateFolder(CString::FromUtf8(Book()));
-    DecompressHandler handler;
-    EXPECT_FALSE(ExtractZipToFolder(Book(), CString::FromUtf8(PathIn(m_folder, "host.epub")), &handler));
-    EXPECT_NE(handler.m_strFirstError.find("HS_UNUSED"), std::string::npos) << handler.m_strFirstError;
+    for (const Case& c : cases) {
+        WriteTestFile(m_folder, "hostile.epub", c.archive);
+        DecompressHandler handler;
+        EXPECT_FALSE(
+            ExtractZipToFolder(Book(), CString::FromUtf8(PathIn(m_folder, "hostile.epub")), &handler))
+            << c.what;
+        EXPECT_EQ(handler.m_strFirstError, c.reason) << c.what;
+    }
+    EXPECT_EQ(ReadTestFile(Book() + "/a.xhtml"), "one")
+        << "the second member of the name overwrote the first";
 }
 
 TEST_F(BookUnpackerTest, FailsOnFilesThatAreNoArchive) {

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "EpubFixture.h"
 #include "Files.h"
+#include "Folders.h"
+#include "ImportSources.h"
 #include "TempFolder.h"
 
 namespace {
@@ -51,7 +57,23 @@ TEST_F(BookImportTest, ImportedBooksJoinTheChosenBookcase) {
     ASSERT_TRUE(DeleteLibraryBook(m_engine, m_library, book.m_strBookId));
     EXPECT_EQ(m_library.m_arrBooks.size(), 1u);
     EXPECT_TRUE(m_engine.GetBookTitleList().empty());
+    EXPECT_FALSE(DeleteLibraryBook(m_engine, m_library, book.m_strBookId));  // gone already
     EXPECT_FALSE(DeleteLibraryBook(m_engine, m_library, u""));
+}
+
+// The Book folder holds Config beside the books: an entry whose id names it, or an id of no book, deletes
+// nothing.
+TEST_F(BookImportTest, DeletesOnlyBooksOfTheLibrary) {
+    const CString config = m_engine.GetStore().GetBookRootFolder() + u"/Config";
+    ASSERT_TRUE(files::CreateFolderPath(config));
+    ASSERT_TRUE(files::WriteWholeFile(config + u"/Option.xml", "<Option/>"));
+    m_library.AddBook(u"/a.epub", 0, 0)->SetBookUUID(u"Config");
+    for (const CString& id :
+         {CString(u"Config"), CString(u"."), CString(u"01234567-89ab-cdef-0123-456789abcdef")}) {
+        EXPECT_FALSE(DeleteLibraryBook(m_engine, m_library, id)) << id.ToUtf8();
+        EXPECT_TRUE(files::Exists(config + u"/Option.xml")) << id.ToUtf8();
+    }
+    EXPECT_EQ(m_library.m_arrBooks.size(), 1u);
 }
 
 TEST_F(BookImportTest, AFileThatIsNoEpubMakesNoEntry) {
@@ -106,3 +128,57 @@ TEST(BookImport, AddDayForms) {
 }
 
 }  // namespace
+
+// A book named on the command line is found under the path the import recorded, however it was spelt.
+TEST_F(BookImportTest, FindsABookByItsPathHoweverSpelt) {
+    const CString folder = m_folder.Path();
+    m_library.AddBook(folder + u"/other.epub", 0, 0);
+    m_library.AddBook(NormalisedPath(folder + u"/shelf/a.epub"), 1, 0);
+    char* was = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(folder.ToUtf8().c_str()), 0);
+    const struct {
+        CString path;
+        int found;
+    } cases[] = {
+        {u"./shelf/a.epub", 1},
+        {u"shelf/a.epub", 1},
+        {u"shelf/../shelf//a.epub", 1},
+        {folder + u"/shelf/./a.epub", 1},
+        {folder + u"//other.epub", 0},
+        {u"shelf/A.epub", -1},
+        {u"a.epub", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FindBookByPath(m_library, c.path), c.found) << c.path.ToUtf8();
+    EXPECT_EQ(chdir(was), 0);
+    std::free(was);
+}
+
+// 9:05:07 in the morning: the file dialog writes two digits of hour, a drop and the command line one.
+TEST(BookImportAddDay, TheFileDialogWritesTwoDigitsOfHour) {
+    std::tm local{};
+    local.tm_year = 2024 - 1900, local.tm_mon = 2, local.tm_mday = 5;
+    local.tm_hour = 9, local.tm_min = 5, local.tm_sec = 7;
+    EXPECT_EQ(AddDayOf(ImportRoad::kFileDialog, local), u"2024.03.05 / 09:05:07");
+    EXPECT_EQ(AddDayOf(ImportRoad::kDrop, local), u"2024.03.05 / 9:05:07");
+    EXPECT_EQ(AddDayOf(ImportRoad::kCommandLine, local), u"2024.03.05 / 9:05:07");
+    local.tm_hour = 21;
+    EXPECT_EQ(AddDayOf(ImportRoad::kFileDialog, local), u"2024.03.05 / 21:05:07");
+}
+
+// A file name need not be UTF-8: the book is imported, and read again later from the path recorded.
+TEST_F(BookImportTest, ImportsABookWhoseNameIsNotUtf8) {
+    const std::string bytes = m_folder.Path().ToUtf8() + "/caf\xE9.epub";
+    std::filesystem::copy_file(WriteZipFixture(EpubWithPackage("OEBPS/content.opf", Package("Caf\xC3\xA9"),
+                                                               {{"OEBPS/c1.xhtml", "<html/>"}})),
+                               bytes);
+    const CString path = files::PathFromNative(bytes);
+    CImportedBook book;
+    CString reason;
+    ASSERT_TRUE(ImportBookFile(m_engine, path, book, &reason)) << reason.ToUtf8();
+    EXPECT_EQ(book.m_strVolume, u"0.00 MB");
+    CEpubViewerController later{m_folder / u"product"};  // nothing of the import kept in memory
+    EXPECT_EQ(later.GetBookTitle(book.m_strBookId), CString::FromUtf8("Caf\xC3\xA9"));
+    EXPECT_EQ(FindBookByPath(m_library, path), -1);
+    m_library.AddBook(path, 0, 0);
+    EXPECT_EQ(FindBookByPath(m_library, path), 0);
+}

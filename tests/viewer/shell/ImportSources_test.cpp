@@ -60,3 +60,16 @@ TEST(ImportSources, ProgressTextIsTheNameBeforeItsFirstDot) {
     EXPECT_EQ(ImportProgressText(u"/home/u.v/book.epub"), u"book");
     EXPECT_EQ(ImportProgressText(u"/home/u/README"), u"README");
 }
+
+// The file dialog hands every chosen file to the import, which reports the ones that are no book; a drop
+// keeps only the books.
+TEST(ImportSources, TheFileDialogImportsEveryChosenFile) {
+    TempFolder temp;
+    const std::string root = temp.Path().ToUtf8();
+    for (const char* name : {"a.epub", "b.EPUB", "notes.txt"}) Touch(root + "/" + name);
+    const std::vector<CString> chosen = {CString::FromUtf8(root + "/a.epub"),
+                                         CString::FromUtf8(root + "/b.EPUB"),
+                                         CString::FromUtf8(root + "/notes.txt")};
+    EXPECT_EQ(FilesToImport(ImportRoad::kFileDialog, chosen), chosen);
+    EXPECT_EQ(Names(FilesToImport(ImportRoad::kDrop, chosen), root), std::vector<std::string>{"a.epub"});
+}

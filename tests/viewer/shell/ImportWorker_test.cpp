@@ -6,6 +6,7 @@
 
 #include "Dispatcher.h"
 #include "EpubFixture.h"
+#include "Files.h"
 #include "MessageLoop.h"
 #include "TempFolder.h"
 
@@ -35,7 +36,7 @@ protected:
     void Configure(CImportWorker& worker, int* added, int* ended, bool* onUiThread = nullptr) {
         worker.SetUp(
             &m_engine,
-            [this, added, onUiThread](const CString&, const CImportedBook* book, bool) {
+            [this, added, onUiThread](const CString&, const CImportedBook* book, bool, ImportRoad) {
                 if (onUiThread) *onUiThread = *onUiThread && ui::IsUiThread();
                 if (!book) return;
                 AddImportedBook(m_library, *book, 0, u"2024.01.01 / 1:00:00");
@@ -56,8 +57,8 @@ TEST_F(ImportWorkerTest, EveryBookJoinsTheLibraryOnTheUserInterfaceThread) {
     bool onUiThread = true;
     Configure(worker, &added, &ended, &onUiThread);
     // A second request while the first runs joins the queue.
-    worker.Import({m_files[0], m_files[1]});
-    worker.Import({m_files[2], m_files[3]});
+    worker.Import({m_files[0], m_files[1]}, ImportRoad::kDrop);
+    worker.Import({m_files[2], m_files[3]}, ImportRoad::kDrop);
     ASSERT_TRUE(RunMessageLoopUntil([&] { return added == 4 && !worker.IsRunning(); }, 60000));
     EXPECT_GE(ended, 1);
     EXPECT_TRUE(onUiThread);
@@ -65,12 +66,35 @@ TEST_F(ImportWorkerTest, EveryBookJoinsTheLibraryOnTheUserInterfaceThread) {
     EXPECT_EQ(m_engine.GetBookTitleList().size(), 4u);
 }
 
+// Each book reaches the library step with the road it came by; a file the engine cannot import comes as
+// no book, so that the step can say so.
+TEST_F(ImportWorkerTest, EveryFileReachesTheStepWithItsRoad) {
+    const CString notes = m_folder / u"notes.txt";
+    ASSERT_TRUE(files::WriteWholeFile(notes, "plain text"));
+    CImportWorker worker;
+    std::vector<std::pair<CString, ImportRoad>> books, refused;
+    bool ended = false;
+    worker.SetUp(
+        &m_engine,
+        [&](const CString& path, const CImportedBook* book, bool, ImportRoad road) {
+            (book ? books : refused).emplace_back(path, road);
+        },
+        [&ended] { ended = true; }, false);
+    worker.Import({m_files[0], notes}, ImportRoad::kFileDialog);
+    ASSERT_TRUE(RunMessageLoopUntil([&] { return ended; }, 60000));
+    worker.Import({m_files[1]}, ImportRoad::kCommandLine, true);
+    ASSERT_TRUE(RunMessageLoopUntil([&] { return books.size() == 2; }, 60000));
+    using Seen = std::vector<std::pair<CString, ImportRoad>>;
+    EXPECT_EQ(books, (Seen{{m_files[0], ImportRoad::kFileDialog}, {m_files[1], ImportRoad::kCommandLine}}));
+    EXPECT_EQ(refused, (Seen{{notes, ImportRoad::kFileDialog}}));
+}
+
 // A stop in the middle (the program closing) loses no book the engine took and leaves none half done.
 TEST_F(ImportWorkerTest, AStopLetsTheBookInHandFinish) {
     CImportWorker worker;
     int added = 0, ended = 0;
     Configure(worker, &added, &ended);
-    worker.Import(m_files);
+    worker.Import(m_files, ImportRoad::kDrop);
     ASSERT_TRUE(RunMessageLoopUntil([&] { return added >= 1; }, 60000));
     worker.Stop();
     EXPECT_FALSE(worker.IsRunning());

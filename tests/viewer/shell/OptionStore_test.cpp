@@ -7,8 +7,10 @@
 
 #include <climits>
 #include <cmath>
+#include <set>
 #include <string>
 
+#include "FileError.h"
 #include "Files.h"
 #include "Folders.h"
 #include "TempFolder.h"
@@ -35,6 +37,14 @@ std::string ReadBytes(const CString& path) {
     std::string bytes;
     files::ReadWholeFile(path, bytes);
     return bytes;
+}
+
+std::set<std::string> FolderNames(const CString& folder) {
+    std::vector<files::FolderEntry> entries;
+    files::ListFolder(folder, entries);
+    std::set<std::string> names;
+    for (const files::FolderEntry& entry : entries) names.insert(entry.name.ToUtf8());
+    return names;
 }
 
 std::string OptionFile(const std::string& screen, const std::string& mybooks) {
@@ -291,6 +301,29 @@ TEST_F(OptionStoreTest, UnreadableFileWithoutBackupIsKeptAndDefaultsRead) {
     }
 }
 
+// A file that can be neither read nor kept aside (here its aside name is longer than a name may be) is
+// never replaced, and each refused save says so; once it is gone, the run's changes are saved.
+TEST_F(OptionStoreTest, AFileThatCannotBeKeptAsideIsNeverReplacedInSilence) {
+    static int s_reports = 0;
+    files::SetErrorReporter([](const CString&, int) { ++s_reports; });
+    const CString path = m_folder.Path() + u"/" + CString(u'o', 240);
+    ASSERT_TRUE(files::WriteWholeFile(path, "damaged"));
+    CApp app;
+    EXPECT_EQ(app.store.LoadOption(path, CWindowState()), OptionLoad::kUnreadable);
+    s_reports = 0;
+    app.library.AddFolder(u"Made in this run");
+    EXPECT_FALSE(app.store.SaveOption(path, CWindowState()));
+    EXPECT_EQ(s_reports, 1);
+    EXPECT_EQ(ReadBytes(path), "damaged");
+
+    ASSERT_TRUE(files::RemoveFile(path));
+    EXPECT_TRUE(app.store.SaveOption(path, CWindowState()));
+    files::SetErrorReporter(nullptr);
+    CApp next;
+    ASSERT_EQ(next.store.LoadOption(path, CWindowState()), OptionLoad::kLoaded);
+    EXPECT_EQ(next.library.FindFolderByIndex(0)->m_strName, u"Made in this run");
+}
+
 TEST_F(OptionStoreTest, AFailedSaveLeavesTheOldFile) {
     CApp app;
     app.library.AddFolder(u"Old");
@@ -337,7 +370,23 @@ TEST_F(OptionStoreTest, KillDuringASaveLeavesAReadableLibrary) {
         ASSERT_EQ(int(app.library.m_arrBooks.size()), kBooks);
         const CString description = app.library.m_arrBooks[0]->m_strDescription;
         for (auto& book : app.library.m_arrBooks) ASSERT_EQ(book->m_strDescription, description);
+        EXPECT_EQ(FolderNames(m_folder.Path()), (std::set<std::string>{"Option.xml", "Option.xml.bak"}));
     }
+}
+
+// The temporary files of saves a kill cut short go at the next start; names that only look alike stay.
+TEST_F(OptionStoreTest, LoadingClearsWhatKilledSavesLeft) {
+    CApp first;
+    ASSERT_TRUE(first.store.SaveOption(Path(), CWindowState()));
+    const std::set<std::string> kept = {"Option.xml",         "Option.xml.damaged-17", "Option.xml.abc",
+                                        "Option.xml.abcdef-", "Option.xml.ab.def",     "Other.xml.Ab3xYz"};
+    for (const char* name :
+         {"Option.xml.Ab3xYz", "Option.xml.000000", "Option.xml.bak.new", "Option.xml.damaged-17",
+          "Option.xml.abc", "Option.xml.abcdef-", "Option.xml.ab.def", "Other.xml.Ab3xYz"})
+        ASSERT_TRUE(files::WriteWholeFile(m_folder.Path() + u"/" + CString::FromUtf8(name), "x"));
+    CApp app;
+    EXPECT_EQ(app.store.LoadOption(Path(), CWindowState()), OptionLoad::kLoaded);
+    EXPECT_EQ(FolderNames(m_folder.Path()), kept);
 }
 
 }  // namespace
