@@ -24,8 +24,8 @@ protected:
         m_clients.push_back(sink.client());
         return sink.client();
     }
-    // Runs the user's hand (xdotool commands) to its end.
-    bool Hand(std::vector<std::string> args) {
+    // Starts the user's hand (xdotool commands); *done turns true once it has run to its end.
+    static bool StartHand(std::vector<std::string> args, bool* done) {
         args.insert(args.begin(), "xdotool");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -35,11 +35,14 @@ protected:
                            GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), nullptr, nullptr,
                            &pid, nullptr))
             return false;
-        bool done = false;
         g_child_watch_add(
-            pid, [](GPid p, gint, gpointer d) { *static_cast<bool*>(d) = true, g_spawn_close_pid(p); },
-            &done);
-        return RunLoopUntil([&] { return done; });
+            pid, [](GPid p, gint, gpointer d) { *static_cast<bool*>(d) = true, g_spawn_close_pid(p); }, done);
+        return true;
+    }
+    // Runs the user's hand to its end.
+    bool Hand(const std::vector<std::string>& args) {
+        bool done = false;
+        return StartHand(args, &done) && RunLoopUntil([&] { return done; });
     }
     // Moves through the points at a hand's pace.
     static void AddMoves(std::vector<std::string>& args, const std::vector<POINT>& path) {
@@ -47,9 +50,9 @@ protected:
             args.insert(args.end(), {"sleep", "0.05", "mousemove", std::to_string(p.x), std::to_string(p.y)});
     }
     // A press at the first point, a drag through the others, a release at the last. With overTarget, the
-    // release waits until it holds (a busy machine handles the moves later than the hand makes them), or
-    // until the loop's patience has run out. The drag runs in a loop of its own that ends only with the
-    // release, so the release is started from a timer inside that loop.
+    // release waits until the moves are made and it holds (a busy machine handles the moves later than the
+    // hand makes them), or until the loop's patience has run out. The drag runs in a loop of its own that
+    // ends only with the release, so the release is started from a timer inside that loop.
     bool DragWithTheMouse(const std::vector<POINT>& path, const std::function<bool()>& overTarget = nullptr) {
         std::vector<std::string> args = {"mousemove", std::to_string(path[0].x), std::to_string(path[0].y),
                                          "mousedown", "1"};
@@ -61,24 +64,28 @@ protected:
         struct Release {
             std::function<bool()> ready;
             gint64 deadline;
-        } release{overTarget, g_get_monotonic_time() + gint64(kLoopPatienceMs) * 1000};
-        const guint timer = g_timeout_add(
+            bool moved = false, started = false, up = false;
+        };
+        // Left to the hands and the timer when they never end: the test fails then anyway.
+        auto* release = new Release{overTarget, g_get_monotonic_time() + gint64(kLoopPatienceMs) * 1000};
+        if (!StartHand(args, &release->moved)) return false;
+        g_timeout_add(
             20,
             [](gpointer data) -> gboolean {
-                const auto* r = static_cast<Release*>(data);
-                if (!r->ready() && g_get_monotonic_time() < r->deadline) return G_SOURCE_CONTINUE;
-                const char* up[] = {"xdotool", "mouseup", "1", nullptr};
-                g_spawn_async(nullptr, const_cast<char**>(up), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
-                              nullptr, nullptr);
+                auto* r = static_cast<Release*>(data);
+                if (!(r->moved && r->ready()) && g_get_monotonic_time() < r->deadline)
+                    return G_SOURCE_CONTINUE;
+                r->started = StartHand({"mouseup", "1"}, &r->up);
                 return G_SOURCE_REMOVE;
             },
-            &release);
-        const bool moved = Hand(args);
-        const bool released =
-            RunLoopUntil([&] { return g_main_context_find_source_by_id(nullptr, timer) == nullptr; });
-        if (!released) g_source_remove(timer);
-        return moved && released;
+            release);
+        // The timer always ends by its deadline, before this wait gives up.
+        if (!RunLoopUntil([&] { return release->up; }, 2 * kLoopPatienceMs)) return false;
+        const bool released = release->started;
+        delete release;
+        return released;
     }
+
     const std::vector<POINT> kPath = [] {
         std::vector<POINT> path;
         for (POINT p : {POINT{30, 25},
