@@ -12,6 +12,7 @@
 #include "EpubDatabase.h"
 #include "FontFaces.h"
 #include "ProgramFixture.h"
+#include "ToolbarOnScreen.h"
 
 namespace {
 
@@ -356,7 +357,6 @@ TEST_F(ReadingScreenTest, ABookThatCannotOpenReturnsToTheLibrary) {
     const auto program = Start({book});
     const unsigned long window = WaitForMainWindow(*program);
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
     // The message box is a second window of the program; Return answers it.
     ASSERT_TRUE(WaitFor(
         [&] {
@@ -367,13 +367,20 @@ TEST_F(ReadingScreenTest, ABookThatCannotOpenReturnsToTheLibrary) {
         kStartTimeout));
     Save("reading-cannot-open.png");
     Key("Return");
-    // The library pane is back at the left, 250 pixels wide, plain below its rows.
-    const RECT pane{m_page.left + 20, m_page.top + 400, m_page.left + 200, m_page.top + 500};
+    // The library pane is back at the left: 250 pixels wide, its last 8 the edge strip, plain below its rows.
+    const RECT frame = WindowRect(Display(), window);
+    constexpr COLORREF kPaneEdge = RGB(0x8C, 0x96, 0x9C);
     ASSERT_TRUE(WaitFor(
         [&] {
-            const Pixels pixels = Grab(pane);
-            return !pixels.empty() &&
-                   std::all_of(pixels.begin(), pixels.end(), [&](COLORREF c) { return c == pixels.front(); });
+            HBITMAP screen = Capture();
+            const int toolbar = FindMainToolbar(screen, frame.left + 600, frame.top, frame.bottom);
+            const int below = toolbar + kMainToolbarHeight;
+            const bool edge =
+                toolbar >= 0 && GetBitmapPixel(screen, frame.left + 242, below + 300) == kPaneEdge;
+            DeleteObject(screen);
+            if (!edge) return false;
+            const Pixels pixels = Grab(RECT{frame.left + 20, below + 400, frame.left + 200, below + 500});
+            return std::all_of(pixels.begin(), pixels.end(), [&](COLORREF c) { return c == pixels.front(); });
         },
         kTurnTimeout));
     Save("reading-back-to-library.png");
