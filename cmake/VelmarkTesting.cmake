@@ -1,12 +1,12 @@
-# velmark_add_tests(<target> [DISPLAY] [PROCESSORS <n>] SOURCES <files...> LIBS <targets...>)
+# velmark_add_tests(<target> [DISPLAY] [PROCESSORS <n> | ALONE] SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable per test folder; every case becomes its own CTest test.
 # Tests get a private documents and configuration folder so that nothing touches the real home folder.
 # DISPLAY: each case runs on a display server of its own (display_run), never shared with another test.
 # Each case is labelled with its executable's name, so that a run can pick executables (ctest -L).
 # PROCESSORS: the cores one case keeps busy (the program and its web processes), so that `ctest -j N`
-# never starts more of them than the machine carries.
+# never starts more of them than the machine carries. ALONE: each case runs with no other test beside it.
 function(velmark_add_tests target)
-  cmake_parse_arguments(ARG "DISPLAY" "PROCESSORS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY;ALONE" "PROCESSORS" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
@@ -17,8 +17,11 @@ function(velmark_add_tests target)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR $<TARGET_FILE:display_run>)
     add_dependencies(${target} display_run)
   endif()
-  if(NOT ARG_PROCESSORS)
-    set(ARG_PROCESSORS 1)
+  set(load "PROCESSORS 1")
+  if(ARG_PROCESSORS)
+    set(load "PROCESSORS ${ARG_PROCESSORS}")
+  elseif(ARG_ALONE)
+    set(load "RUN_SERIAL TRUE")
   endif()
   set(home ${CMAKE_BINARY_DIR}/test-home/${target})
   # Generous time-outs: a two-core machine runs the web views' tests several times slower than eight cores.
@@ -30,6 +33,6 @@ function(velmark_add_tests target)
   # gtest_discover_tests' PROPERTIES is split apart on the way, and only the first would arrive.
   set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
   file(WRITE ${environment_file} "set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS ${target} \
-PROCESSORS ${ARG_PROCESSORS} ENVIRONMENT [==[VELMARK_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/config;HOME=${home}]==])\n")
+${load} ENVIRONMENT [==[VELMARK_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/config;HOME=${home}]==])\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
