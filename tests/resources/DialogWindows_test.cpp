@@ -165,24 +165,7 @@ TEST(DialogWindows, MissingModuleIsReportedInAMessageBox) {
         LoadResourceModuleAtStartup("/nonexistent-folder", [&](const CString& text) { reported = text; }));
     EXPECT_EQ(reported, CString(u"libVelmarkViewer_ResEnu.so Load Failed."));
     std::string title, text;
-    DriveWhileRunning(
-        [&] {
-            GList* windows = gtk_window_list_toplevels();
-            GtkWidget* box = nullptr;
-            for (GList* l = windows; l; l = l->next)
-                if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_mapped(GTK_WIDGET(l->data)))
-                    box = GTK_WIDGET(l->data);
-            g_list_free(windows);
-            if (!box) return false;
-            title = gtk_window_get_title(GTK_WINDOW(box));
-            gchar* shown = nullptr;
-            g_object_get(box, "text", &shown, nullptr);
-            text = shown ? shown : "";
-            g_free(shown);
-            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-            return true;
-        },
-        [] {});
+    DriveWhileRunning([&] { return AnswerMessageBox(&title, &text); }, [] {});
     ShowStartupMessage(reported, u"Notice");
     EXPECT_EQ(title, "Notice");
     EXPECT_EQ(text, "libVelmarkViewer_ResEnu.so Load Failed.");

@@ -1,10 +1,11 @@
 // Waiting in a test: runs the main loop as the program does until a condition holds.
 #pragma once
 
-#include <glib.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <functional>
+#include <string>
 
 #include "MessageLoop.h"
 
@@ -39,4 +40,23 @@ inline void DriveWhileRunning(std::function<bool()> step, std::function<void()> 
             return gboolean(G_SOURCE_REMOVE);
         },
         driver, [](gpointer data) { delete static_cast<Driver*>(data); });
+}
+
+// Answers the message box on show with OK; false while there is none. Its title and text go to the
+// strings given.
+inline bool AnswerMessageBox(std::string* title = nullptr, std::string* text = nullptr) {
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* box = nullptr;
+    for (GList* l = windows; l; l = l->next)
+        if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_mapped(GTK_WIDGET(l->data)))
+            box = GTK_WIDGET(l->data);
+    g_list_free(windows);
+    if (!box) return false;
+    if (title) *title = gtk_window_get_title(GTK_WINDOW(box));
+    gchar* shown = nullptr;
+    g_object_get(box, "text", &shown, nullptr);
+    if (text) *text = shown ? shown : "";
+    g_free(shown);
+    gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+    return true;
 }

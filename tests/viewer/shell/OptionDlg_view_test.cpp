@@ -191,24 +191,8 @@ TEST_F(OptionDlgTest, DefaultProgramSettingStartsTheLauncherOrSaysItCannot) {
     EXPECT_EQ(RunWith(broken, {[&] {
                                    if (!Shown(broken)) return false;
                                    // The message box runs its own loop; a second driver answers it.
-                                   DriveWhileRunning(
-                                       [&] {
-                                           GList* windows = gtk_window_list_toplevels();
-                                           GtkWidget* box = nullptr;
-                                           for (GList* l = windows; l; l = l->next)
-                                               if (GTK_IS_MESSAGE_DIALOG(l->data) &&
-                                                   gtk_widget_get_mapped(GTK_WIDGET(l->data)))
-                                                   box = GTK_WIDGET(l->data);
-                                           g_list_free(windows);
-                                           if (!box) return false;
-                                           gchar* text = nullptr;
-                                           g_object_get(box, "text", &text, nullptr);
-                                           reported = text ? text : "";
-                                           g_free(text);
-                                           gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-                                           return true;
-                                       },
-                                       [] {});
+                                   DriveWhileRunning([&] { return AnswerMessageBox(nullptr, &reported); },
+                                                     [] {});
                                    Click(broken, kDefaultProgram);
                                    return true;
                                },
