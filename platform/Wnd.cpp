@@ -213,9 +213,13 @@ void CWnd::Invalidate() {
 }
 
 void CWnd::SetSizeAllCursor(bool on) {
+    SetNamedCursor(on ? "move" : nullptr);
+}
+
+void CWnd::SetNamedCursor(const char* name) {
     if (!m_hWnd || !gtk_widget_get_realized(m_hWnd)) return;
     GdkWindow* window = gtk_widget_get_window(m_hWnd);
-    GdkCursor* cursor = on ? gdk_cursor_new_from_name(gdk_window_get_display(window), "move") : nullptr;
+    GdkCursor* cursor = name ? gdk_cursor_new_from_name(gdk_window_get_display(window), name) : nullptr;
     gdk_window_set_cursor(window, cursor);
     if (cursor) g_object_unref(cursor);
 }

@@ -81,6 +81,8 @@ public:
     POINT GetOffsetIn(const CWnd& ancestor) const;
     // The four-headed arrow over this window, or the default pointer again.
     void SetSizeAllCursor(bool on);
+    // A pointer of the desktop's theme by its CSS name ("ew-resize"), or the default pointer for null.
+    void SetNamedCursor(const char* name);
 
     // Queues the message for this window on the UI thread; WindowProc receives it later.
     bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

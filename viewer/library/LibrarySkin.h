@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "BackBuffer.h"
 #include "Rect.h"
 #include "SkinImageCache.h"
 #include "SkinImageId.h"
@@ -26,4 +27,13 @@ inline RECT ToRect(const CRect& r) {
 }
 inline CRect ToCRect(const RECT& r) {
     return CRect{r.left, r.top, r.right, r.bottom};
+}
+
+// The pages' own scroll bars: a light track and its thumb, darker while it is dragged.
+inline void DrawPageScrollBar(HDC dc, const RECT& track, const RECT& thumb, bool grabbed) {
+    FillSolidRect(dc, track, RGB(0xF0, 0xF0, 0xF0));
+    const bool vertical = thumb.bottom - thumb.top > thumb.right - thumb.left;
+    const RECT inner = vertical ? RECT{thumb.left + 3, thumb.top + 2, thumb.right - 3, thumb.bottom - 2}
+                                : RECT{thumb.left + 2, thumb.top + 3, thumb.right - 2, thumb.bottom - 3};
+    FillSolidRect(dc, inner, grabbed ? RGB(0x8C, 0x8C, 0x8C) : RGB(0xC1, 0xC1, 0xC1));
 }

@@ -12,8 +12,6 @@
 #include "CommandIds.h"
 #include "CoverGridLayout.h"
 #include "CoverThumbnail.h"
-#include "DlgDel.h"
-#include "FileSize.h"
 #include "FolderUtils.h"
 #include "LibraryActions.h"
 #include "LibrarySkin.h"
@@ -26,7 +24,6 @@
 #include "QuorToolBarPage.h"
 #include "ResourceModule.h"
 #include "ShelfOperations.h"
-#include "StringFormat.h"
 #include "TextDraw.h"
 #include "Thumbnail.h"
 
@@ -37,9 +34,6 @@ namespace {
 constexpr int kThumbWidth = 90;
 constexpr int kThumbHeight = 120;
 constexpr unsigned kStrNoBooks = 397;
-constexpr unsigned kStrStatus = 343;
-constexpr unsigned kStrDeleteMany = 344;
-constexpr unsigned kStrDeleteOne = 345;
 constexpr unsigned kStrNotFound = 346;
 constexpr unsigned kStrMainTitle = 190;
 constexpr unsigned kMenuShelf = 227;
@@ -204,12 +198,7 @@ void CQuorBookIconPage::OnLButtonDown(UINT flags, POINT point) {
 }
 
 POINT CQuorBookIconPage::ToPane(POINT point) const {
-    CPages* pages = theApp.m_pPageManager;
-    if (!pages || !pages->InfoPage().m_pOwnerView) return point;
-    const CWnd& view = *pages->InfoPage().m_pOwnerView;
-    const POINT mine = GetOffsetIn(view);
-    const POINT pane = pages->InfoPage().GetOffsetIn(view);
-    return POINT{point.x + mine.x - pane.x, point.y + mine.y - pane.y};
+    return PointInPane(*this, point);
 }
 
 void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
@@ -338,10 +327,8 @@ void CQuorBookIconPage::OnReadNow() {
     CBookItemManager* library = theApp.m_pBookItemManager;
     CBookItem* book = library && m_nMenuBook >= 0 ? library->GetBookAt(m_nMenuBook) : nullptr;
     if (!pages || !book) return;
-    pages->ToolBarPage().m_strReadingSearch.Empty();
-    pages->ToolBarPage().SwitchSearchToReading();
     m_pLastOpenedBook = pages->InfoPage().m_pLastOpenedBook = book;
-    OpenBookForReading(book);
+    ReadBookFromShelf(book);
     m_nMenuBook = -1;
 }
 
@@ -382,9 +369,7 @@ RECT CQuorBookIconPage::ThumbRect() const {
 void CQuorBookIconPage::DrawScrollBar(HDC dc, int cx, int cy) {
     const RECT thumb = ThumbRect();
     if (thumb.bottom <= 0) return;
-    FillSolidRect(dc, RECT{cx - kScrollBarWidth, 0, cx, cy - kStatusBarHeight}, RGB(0xF0, 0xF0, 0xF0));
-    FillSolidRect(dc, RECT{thumb.left + 3, thumb.top + 2, thumb.right - 3, thumb.bottom - 2},
-                  m_nThumbGrab >= 0 ? RGB(0x8C, 0x8C, 0x8C) : RGB(0xC1, 0xC1, 0xC1));
+    DrawPageScrollBar(dc, RECT{cx - kScrollBarWidth, 0, cx, cy - kStatusBarHeight}, thumb, m_nThumbGrab >= 0);
 }
 
 bool CQuorBookIconPage::PressScrollBar(POINT point) {
@@ -509,21 +494,10 @@ void CQuorBookIconPage::OnDeleteBook() {
     CBookItemManager* library = theApp.m_pBookItemManager;
     CPages* pages = theApp.m_pPageManager;
     if (!library || !pages || m_arrSelected.empty()) return;
-    const std::vector<CBookItem*> books = BooksAtIndices(*library, m_arrSelected);
-    if (books.empty()) return;
-    const CString question = books.size() > 1
-                                 ? strfmt::Format(LoadResString(kStrDeleteMany), int(books.size()))
-                                 : strfmt::Format(LoadResString(kStrDeleteOne), books.front()->m_strTitle);
-    if (!ConfirmDelete(question, 0)) {
+    if (!DeleteSelectedBooks(m_arrSelected)) {
         Invalidate();
         return;
     }
-    CQuorShowBookPage& reading = pages->ShowBookPage();
-    CBookReferences refs = LibraryReferences();
-    DeleteBooks(*library, books, refs, [&](const CBookItem& book) {
-        if (reading.m_pCurrentBook == &book) theApp.m_EpubViewerController.CloseBook();
-        theApp.m_EpubViewerController.DeleteBook(book.m_strBookUUID);
-    });
     m_arrSelected.clear();
     LoadBookItems(m_nFolderIndex >= 0 ? library->FindFolderByIndex(m_nFolderIndex) : nullptr);
     pages->InfoPage().Invalidate();
@@ -606,20 +580,6 @@ void CQuorBookIconPage::DrawCover(HDC dc, const CBookItem& book, const RECT& cel
                   RGB(0x9C, 0x9C, 0x9C));
 }
 
-void CQuorBookIconPage::DrawStatusBar(HDC dc, int cx, int cy) {
-    DrawSkin(dc, "panel_toolbg", 0, cy - kStatusBarHeight, cx + 5, kStatusBarHeight);
-    const int bookcase = theApp.m_pPageManager ? theApp.m_pPageManager->InfoPage().m_nSelectedFolder : -1;
-    const ShelfTotals totals =
-        theApp.m_pBookItemManager ? TotalsOfShelf(*theApp.m_pBookItemManager, bookcase) : ShelfTotals{};
-    // The size is put in as text, so the status bar never shows a decimal comma.
-    CString format = LoadResString(kStrStatus);
-    format.Replace(u"%0.2f", u"%s");
-    const CString text = strfmt::Format(format, totals.count, FormatMegabytes(totals.megabytes));
-    DrawTextInBox(dc, text, PageFont(12),
-                  TextBox{RECT{0, cy - kStatusBarHeight, cx + 5, cy}, TextAlign::kCenter, true},
-                  RGB(0x4A, 0x4A, 0x4A));
-}
-
 void CQuorBookIconPage::DrawContents(HDC dc, int, int, int cx, int cy) {
     m_nClientHeight = cy;
     FillSolidRect(dc, RECT{0, 0, cx, cy}, RGB(0xFF, 0xFF, 0xFF));
@@ -656,7 +616,7 @@ void CQuorBookIconPage::DrawContents(HDC dc, int, int, int cx, int cy) {
         }
     if (m_bBandActive) DrawRectOutline(dc, m_rcBand, 2, RGB(0x7E, 0xB8, 0xE5));
     DrawScrollBar(dc, cx, cy);
-    DrawStatusBar(dc, cx, cy);
+    DrawShelfStatusBar(dc, cy - kStatusBarHeight, cy, cx);
 }
 
 void CQuorBookIconPage::DrawAltContents(HDC graphics, int x, int y, int cx, int cy) {

@@ -49,6 +49,9 @@ public:
     // The shelf menu for the book under the pointer; from the keyboard with the bookcases to move the
     // selection into.
     void ShowContextMenu(bool withBookcases);
+    // The entry's cover thumbnail, kept in it for the run; the skin's default cover when its own cannot be
+    // read. The detail list builds its missing thumbnails here too.
+    void BuildThumbnail(CBookItem& book);
 
     void OnCommand(unsigned id) override;
     CommandState OnUpdateCommand(unsigned id) override;
@@ -104,10 +107,8 @@ private:
     void ExtendTo(int target, bool anchorFromEnd);
     void ScrollTo(int position);
     void ScrollFocusIntoView();
-    void BuildThumbnail(CBookItem& book);
     HBITMAP DefaultCover();
     void DrawCover(HDC dc, const CBookItem& book, const RECT& cell);
-    void DrawStatusBar(HDC dc, int cx, int cy);
     // A point of this page in the library pane's coordinates.
     POINT ToPane(POINT point) const;
 

@@ -166,7 +166,7 @@ void CQuorInfoPage::OnImportEbook() {
 
 void CQuorInfoPage::OnBeginBookDrag() {
     CPages* pages = theApp.m_pPageManager;
-    m_bBookDragging = pages && !pages->MyBooksPage().m_BookIconPage.m_arrSelected.empty() ? 1 : 0;
+    m_bBookDragging = pages && !pages->MyBooksPage().ShownSelection().empty() ? 1 : 0;
 }
 
 void CQuorInfoPage::TrackBookDrag(POINT point) {
@@ -186,7 +186,7 @@ void CQuorInfoPage::DropBooks(POINT point) {
     m_bBookDragging = 0;
     const int target = BookcaseAt(point);
     CQuorMyBooksPage& books = pages->MyBooksPage();
-    const std::vector<CBookItem*> moving = BooksAtIndices(*library, books.m_BookIconPage.m_arrSelected);
+    const std::vector<CBookItem*> moving = BooksAtIndices(*library, books.ShownSelection());
     books.EndBookDrag();
     if (target >= 0 && MoveBooksToBookcase(*library, moving, target)) SelectBookcase(target);
     m_nHotBookcase = -1;

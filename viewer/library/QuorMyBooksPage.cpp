@@ -47,8 +47,16 @@ void CQuorMyBooksPage::OnSize(int width, int height) {
 
 void CQuorMyBooksPage::SetViewMode(BOOL thumbnails) {
     m_bThumbnails = thumbnails ? 1 : 0;
+    // Keys pressed in one view go on to the other when the switch hides it (hiding drops the focus).
+    const CWnd* focus = CWnd::GetFocus();
     m_BookIconPage.ShowWindow(m_bThumbnails ? SW_SHOW : SW_HIDE);
     m_BookListPage.ShowWindow(m_bThumbnails ? SW_HIDE : SW_SHOW);
+    if (focus == &m_BookIconPage || focus == &m_BookListPage) {
+        if (m_bThumbnails)
+            m_BookIconPage.SetFocus();
+        else
+            m_BookListPage.SetFocus();
+    }
     RecalcLayout();
 }
 
@@ -112,7 +120,12 @@ void CQuorMyBooksPage::ApplyThumbnailZoom(int thumbX) {
 
 void CQuorMyBooksPage::EndBookDrag() {
     m_BookIconPage.EndBookDrag();
+    m_BookListPage.EndBookDrag();
     Invalidate();
+}
+
+const std::vector<int>& CQuorMyBooksPage::ShownSelection() const {
+    return m_bThumbnails ? m_BookIconPage.m_arrSelected : m_BookListPage.m_arrSelected;
 }
 
 void CQuorMyBooksPage::OnLButtonDown(UINT, POINT point) {

@@ -35,6 +35,8 @@ public:
     CQuorBookIconPage m_BookIconPage;
     CQuorBookListPage m_BookListPage;
     void EndBookDrag();
+    // The selection of the book view on show (library indices).
+    const std::vector<int>& ShownSelection() const;
 
     int m_bThumbnails = 1;
     int m_nSortState = 6;  // 5 by title, 6 by registration date, 7 by number of read

@@ -158,8 +158,10 @@ void CQuorToolBarPage::OnSearch() {
     }
     const CString text = m_edtSearch.GetText();
     if (!OnReadingScreen()) {
-        // The detail list has no rows yet: the grid is filtered whichever view is on show.
-        pages->MyBooksPage().m_BookIconPage.SearchBooks(text);
+        if (pages->MyBooksPage().m_bThumbnails)
+            pages->MyBooksPage().m_BookIconPage.SearchBooks(text);
+        else
+            pages->MyBooksPage().m_BookListPage.SearchBooks(text);
     } else {
         if (!page.IsBookOpen()) return;
         page.ShowSearchProgress(text);

@@ -108,6 +108,7 @@ public:
     int m_nIndex = 0;
     int m_nParentIndex = -1;
     int m_nHubValue = 0;
+    int m_nStarCount = 0;  // from the e-book hub, for the detail list; not stored
     int m_nContentsSeq = -1;
     CString m_strBaseUrl;
     CString m_strRecentBookPage = u"0";
