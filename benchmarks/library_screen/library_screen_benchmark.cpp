@@ -1,5 +1,6 @@
-// The library screen's speed: one frame of the cover grid painted while it scrolls through 500 books (the
-// frame budget is 16 ms), and importing the sample books through the program's import worker, with its
+// The library screen's speed: one frame of the cover grid or the detail list painted while it scrolls
+// through 500 books (the frame budget is 16 ms), the list's first paint of 500 books with their thumbnails
+// made (under 1 s), and importing the sample books through the program's import worker, with its
 // progress box, against the epubimport tool on the same books (the worker may take 1.2 times as long).
 // Run under a display: xvfb-run -a build/bin/library_screen_benchmark
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@
 #include "MessageLoop.h"
 #include "OptionStore.h"
 #include "QuorBookIconPage.h"
+#include "QuorBookListPage.h"
 #include "ResourceStartup.h"
 
 extern char** environ;
@@ -48,6 +50,52 @@ CString NewTempFolder() {
     return mkdtemp(pattern.data()) ? CString::FromUtf8(pattern) : CString();
 }
 
+constexpr int kShelfWidth = 1024 - 250, kShelfHeight = 768 - 60 - 40 - 27;
+
+// 500 books named after the samples, without thumbnails.
+void FillShelf(CBookItemManager& library) {
+    const std::vector<std::string> samples = SampleBooks();
+    for (int i = 0; i < kShelfBooks; ++i) {
+        CBookItem* book = library.AddBook(CString::FromUtf8(samples[size_t(i) % samples.size()]), i, 0);
+        book->m_strTitle = CString::FromUtf8(fs::path(samples[size_t(i) % samples.size()]).stem().string());
+        book->m_strCreator = u"Author";
+        book->m_strVolume = CString().Format("%d.00 MB", i % 7 + 1);
+        book->m_bIsNewBook = i % 2;
+        book->m_nStarCount = i % 6;
+    }
+}
+
+// A window of the library screen's size holding a page; a picture of that size to paint into.
+struct Shelf {
+    CSkinImageCache skin;
+    CBookItemManager library;
+    CWnd frame;
+    cairo_surface_t* picture = nullptr;
+    cairo_t* dc = nullptr;
+    Shelf() {
+        theApp.m_pImageCache = &skin;
+        theApp.m_pBookItemManager = &library;
+        FillShelf(library);
+        frame.CreateFrame(u"Shelf", kShelfWidth, kShelfHeight, true);
+        picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kShelfWidth, kShelfHeight);
+        dc = cairo_create(picture);
+    }
+    template <class Page>
+    void Place(Page& page) {
+        page.CreatePage(&frame, RECT{0, 0, kShelfWidth, kShelfHeight});
+        page.m_pOwnerView = &frame;
+        page.ShowWindow(SW_SHOW);
+        RunMessageLoopUntil([&] { return page.GetClientRect().right == kShelfWidth; }, 5000);
+    }
+    ~Shelf() {
+        cairo_destroy(dc);
+        cairo_surface_destroy(picture);
+        frame.DestroyWindow();
+        theApp.m_pBookItemManager = nullptr;
+        theApp.m_pImageCache = nullptr;
+    }
+};
+
 // One frame as the grid paints it while it scrolls: the page scrolled by a wheel step (wrapping at the
 // end), then its whole client drawn into a picture of the window's size.
 void GridScrollFrame(benchmark::State& state) {
@@ -55,46 +103,70 @@ void GridScrollFrame(benchmark::State& state) {
         state.SkipWithError("no display or no resource module");
         return;
     }
-    CSkinImageCache skin;
-    CBookItemManager library;
-    theApp.m_pImageCache = &skin;
-    theApp.m_pBookItemManager = &library;
-    const std::vector<std::string> samples = SampleBooks();
-    for (int i = 0; i < kShelfBooks; ++i) {
-        CBookItem* book = library.AddBook(CString::FromUtf8(samples[size_t(i) % samples.size()]), i, 0);
-        book->m_strTitle = CString::FromUtf8(fs::path(samples[size_t(i) % samples.size()]).stem().string());
-        book->m_strCreator = u"Author";
-        book->m_strVolume = u"1.00 MB";
-        book->m_bIsNewBook = i % 2;
-    }
-    constexpr int width = 1024 - 250, height = 768 - 60 - 40 - 27;
-    CWnd frame;
-    frame.CreateFrame(u"Grid", width, height, true);
+    Shelf shelf;
     CQuorBookIconPage grid;
-    grid.CreatePage(&frame, RECT{0, 0, width, height});
-    grid.m_pOwnerView = &frame;
-    grid.ShowWindow(SW_SHOW);
-    RunMessageLoopUntil([&] { return grid.GetClientRect().right == width; }, 5000);
+    shelf.Place(grid);
     grid.LoadBookItems(nullptr);
-    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* dc = cairo_create(picture);
     // The content's height: rows of (width / 150) covers, 248 pixels each.
-    const int content = ((kShelfBooks + width / 150 - 1) / (width / 150)) * 248;
+    const int content = ((kShelfBooks + kShelfWidth / 150 - 1) / (kShelfWidth / 150)) * 248;
     int position = 0;
     for (auto _ : state) {
-        position = (position + kWheelStep) % std::max(1, content - height);
+        position = (position + kWheelStep) % std::max(1, content - kShelfHeight);
         grid.m_nScrollPos = position;
-        grid.DrawContents(dc, 0, 0, width, height);
-        cairo_surface_flush(picture);
+        grid.DrawContents(shelf.dc, 0, 0, kShelfWidth, kShelfHeight);
+        cairo_surface_flush(shelf.picture);
     }
-    cairo_destroy(dc);
-    cairo_surface_destroy(picture);
     grid.DestroyWindow();
-    frame.DestroyWindow();
-    theApp.m_pBookItemManager = nullptr;
-    theApp.m_pImageCache = nullptr;
 }
 BENCHMARK(GridScrollFrame)->Unit(benchmark::kMillisecond);
+
+// The list's first paint as at start: the books loaded (their thumbnails made from the default cover, the
+// rows sorted by title) and the page painted once.
+void ListFirstPaint(benchmark::State& state) {
+    if (!InitDisplay() || !LoadResourceModuleAtStartup()) {
+        state.SkipWithError("no display or no resource module");
+        return;
+    }
+    Shelf shelf;
+    CQuorBookIconPage grid;  // the thumbnails are made where the grid makes them
+    CQuorBookListPage list;
+    shelf.Place(grid);
+    shelf.Place(list);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& book : shelf.library.m_arrBooks) book->m_pData.reset();
+        state.ResumeTiming();
+        grid.LoadBookItems(nullptr);
+        list.LoadBookItems(nullptr);
+        list.DrawContents(shelf.dc, 0, 0, kShelfWidth, kShelfHeight);
+        cairo_surface_flush(shelf.picture);
+    }
+    list.DestroyWindow();
+    grid.DestroyWindow();
+}
+BENCHMARK(ListFirstPaint)->Unit(benchmark::kMillisecond);
+
+// One frame of the list while the wheel scrolls it through 500 rows, wrapping at the end.
+void ListScrollFrame(benchmark::State& state) {
+    if (!InitDisplay() || !LoadResourceModuleAtStartup()) {
+        state.SkipWithError("no display or no resource module");
+        return;
+    }
+    Shelf shelf;
+    CQuorBookListPage list;
+    shelf.Place(list);
+    list.LoadBookItems(nullptr);
+    const int range = booklist::FrameFor(kShelfWidth, kShelfHeight, kShelfBooks, list.m_nColWidth).maxV;
+    int position = 0;
+    for (auto _ : state) {
+        position = (position + kWheelStep) % std::max(1, range);
+        list.m_nVScrollPos = position;
+        list.DrawContents(shelf.dc, 0, 0, kShelfWidth, kShelfHeight);
+        cairo_surface_flush(shelf.picture);
+    }
+    list.DestroyWindow();
+}
+BENCHMARK(ListScrollFrame)->Unit(benchmark::kMillisecond);
 
 // The eighteen sample books imported into an empty library by the epubimport tool, a process of its own.
 void ImportTool(benchmark::State& state) {

@@ -148,14 +148,19 @@ TEST_F(LibraryListTest, SavedListModeShowsRowsAndTheSortDecidesWhatABandDeletes)
     ASSERT_TRUE(WaitForSelected(0));
     ASSERT_TRUE(WaitForSelected(1));
     Save("list-band.png");
-    Key("Delete");
-    unsigned long question = 0;
-    ASSERT_TRUE(WaitFor([&] { return (question = FindWindow(Display(), program->Pid(), "^Delete$")) != 0; },
-                        kStartTimeout));
-    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
-    Xdotool(Display(), {"key", "Return"});
-    ASSERT_TRUE(
-        WaitFor([&] { return FindWindow(Display(), program->Pid(), "^Delete$") == 0; }, kExitTimeout));
+    // Answered No, the question keeps the rows and their selection; answered Yes, it deletes.
+    for (const std::string answer : {"Escape", "Return"}) {
+        Key("Delete");
+        unsigned long question = 0;
+        ASSERT_TRUE(
+            WaitFor([&] { return (question = FindWindow(Display(), program->Pid(), "^Delete$")) != 0; },
+                    kStartTimeout));
+        Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
+        Xdotool(Display(), {"key", answer});
+        ASSERT_TRUE(
+            WaitFor([&] { return FindWindow(Display(), program->Pid(), "^Delete$") == 0; }, kExitTimeout));
+        if (answer == "Escape") EXPECT_TRUE(WaitForSelected(0) && WaitForSelected(1) && WaitForRows(4));
+    }
     EXPECT_TRUE(WaitForRows(2));
     Save("list-deleted.png");
     Close(*program, m_window);
