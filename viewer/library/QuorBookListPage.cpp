@@ -74,8 +74,7 @@ void CQuorBookListPage::SetStarCount(int nBookIndex, int nStars) {
     CBookItem* book = Library() ? Library()->GetBookAt(nBookIndex) : nullptr;
     if (!book || book->m_bIsFolder) return;
     book->m_nStarCount = nStars;
-    for (size_t row = 0; row < m_arrBooks.size() && row < m_rcRows.size(); ++row)
-        if (m_arrBooks[row] == book) Invalidate();
+    if (std::find(m_arrBooks.begin(), m_arrBooks.end(), book) != m_arrBooks.end()) Invalidate();
 }
 
 Frame CQuorBookListPage::CurrentFrame() const {

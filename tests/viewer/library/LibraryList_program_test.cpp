@@ -172,7 +172,8 @@ TEST_F(LibraryListTest, SavedListModeShowsRowsAndTheSortDecidesWhatABandDeletes)
     EXPECT_NE(option.find("<ViewType><![CDATA[1]]></ViewType>"), std::string::npos) << option;
 }
 
-// Shift+L shows the list, the first row (by title) dragged onto "Poetry" moves there, Shift+I shows covers.
+// Shift+L shows the list, the search keeps one row, that row dragged onto "Poetry" moves there, Shift+I
+// shows covers.
 TEST_F(LibraryListTest, ARowDraggedOntoABookcaseMovesItsBook) {
     ImportBooks({"wasteland.epub", "moby-dick.epub", "trees.epub"});
     PrepareOptions(false);
@@ -184,7 +185,13 @@ TEST_F(LibraryListTest, ARowDraggedOntoABookcaseMovesItsBook) {
     Click(m_listLeft + 600, m_listTop + 400);
     Key("shift+l");
     ASSERT_TRUE(WaitForRows(3));
-    Key("Up");  // the first row alone, from the keyboard: a press where a click was would open the book
+    // The search box filters the list's rows; the list's empty part then takes the focus back.
+    Click(m_rect.right - 150, m_toolbarTop + kMainToolbarHeight / 2);
+    Xdotool(Display(), {"type", "--delay", "20", "WASTE"});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitForRows(1));
+    Click(m_listLeft + 600, m_listTop + 400);
+    Key("Up");  // the row alone, from the keyboard: a press where a click was would open the book
     ASSERT_TRUE(WaitForSelected(0));
     // "Poetry" is the pane's second bookcase row: 29 down, 26 for "My Library", 24 a bookcase.
     const int poetry = m_toolbarTop + kMainToolbarHeight + 29 + 26 + 24 + 12;
@@ -198,9 +205,8 @@ TEST_F(LibraryListTest, ARowDraggedOntoABookcaseMovesItsBook) {
     Save("list-back-to-grid.png");
     Close(*program, m_window);
     const std::string option = ReadFile(OptionFile());
-    // "Moby-Dick" sorts first by title.
-    const size_t moby = option.find("<Title><![CDATA[Moby-Dick]]></Title>");
-    ASSERT_NE(moby, std::string::npos) << option;
-    const std::string book = option.substr(moby, option.find("</book>", moby) - moby);
+    const size_t found = option.find("<Title><![CDATA[The Waste Land]]></Title>");
+    ASSERT_NE(found, std::string::npos) << option;
+    const std::string book = option.substr(found, option.find("</book>", found) - found);
     EXPECT_NE(book.find("<parentName><![CDATA[Poetry]]></parentName>"), std::string::npos) << book;
 }
