@@ -2,7 +2,6 @@
 
 #include "App.h"
 #include "AppPaths.h"
-#include "Dispatcher.h"
 #include "PageThumbnails.h"
 #include "Pages.h"
 #include "PrivateMessages.h"
@@ -21,7 +20,6 @@ constexpr unsigned kStrBookInfo = 151;
 constexpr unsigned kStrSearch = 154;
 constexpr unsigned kStrViewAll = 160;
 constexpr unsigned kStrPreviousSize = 362;
-constexpr unsigned kCaptureTimer = 1;
 constexpr COLORREF kFrame = RGB(0xAD, 0xB0, 0xB5);
 constexpr COLORREF kHotFrame = RGB(0x6C, 0x6C, 0x6C);
 constexpr COLORREF kCurrentFrame = RGB(0x7E, 0xB8, 0xE5);
@@ -45,11 +43,14 @@ bool Spreads() {
 }  // namespace
 
 CQuorFixedShowBookToolbarPage::CQuorFixedShowBookToolbarPage()
-    : m_capture([](int page) { return Engine().GetThumbnailBitmap(page); },
-                [](const CString& path) { Engine().AddThumbnailPath(path); }) {}
+    : m_capture(
+          [](int page, std::function<void(HBITMAP)> done) {
+              Engine().RequestThumbnailBitmap(page, std::move(done));
+          },
+          [](const CString& path) { Engine().AddThumbnailPath(path); }) {}
 
 CQuorFixedShowBookToolbarPage::~CQuorFixedShowBookToolbarPage() {
-    ui::KillTimer(this, kCaptureTimer);
+    m_capture.Cancel();
     DestroyWindow();
 }
 
@@ -58,7 +59,6 @@ BOOL CQuorFixedShowBookToolbarPage::CreatePage(CWnd* parent, const RECT& rect) {
 }
 
 void CQuorFixedShowBookToolbarPage::OnDestroy() {
-    ui::KillTimer(this, kCaptureTimer);
     m_capture.Cancel();
 }
 
@@ -84,7 +84,6 @@ void CQuorFixedShowBookToolbarPage::GoToPageIndex(int index, structSearchResult*
 }
 
 void CQuorFixedShowBookToolbarPage::ClearThumbnails() {
-    ui::KillTimer(this, kCaptureTimer);
     m_capture.Cancel();
     m_thumbnails.Clear();
     m_strLeftThumbnail.Empty();
@@ -104,16 +103,13 @@ void CQuorFixedShowBookToolbarPage::SaveThumbnail() {
     if (!paths || !m_pBookItem) return;
     const int pages =
         std::max(Engine().GetThumbnailItemCount(), Pages().FixedShowSpecPage().m_nThumbnailCount);
-    m_capture.Begin(pagethumbs::ThumbnailFolder(paths->GetBookFolder(), m_pBookItem->GetBookUUID()), pages);
-    // One page per turn of the main loop: input and painting run between the pages.
-    ui::SetTimer(this, kCaptureTimer, 1, [this] { CaptureStep(); });
-}
-
-void CQuorFixedShowBookToolbarPage::CaptureStep() {
-    if (m_capture.Step()) return;
-    ui::KillTimer(this, kCaptureTimer);
-    m_thumbnails.SetPaths(m_capture.Paths());
-    CaptureDone();
+    // Each page's bitmap comes on the main loop when the web process has painted it: input and painting
+    // run between the pages.
+    m_capture.Begin(pagethumbs::ThumbnailFolder(paths->GetBookFolder(), m_pBookItem->GetBookUUID()), pages,
+                    [this] {
+                        m_thumbnails.SetPaths(m_capture.Paths());
+                        CaptureDone();
+                    });
 }
 
 void CQuorFixedShowBookToolbarPage::CaptureDone() {

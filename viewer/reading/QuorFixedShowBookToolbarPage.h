@@ -1,8 +1,8 @@
 // CQuorFixedShowBookToolbarPage: the toolbar of the fixed-layout reading screen, a 50-pixel band at the
 // bottom: book information, contents, search and full screen buttons, the page arrows (mirrored for a
 // right-to-left book), the counter and, once the page thumbnails exist, a strip of three miniatures.
-// It owns the book's page thumbnails, which the side panel's grid shows too: captured one page per timer
-// step so that the screen answers meanwhile, each file decoded once.
+// It owns the book's page thumbnails, which the side panel's grid shows too: captured one page at a time
+// without waiting for the web process, so that the screen answers meanwhile, each file decoded once.
 #pragma once
 
 #include "BookItem.h"
@@ -69,7 +69,6 @@ private:
     void DrawArrows(HDC dc, int cx, int cy);
     void DrawMiniatures(HDC dc, int cx);
     int HitTestButtons(POINT point) const;
-    void CaptureStep();
     void CaptureDone();
 
     // One area per hover code; empty while its control is not drawn.

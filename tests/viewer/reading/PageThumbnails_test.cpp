@@ -120,19 +120,28 @@ TEST(PageThumbnails, MiniatureStripFollowsTheSpreadAndDirection) {
     EXPECT_FALSE(strip.next.shown);
 }
 
+// The engine's answers, held until the test lets them arrive, as the web process's would be.
 struct Capture {
     std::vector<CString> recorded;
     std::vector<SIZE> pages;  // 0 x 0: no bitmap
-    CThumbnailCapture capture{[this](int page) -> HBITMAP {
-                                  const SIZE s = pages[size_t(page)];
-                                  return s.cx > 0 ? CreateWhiteBitmap(s.cx, s.cy) : nullptr;
-                              },
-                              [this](const CString& path) { recorded.push_back(path); }};
+    std::vector<std::function<void()>> answers;
+    int finished = 0;
+    CThumbnailCapture capture{
+        [this](int page, std::function<void(HBITMAP)> done) {
+            const SIZE s = pages[size_t(page)];
+            answers.push_back([s, done] { done(s.cx > 0 ? CreateWhiteBitmap(s.cx, s.cy) : nullptr); });
+        },
+        [this](const CString& path) { recorded.push_back(path); }};
     void Run(const CString& folder) {
-        capture.Begin(folder, int(pages.size()));
-        int steps = 0;
-        while (capture.Step()) ++steps;
-        EXPECT_EQ(steps + 1, int(pages.size()));  // one page per step
+        capture.Begin(folder, int(pages.size()), [this] { ++finished; });
+        for (size_t answered = 0; answered < pages.size(); ++answered) {
+            // One question at a time: the next page is asked for once the last answer came.
+            ASSERT_EQ(answers.size(), answered + 1);
+            EXPECT_TRUE(capture.IsRunning());
+            answers.back()();
+        }
+        EXPECT_FALSE(capture.IsRunning());
+        answers.clear();
     }
 };
 
@@ -170,6 +179,32 @@ TEST(ThumbnailCapture, AFailedWriteRecordsNothingSoTheNextOpeningCapturesAgain) 
     EXPECT_TRUE(c.recorded.empty());
     c.Run(temp / u"fine");
     EXPECT_EQ(c.recorded.size(), 2u);
+    EXPECT_EQ(c.finished, 3);
+}
+
+TEST(ThumbnailCapture, AnswersOfACancelledCaptureAreDropped) {
+    TempFolder temp;
+    Capture c;
+    c.pages = {{100, 100}, {100, 100}};
+    c.capture.Begin(temp / u"a", 2, [&c] { ++c.finished; });
+    ASSERT_EQ(c.answers.size(), 1u);
+    c.capture.Cancel();
+    c.answers.back()();  // the book closed meanwhile: the late answer changes nothing
+    EXPECT_FALSE(c.capture.IsRunning());
+    EXPECT_TRUE(c.capture.Paths().empty());
+    EXPECT_EQ(c.answers.size(), 1u);
+    {
+        // A capture that is gone when its answer comes.
+        std::function<void(HBITMAP)> late;
+        {
+            CThumbnailCapture gone([&late](int, std::function<void(HBITMAP)> done) { late = done; },
+                                   [&c](const CString& path) { c.recorded.push_back(path); });
+            gone.Begin(temp / u"b", 1, nullptr);
+        }
+        late(CreateWhiteBitmap(10, 10));
+    }
+    EXPECT_TRUE(c.recorded.empty());
+    EXPECT_EQ(c.finished, 0);
 }
 
 TEST(ThumbnailCache, DecodesEachFileOnceAndForgetsWithTheBook) {
