@@ -88,6 +88,7 @@ void CQuorFixedShowBookToolbarPage::ClearThumbnails() {
     m_thumbnails.Clear();
     m_strLeftThumbnail.Empty();
     m_strRightThumbnail.Empty();
+    Pages().FixedShowSpecPage().OnThumbnailsChanged();
 }
 
 void CQuorFixedShowBookToolbarPage::SaveThumbnail() {

@@ -21,6 +21,8 @@ public:
     using Recorder = std::function<void(const CString& path)>;
 
     CThumbnailCapture(BitmapSource bitmaps, Recorder recorder);
+    CThumbnailCapture(const CThumbnailCapture&) = delete;
+    CThumbnailCapture& operator=(const CThumbnailCapture&) = delete;
 
     // A new capture of `pages` pages into the folder (made when missing); a capture in progress is
     // dropped. finished runs after the last page, once the paths are recorded (or not).
