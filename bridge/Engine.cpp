@@ -419,4 +419,26 @@ HBITMAP Snapshot(_client_info* client, bool wholeDocument) {
     return CopyToImage(pending->surface);
 }
 
+void SnapshotLater(_client_info* client, std::function<void(HBITMAP)> done) {
+    if (!client || !client->m_view) {
+        done(nullptr);
+        return;
+    }
+    struct Later {
+        std::uint64_t serial;
+        std::function<void(HBITMAP)> done;
+    };
+    webkit_web_view_get_snapshot(
+        client->m_view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<Later> later(static_cast<Later*>(data));
+            cairo_surface_t* surface =
+                webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+            HBITMAP bitmap = surface && LiveClient(later->serial) ? CopyToImage(surface) : nullptr;
+            if (surface) cairo_surface_destroy(surface);
+            later->done(bitmap);
+        },
+        new Later{client->m_serial, std::move(done)});
+}
+
 }  // namespace engine

@@ -82,5 +82,8 @@ JsValue EvaluateMain(_client_info* client, const CString& script);
 
 // A bitmap of the part of the page on show (or of the whole document); null on failure.
 HBITMAP Snapshot(_client_info* client, bool wholeDocument);
+// The bitmap of the part on show handed to done later, on the main loop, without waiting: null on failure
+// and when the client is gone by then. done runs once in every case.
+void SnapshotLater(_client_info* client, std::function<void(HBITMAP)> done);
 
 }  // namespace engine

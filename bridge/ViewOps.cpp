@@ -188,6 +188,12 @@ HBITMAP lwfGetBitmapOfPage(_CLIENT_HANDLE* handle) {
     return engine::Snapshot(Client(handle), false);
 }
 
+void lwfRequestBitmapOfPage(_CLIENT_HANDLE* handle, void (*done)(HBITMAP bitmap, void* context),
+                            void* context) {
+    if (!done) return;
+    engine::SnapshotLater(Client(handle), [done, context](HBITMAP bitmap) { done(bitmap, context); });
+}
+
 HBITMAP lwfGetBitmapOfRect(_CLIENT_HANDLE* handle, int x, int y, int width, int height) {
     return BitmapOfRect(Client(handle), RECT{x, y, x + width, y + height}, 0, 0);
 }

@@ -34,10 +34,11 @@ void CBackBuffer::CopyTo(HDC target) const {
     cairo_restore(target);
 }
 
-void FillSolidRect(HDC dc, const RECT& rect, COLORREF color) {
+void FillSolidRect(HDC dc, const RECT& rect, COLORREF color, double opacity) {
     if (!dc) return;
     cairo_save(dc);
-    cairo_set_source_rgb(dc, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+    cairo_set_source_rgba(dc, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0,
+                          opacity);
     cairo_rectangle(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     cairo_fill(dc);
     cairo_restore(dc);

@@ -27,5 +27,5 @@ private:
     HDC m_context = nullptr;
 };
 
-// Fills a rectangle of the context with a colour.
-void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);
+// Fills a rectangle of the context with a colour; below opacity 1 what lies under it shows through.
+void FillSolidRect(HDC dc, const RECT& rect, COLORREF color, double opacity = 1.0);

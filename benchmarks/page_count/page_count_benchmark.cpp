@@ -17,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "Bitmap.h"
 #include "BookImport.h"
+#include "Dispatcher.h"
 #include "EpubViewerController.h"
 #include "Files.h"
 #include "Folders.h"
@@ -25,6 +27,7 @@
 #include "Loomwork.h"
 #include "MessageLoop.h"
 #include "PageLayoutHost.h"
+#include "ThumbnailCapture.h"
 
 namespace {
 
@@ -272,6 +275,76 @@ void JumpToReleasedItem(benchmark::State& state, const char* book) {
     files::RemoveTree(session.productFolder);
 }
 
+// The page thumbnails of a fixed-layout book: the engine's hidden page views loaded, then each page's bitmap
+// asked for without a wait and written when it comes, as the toolbar does. A probe timer every 5 ms measures
+// the longest gap of the main loop during the capture (the screen answers within that time); a step is the
+// work done on the main loop for one page (scaling and writing).
+void CaptureThumbnails(benchmark::State& state, const char* book) {
+    Session session;
+    if (!Prepare(session, book, state)) return;
+    CEpubViewerController& engine = *session.engine;
+    {
+        CPageLayoutHost host(engine, 1000, 700);
+        const auto opened = std::chrono::steady_clock::now();
+        if (!OpenAndCount(host, session, state)) return;
+        const int slots = engine.GetTotalPageCount();
+        const bool ready = RunMessageLoopUntil(
+            [&] {
+                if (engine.GetThumbnailItemCount() < slots) return false;
+                HBITMAP last = engine.GetThumbnailBitmap(slots - 1);
+                DeleteObject(last);
+                return last != nullptr;
+            },
+            kCountTimeout);
+        if (!ready) {
+            state.SkipWithError("the thumbnails never became ready");
+            return;
+        }
+        const double loadMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
+        double captureMs = 0, longestStepMs = 0, longestGapMs = 0;
+        int written = 0;
+        for (auto _ : state) {
+            bool done = false;
+            CThumbnailCapture capture(
+                [&](int page, std::function<void(HBITMAP)> give) {
+                    engine.RequestThumbnailBitmap(page, [&, give](HBITMAP bitmap) {
+                        const auto begin = std::chrono::steady_clock::now();
+                        give(bitmap);
+                        longestStepMs = std::max(longestStepMs, std::chrono::duration<double, std::milli>(
+                                                                    std::chrono::steady_clock::now() - begin)
+                                                                    .count());
+                    });
+                },
+                [&](const CString&) { ++written; });
+            auto lastTick = std::chrono::steady_clock::now();
+            const auto start = lastTick;
+            int token = 0;
+            ui::SetTimer(&token, 1, 5, [&] {
+                const auto now = std::chrono::steady_clock::now();
+                longestGapMs =
+                    std::max(longestGapMs, std::chrono::duration<double, std::milli>(now - lastTick).count());
+                lastTick = now;
+            });
+            capture.Begin(session.productFolder + u"/thumbs", slots, [&] { done = true; });
+            RunMessageLoopUntil([&] { return done; }, kCountTimeout);
+            ui::KillTimer(&token, 1);
+            captureMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (!capture.AllWritten()) state.SkipWithError("a thumbnail was not written");
+        }
+        state.counters["pages"] = slots;
+        state.counters["views_loaded_ms"] = loadMs;
+        state.counters["capture_ms"] = captureMs;
+        state.counters["capture_ms_per_30_pages"] = slots > 0 ? captureMs * 30 / slots : 0;
+        state.counters["longest_step_ms"] = longestStepMs;
+        state.counters["longest_loop_gap_ms"] = longestGapMs;
+        state.counters["recorded"] = written;
+    }
+    session.engine.reset();
+    files::RemoveTree(session.productFolder);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(CountPages, moby_dick, "moby-dick.epub")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -283,6 +356,13 @@ BENCHMARK_CAPTURE(TurnIntoNextItem, moby_dick, "moby-dick.epub")
 BENCHMARK_CAPTURE(JumpToReleasedItem, moby_dick, "moby-dick.epub")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
+
+BENCHMARK_CAPTURE(CaptureThumbnails, haruko_jpeg, "haruko-jpeg.epub")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(CaptureThumbnails, sous_le_vent, "sous-le-vent.epub")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv) {
     if (!InitDisplay()) {

@@ -473,6 +473,10 @@ LW_API int lwfFillRect(_CLIENT_HANDLE* client, _PAINT_HANDLE* paint, RECT rect);
 LW_API int lwfFillQuad(_CLIENT_HANDLE* client, _PAINT_HANDLE* paint, LWQuad quad);
 // Bitmaps belong to the caller (DeleteObject).
 LW_API HBITMAP lwfGetBitmapOfPage(_CLIENT_HANDLE* client);
+// The same bitmap without a wait: done gets it later on the main loop with the context (null on failure or
+// when the view went meanwhile), once in every case, and owns it.
+LW_API void lwfRequestBitmapOfPage(_CLIENT_HANDLE* client, void (*done)(HBITMAP bitmap, void* context),
+                                   void* context);
 LW_API HBITMAP lwfGetBitmapOfRect(_CLIENT_HANDLE* client, int x, int y, int width, int height);
 LW_API HBITMAP lwfGetBitmapOfNode(_CLIENT_HANDLE* client, _DOMNODE_HANDLE* node, int maxWidth, int maxHeight);
 LW_API int lwfIsCaptureAvailable(_CLIENT_HANDLE* client, _DOMNODE_HANDLE* node);

@@ -34,6 +34,40 @@ TEST_F(PaintTest, CustomPaintShowsInTheBitmapOfAHiddenView) {
     EXPECT_EQ(Text(Script(client, "document.body.getElementsByTagName('*').length")), "1");
 }
 
+// The bitmap asked for without a wait comes on the main loop, the same as the waited one; a call without a
+// view still answers, with none.
+TEST_F(PaintTest, TheBitmapOfAPageComesLaterWithoutAWait) {
+    RecordingSink sink;
+    _CLIENT_HANDLE* client =
+        Open(Write("a.xhtml", Page("<div style='width:60px;height:40px;background:#ff0000'>"
+                                   "</div>",
+                                   "<style>body{margin:0}</style>")),
+             sink, false, 0, 320, 240);
+    ASSERT_NE(client, nullptr);
+    struct Answer {
+        bool came = false;
+        HBITMAP bitmap = nullptr;
+    } answer;
+    auto done = [](HBITMAP bitmap, void* context) {
+        auto* a = static_cast<Answer*>(context);
+        a->came = true;
+        a->bitmap = bitmap;
+    };
+    lwfRequestBitmapOfPage(client, done, &answer);
+    EXPECT_FALSE(answer.came);  // the call returned before the web process answered
+    ASSERT_TRUE(RunLoopUntil([&] { return answer.came; }));
+    ASSERT_NE(answer.bitmap, nullptr);
+    EXPECT_EQ(GetBitmapSize(answer.bitmap), (SIZE{320, 240}));
+    EXPECT_EQ(GetBitmapPixel(answer.bitmap, 30, 20), RGB(255, 0, 0));
+    EXPECT_EQ(GetBitmapPixel(answer.bitmap, 200, 200), RGB(255, 255, 255));
+    DeleteObject(answer.bitmap);
+
+    Answer none;
+    lwfRequestBitmapOfPage(nullptr, done, &none);
+    EXPECT_TRUE(none.came);
+    EXPECT_EQ(none.bitmap, nullptr);
+}
+
 TEST_F(PaintTest, APaintHandleIsGoodForItsCallbackOnly) {
     RecordingSink sink;
     _PAINT_HANDLE* kept = nullptr;

@@ -24,6 +24,10 @@ HBITMAP CEpubViewerController::GetThumbnailBitmap(int index) {
     return m_pThumbnails->GetBitmap(index);
 }
 
+void CEpubViewerController::RequestThumbnailBitmap(int index, std::function<void(HBITMAP)> done) {
+    m_pThumbnails->RequestBitmap(index, std::move(done));
+}
+
 void CEpubViewerController::AddThumbnailPath(const CString& path) {
     m_pThumbnails->AddPath(m_strBookId, path);
 }

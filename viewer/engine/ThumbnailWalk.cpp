@@ -71,6 +71,16 @@ HBITMAP CThumbnailWalk::GetBitmap(int index) {
     return view && view->IsLoaded() ? view->GetBitmapOfPage() : nullptr;
 }
 
+void CThumbnailWalk::RequestBitmap(int index, std::function<void(HBITMAP)> done) {
+    CWebViewWnd* view =
+        index >= 0 && index < int(m_items.size()) ? m_items[size_t(index)]->m_pView.get() : nullptr;
+    if (!view || !view->IsLoaded()) {
+        done(nullptr);
+        return;
+    }
+    view->RequestBitmapOfPage(std::move(done));
+}
+
 void CThumbnailWalk::AddPath(const CString& bookId, const CString& path) {
     std::lock_guard<std::mutex> lock(m_storeLock);
     m_store.GetDatabase().InsertThumbnail(bookId, path);

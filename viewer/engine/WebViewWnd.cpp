@@ -210,6 +210,18 @@ HBITMAP CWebViewWnd::GetBitmapOfPage() {
     return lwfGetBitmapOfPage(Client());
 }
 
+void CWebViewWnd::RequestBitmapOfPage(std::function<void(HBITMAP)> done) {
+    auto* held = new std::function<void(HBITMAP)>(std::move(done));
+    lwfRequestBitmapOfPage(
+        Client(),
+        [](HBITMAP bitmap, void* context) {
+            std::unique_ptr<std::function<void(HBITMAP)>> call(
+                static_cast<std::function<void(HBITMAP)>*>(context));
+            (*call)(bitmap);
+        },
+        held);
+}
+
 void CWebViewWnd::FindNthString(const CString& text, int n) {
     lwfFindNthString(Client(), text, 0, 0, n, 1, 0);
     m_rcSearchHit = lwfGetAbsoluteSelectedRect(m_pClient);

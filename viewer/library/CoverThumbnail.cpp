@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-CString CoverThumbnailPath(const CString& bookFolder, const CString& bookId) {
+bool IsPlainBookId(const CString& bookId) {
     const std::u16string& id = bookId.Str();
-    const bool plain = !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char16_t c) {
+    return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char16_t c) {
         return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-';
     });
-    if (!plain || bookFolder.IsEmpty()) return CString();
+}
+
+CString CoverThumbnailPath(const CString& bookFolder, const CString& bookId) {
+    if (!IsPlainBookId(bookId) || bookFolder.IsEmpty()) return CString();
     CString path = bookFolder;
     if (path.Str().back() != u'/') path += u'/';
     return path + u"tempCover/" + bookId + u"cover.png";

@@ -5,5 +5,7 @@
 
 #include "CString.h"
 
-// The thumbnail's full path; empty for an id that is not a plain UUID text (letters, digits, '-').
+// A book id that may name a file or folder: a plain UUID text (letters, digits, '-'), at most 64 long.
+bool IsPlainBookId(const CString& bookId);
+// The thumbnail's full path; empty for an id that is not a plain UUID text.
 CString CoverThumbnailPath(const CString& bookFolder, const CString& bookId);

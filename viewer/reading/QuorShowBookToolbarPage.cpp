@@ -84,16 +84,11 @@ bool CQuorShowBookToolbarPage::ButtonEnabled(int index) {
 }
 
 void CQuorShowBookToolbarPage::DrawButton(HDC dc, int index, int imageId, int x) {
-    const bool enabled = ButtonEnabled(index);
-    if (m_nHotButton == index && enabled) DrawSkin(dc, SkinImageId("iconbutton_32_focus"), x - 3, 7, 38, 38);
-    DrawSkin(dc, imageId, x, 10, 32, 32, enabled ? 1.0 : kDisabledButtonOpacity);
-    m_rcButtons[index] = RECT{x, 10, x + 32, 42};
+    m_rcButtons[index] = DrawReadingBarButton(dc, imageId, x, m_nHotButton == index, ButtonEnabled(index));
 }
 
 void CQuorShowBookToolbarPage::DrawContents(HDC dc, int, int, int cx, int cy) {
-    DrawSkin(dc, SkinImageId("readbar_bg"), 0, 0, cx, 50);
-    FillSolidRect(dc, RECT{0, 0, cx, 3}, RGB(0xAD, 0xB0, 0xB5));
-    FillSolidRect(dc, RECT{0, 0, cx, 1}, RGB(0x6C, 0x6C, 0x6C));
+    DrawReadingBarBackground(dc, cx);
     DrawButton(dc, kBookInfoButton, SkinImageId("BookInfo"), 20);
     DrawSkin(dc, SkinImageId("Separator"), 67, 10, 5, 32);
     DrawButton(dc, 0, SkinImageId("TableList"), 86);

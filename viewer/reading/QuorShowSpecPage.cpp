@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App.h"
+#include "MarkRows.h"
 #include "MessageBox.h"
 #include "Pages.h"
 #include "QuorShowBookPage.h"
@@ -12,6 +13,7 @@
 #include "ResourceModule.h"
 #include "SkinImageId.h"
 #include "StringFormat.h"
+#include "TocTreeItems.h"
 #include "TopLevelWindow.h"
 
 namespace {
@@ -47,11 +49,6 @@ struct TabPlace {
 constexpr TabPlace kStripA[] = {{1, 300, 0, 119}, {2, 301, 120, 89}};
 constexpr TabPlace kStripB[] = {{4, 348, 0, 69}, {5, 152, 70, 69}, {3, 153, 140, 69}};
 
-CString OneLine(CString text) {
-    text.Replace(u'\r', u' ');
-    text.Replace(u'\n', u' ');
-    return text;
-}
 }  // namespace
 
 CQuorShowSpecPage::CQuorShowSpecPage()
@@ -124,19 +121,7 @@ void CQuorShowSpecPage::FillTocTree(CBookItem* book) {
     m_pBookItem = book;
     m_marks.ClearSearchHits();
     m_marks.Invalidate();
-    std::vector<CQuorTreeCtrl::Item> items;
-    if (book) {
-        items.push_back({book->GetTitle(), CString(), 0});
-        TocNavList entries;
-        Engine().GetTocItems(book->GetBookUUID(), entries);
-        const std::vector<const CTocNavItem*> order = TocInReadingOrder(entries);
-        const std::vector<int> parents = readingmath::TocParents(order);
-        std::vector<int> levels(order.size(), 1);
-        for (size_t i = 0; i < order.size(); ++i) {
-            if (parents[i] >= 0) levels[i] = levels[parents[i]] + 1;
-            items.push_back({order[i]->m_strLabel, order[i]->m_strTarget, levels[i]});
-        }
-    }
+    std::vector<CQuorTreeCtrl::Item> items = TocTreeItems(book);
     m_TocTree.SetItems(std::move(items));
     Invalidate();
 }
@@ -260,40 +245,26 @@ void CQuorShowSpecPage::DrawList(HDC dc, int w, int h) {
 void CQuorShowSpecPage::DrawRow(HDC dc, int row, int top, int w) {
     const int height = RowHeight();
     const int* selected = SelectedRow();
-    const bool isSelected = selected && *selected == row;
-    const bool isHot = !isSelected && row == m_nHotRow && m_nHotArea != kNone && m_nHotArea != kDelete &&
+    const bool isHot = row == m_nHotRow && m_nHotArea != kNone && m_nHotArea != kDelete &&
                        m_nHotArea != kDeleteAll && m_nHotArea != kFold;
-    if (isSelected) FillSolidRect(dc, RECT{0, top, w - 8, top + height}, RGB(0xFF, 0xE0, 0x76));
-    if (isHot) FillSolidRect(dc, RECT{0, top, w - 8, top + height}, RGB(0x7E, 0xB8, 0xE5));
-    const COLORREF main = isHot ? RGB(0xFF, 0xFF, 0xFF) : kMainText;
-    const COLORREF second = isHot ? RGB(0xFF, 0xFF, 0xFF) : kSecondText;
+    const bool white = DrawMarkRowFrame(dc, top, height, w, selected && *selected == row, isHot);
     if (m_nTab == 2) {
         const structBookmarkItem& mark = m_marks.Bookmarks()[row];
         DrawSkin(dc, SkinImageId("Bookmark_Icon"), 3, top + 8, 16, 16);
         int page = Engine().GetBookmarkPage(mark.m_strBookmarkId);
         if (m_pBookItem && Pages().ShowBookPage().IsLeftToRight()) ++page;
         DrawTextInBox(dc, strfmt::Format(u"%d Page", page), LabelFont(12),
-                      TextBox{{22, top + 5, w - 30, top + 21}}, main);
+                      TextBox{{22, top + 5, w - 30, top + 21}}, white ? RGB(0xFF, 0xFF, 0xFF) : kMainText);
         DrawTextInBox(dc, mark.m_strAccessTime, LabelFont(12),
-                      TextBox{{22, top + 25, w - 19, top + 41}, TextAlign::kRight}, second);
+                      TextBox{{22, top + 25, w - 19, top + 41}, TextAlign::kRight},
+                      white ? RGB(0xFF, 0xFF, 0xFF) : kSecondText);
     } else if (m_nTab == 4) {
         const structSearchResult& hit = m_marks.SearchHits()[row];
-        DrawSkin(dc, SkinImageId("ShowSpec_Search"), 3, top + 6, 16, 16);
-        DrawTextInBox(dc, hit.m_strContext, LabelFont(12), TextBox{{22, top + 3, w - 24, top + 19}}, main);
-        DrawTextInBox(dc, strfmt::Format(u"%d page", hit.m_nPage), LabelFont(12),
-                      TextBox{{0, top + 23, w - 27, top + 39}, TextAlign::kRight}, second);
+        DrawSearchRow(dc, hit, hit.m_nPage, top, w, white);
     } else {
         const std::vector<int>& rows = m_nTab == 3 ? m_marks.MemoRows() : m_marks.HighlightRows();
-        const structHighlightItem& mark = m_marks.Highlights()[rows[row]];
-        FillSolidRect(dc, RECT{3, top + 6, 19, top + 22},
-                      RGB(mark.m_color[1], mark.m_color[2], mark.m_color[3]));
-        DrawTextInBox(dc, OneLine(mark.m_strText), LabelFont(12), TextBox{{22, top + 3, w - 24, top + 19}},
-                      main);
-        if (m_nTab == 3)
-            DrawTextInBox(dc, u"Memo : " + OneLine(mark.m_strMemo) + u" ", LabelFont(12, true),
-                          TextBox{{22, top + 23, w - 24, top + 39}}, second);
+        DrawHighlightRow(dc, m_marks.Highlights()[rows[row]], m_nTab == 3, top, w, white);
     }
-    FillSolidRect(dc, RECT{0, top + height - 1, w - 9, top + height}, RGB(0xC5, 0xC5, 0xC5));
 }
 
 void CQuorShowSpecPage::DrawFooter(HDC dc, int w, int h) {

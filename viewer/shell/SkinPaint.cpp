@@ -16,3 +16,7 @@ void DrawSkin(HDC dc, std::string_view name, int x, int y, int width, int height
 void DrawSkin(HDC dc, std::string_view name, const RECT& r, double opacity) {
     DrawSkin(dc, FindSkinImageId(name), r.left, r.top, r.right - r.left, r.bottom - r.top, opacity);
 }
+
+void DrawSkin(HDC dc, int imageId, const RECT& r, double opacity) {
+    DrawSkin(dc, imageId, r.left, r.top, r.right - r.left, r.bottom - r.top, opacity);
+}

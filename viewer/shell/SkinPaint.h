@@ -10,3 +10,4 @@
 void DrawSkin(HDC dc, int imageId, int x, int y, int width, int height, double opacity = 1.0);
 void DrawSkin(HDC dc, std::string_view name, int x, int y, int width, int height, double opacity = 1.0);
 void DrawSkin(HDC dc, std::string_view name, const RECT& r, double opacity = 1.0);
+void DrawSkin(HDC dc, int imageId, const RECT& r, double opacity = 1.0);

@@ -189,6 +189,8 @@ public:
     void GetSearchResults(std::vector<structSearchResult*>& results);
 
     HBITMAP GetThumbnailBitmap(int index);
+    // The thumbnail view's bitmap handed to done later on the main loop, without a wait.
+    void RequestThumbnailBitmap(int index, std::function<void(HBITMAP)> done);
     void AddThumbnailPath(const CString& path);
     std::vector<structThumbnailItem>& GetThumbnailList();
     int GetThumbnailItemCount() const { return m_pThumbnails->GetItemCount(); }

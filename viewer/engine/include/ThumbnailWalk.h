@@ -29,6 +29,8 @@ public:
     void Release();
 
     HBITMAP GetBitmap(int index);
+    // The bitmap handed to done later without a wait; at once with null for a position without a page.
+    void RequestBitmap(int index, std::function<void(HBITMAP)> done);
     int GetItemCount() const { return int(m_items.size()); }
     void AddPath(const CString& bookId, const CString& path);
     std::vector<structThumbnailItem>& GetList(const CString& bookId);

@@ -4,6 +4,7 @@
 // its mouse and key input to its listener. UI thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
     CString GetHTMLSource();
     CString GetSelectedText();
     HBITMAP GetBitmapOfPage();
+    // The same bitmap handed to done later on the main loop, without a wait (null on failure); done owns it.
+    void RequestBitmapOfPage(std::function<void(HBITMAP)> done);
     void FindNthString(const CString& text, int n);
     RECT GetElementRect(const CString& id);
     // Appends an empty page of this size at the end of the body.
