@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "Accelerators.h"
+#include "AltKey.h"
 #include "App.h"
 #include "CMenu.h"
 #include "CommandIds.h"
@@ -10,6 +11,7 @@
 #include "PageManager.h"
 #include "PrivateMessages.h"
 #include "Profile.h"
+#include "QuorBookInfoDlg.h"
 #include "ReadOptionPages.h"
 #include "ResourceModule.h"
 #include "Screen.h"
@@ -110,15 +112,15 @@ void CMainFrame::LoadCommandBars() {
             i, profile::GetInt(kCommandBarsSection, CString(kCommandBars[i].name).ToUtf8().c_str(), 0));
 }
 
-// Keys pressed in one of the program's panes are the keyboard shortcuts' and go nowhere else.
+// Keys pressed in one of the program's panes are the keyboard shortcuts' and go nowhere else; keys pressed
+// with left Alt go to the menu bar's mnemonics and the accelerators.
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
-    const bool altPressed = msg->message == WM_KEYDOWN && msg->wParam == WPARAM(VK_LMENU);
-    const bool altReleased = msg->message == WM_KEYUP && msg->wParam == WPARAM(VK_LMENU);
-    if (altPressed || (!altReleased && GetKeyState(VK_LMENU) < 0)) {
-        const int screen = Screen();
-        if (screen != PAGE_KIND_READING && screen != PAGE_KIND_FIXED_READING_NO_TOOLBAR) ShowMenuBar(false);
-        return IsInputMessage(msg->message);
-    }
+    if (msg->message != WM_KEYDOWN && msg->message != WM_KEYUP) return 0;
+    const AltKeyDecision alt = DecideAltKey(msg->message == WM_KEYDOWN, unsigned(msg->wParam),
+                                            GetKeyState(VK_LMENU) < 0, Screen(), m_bFullScreen != 0);
+    if (alt.bar != MenuBarChange::kNone) ShowMenuBar(alt.bar == MenuBarChange::kShow);
+    if (alt.route == AltKeyRoute::kConsume) return 1;
+    if (alt.route == AltKeyRoute::kPassOn) return 0;
     if (msg->message != WM_KEYDOWN) return 0;
     const int kind = FocusedPaneKind();
     if (kind == 0) return 0;
@@ -326,12 +328,7 @@ void CMainFrame::OnReadNow() {
 }
 
 void CMainFrame::OnViewBookInfo(int tab) {
-    CPageManager* pages = Pages();
-    if (!pages || !theApp.m_pBookItemManager) return;
-    const int index = FocusedSelection();
-    theApp.m_pBookItemManager->m_nInfoBookIndex = index < 0 ? 0 : index;
-    pages->m_BookInfoDlg.m_nFirstTab = tab;
-    pages->m_BookInfoDlg.DoModal(GetGtkWindow());
+    CQuorBookInfoDlg::Run(GetGtkWindow(), FocusedSelection(), tab);
 }
 
 void CMainFrame::OnCreateBookcase() {
