@@ -62,6 +62,10 @@ static void velmark_client_area_init(VelmarkClientArea*) {}
 
 namespace {
 
+// A live move or resize has ended when the window keeps its place and size this long.
+constexpr unsigned kSizeMoveTimer = 1;
+constexpr unsigned kSizeMoveSettle = 300;
+
 struct ButtonBinding {
     CCommandTarget* owner;
     unsigned command;
@@ -104,6 +108,7 @@ bool CFrameWnd::Create(const char* className, const CString& title, int width, i
     g_signal_connect(frame, "key-press-event", G_CALLBACK(KeyCb), this);
     g_signal_connect(frame, "key-release-event", G_CALLBACK(KeyCb), this);
     g_signal_connect(frame, "window-state-event", G_CALLBACK(StateCb), this);
+    g_signal_connect(frame, "configure-event", G_CALLBACK(ConfigureCb), this);
     g_signal_connect(frame, "destroy", G_CALLBACK(DestroyedCb), this);
     g_signal_connect(client, "size-allocate", G_CALLBACK(AllocateCb), this);
     if (!OnCreate()) {
@@ -366,6 +371,32 @@ int CFrameWnd::StateCb(GtkWidget*, void* event, void* self) {
         frame->m_bMaximized = state->new_window_state & GDK_WINDOW_STATE_MAXIMIZED;
         frame->OnMaximizeRestore();
     }
+    return FALSE;
+}
+
+// The first place and size the window gets is no move; every later change begins one or keeps it going.
+int CFrameWnd::ConfigureCb(GtkWidget*, void* event, void* self) {
+    auto* frame = static_cast<CFrameWnd*>(self);
+    const auto* configure = static_cast<GdkEventConfigure*>(event);
+    const RECT place{configure->x, configure->y, configure->x + configure->width,
+                     configure->y + configure->height};
+    const bool changed = place.left != frame->m_rcConfigured.left || place.top != frame->m_rcConfigured.top ||
+                         place.right != frame->m_rcConfigured.right ||
+                         place.bottom != frame->m_rcConfigured.bottom;
+    frame->m_rcConfigured = place;
+    if (!frame->m_bConfigured || !changed) {
+        frame->m_bConfigured = true;
+        return FALSE;
+    }
+    if (!frame->m_bSizeMoving) {
+        frame->m_bSizeMoving = true;
+        frame->OnEnterSizeMove();
+    }
+    ui::SetTimer(frame, kSizeMoveTimer, kSizeMoveSettle, [frame] {
+        ui::KillTimer(frame, kSizeMoveTimer);
+        frame->m_bSizeMoving = false;
+        frame->OnExitSizeMove();
+    });
     return FALSE;
 }
 

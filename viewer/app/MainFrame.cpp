@@ -85,6 +85,17 @@ void CMainFrame::OnSize(int width, int height) {
     if (m_pView) m_pView->MoveWindow(0, 0, width, height);
 }
 
+// The fixed-layout page paints more cheaply while the window is being moved or resized.
+void CMainFrame::OnEnterSizeMove() {
+    theApp.m_bSizeMoving = 1;
+}
+
+void CMainFrame::OnExitSizeMove() {
+    theApp.m_bSizeMoving = 0;
+    if (CPageManager* pages = Pages()) pages->LayoutPages(m_nViewWidth, m_nViewHeight, 1);
+    RelayoutCurrentBook();
+}
+
 bool CMainFrame::OnClose() {
     // The import ends first, so that every book it finished is in the file written below.
     if (m_pView) m_pView->StopImport();
@@ -231,6 +242,17 @@ CommandState CMainFrame::OnUpdateCommand(unsigned id) {
         }
         case ID_RENAME:
             if (pages && CWnd::GetFocus() == &pages->m_InfoPage) m_pLastFocusedPane = &pages->m_InfoPage;
+            break;
+        // Greyed, so that their keys reach the focused control: the program's document holds nothing, so
+        // a new one (Ctrl+N) would change nothing; the view draws nothing of its own to print (Ctrl+P), the
+        // pages paint themselves; the window has no split panes to step through (F6).
+        case ID_FILE_NEW:
+        case ID_FILE_PRINT:
+        case ID_FILE_PRINT_DIRECT:
+        case ID_FILE_PRINT_PREVIEW:
+        case ID_NEXT_PANE:
+        case ID_PREV_PANE:
+            state.enabled = false;
             break;
         default:
             state.enabled = m_pView && m_pView->HandlesCommand(id);
