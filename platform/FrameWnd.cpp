@@ -9,6 +9,7 @@
 
 #include "Accelerators.h"
 #include "CMenu.h"
+#include "CustomizeSheet.h"
 #include "Dispatcher.h"
 #include "Files.h"
 #include "ResourceImages.h"
@@ -145,6 +146,7 @@ bool CFrameWnd::SetMenu(std::unique_ptr<CMenu> menu) {
     gtk_box_pack_start(GTK_BOX(m_hBox), m_hMenuBar, FALSE, FALSE, 0);
     gtk_box_reorder_child(GTK_BOX(m_hBox), m_hMenuBar, 0);
     gtk_widget_show_all(m_hMenuBar);
+    g_signal_connect(m_hMenuBar, "button-press-event", G_CALLBACK(MenuBarPressCb), this);
     return true;
 }
 
@@ -424,4 +426,53 @@ void CFrameWnd::DropCb(GtkWidget*, void* context, int, int, void* data, unsigned
         }
     g_strfreev(uris);
     if (!paths.empty()) frame->OnDropFiles(paths);
+}
+
+void CFrameWnd::RunCustomizeSheet() {
+    if (!m_hFrame || !m_menu) return;
+    std::vector<CustomizeBar> bars{{u"Menu Bar", true, true}};
+    for (const auto& bar : m_bars) bars.push_back({bar->name, gtk_widget_get_visible(bar->toolbar), false});
+    const auto chosen = ::RunCustomizeSheet(GTK_WINDOW(m_hFrame), bars, *m_menu, m_accelerators.get());
+    if (!chosen) return;
+    for (size_t i = 1; i < chosen->size() && i - 1 < m_bars.size(); ++i)
+        ShowCommandBar(int(i - 1), (*chosen)[i]);
+}
+
+// The right button on the menu bar opens the bars' own menu: a check item per toolbar and the customise
+// entry, as the command bars' context menu offers them.
+int CFrameWnd::MenuBarPressCb(GtkWidget*, void* event, void* self) {
+    auto* frame = static_cast<CFrameWnd*>(self);
+    const auto* press = static_cast<GdkEventButton*>(event);
+    if (press->type != GDK_BUTTON_PRESS || press->button != GDK_BUTTON_SECONDARY) return FALSE;
+    GtkWidget* menu = gtk_menu_new();
+    for (size_t i = 0; i < frame->m_bars.size(); ++i) {
+        GtkWidget* item = gtk_check_menu_item_new_with_label(frame->m_bars[i]->name.ToUtf8().c_str());
+        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), frame->IsCommandBarVisible(int(i)));
+        g_object_set_data(G_OBJECT(item), "velmark-bar", GINT_TO_POINTER(int(i)));
+        g_signal_connect(
+            item, "toggled", G_CALLBACK(+[](GtkCheckMenuItem* item, gpointer self) {
+                const int bar = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), "velmark-bar"));
+                static_cast<CFrameWnd*>(self)->ShowCommandBar(bar, gtk_check_menu_item_get_active(item));
+            }),
+            frame);
+        gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    }
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_separator_menu_item_new());
+    GtkWidget* customize = gtk_menu_item_new_with_mnemonic("_Customize...");
+    gtk_widget_set_sensitive(customize, frame->OnUpdateCommand(kCustomizeCommand).enabled);
+    g_signal_connect(customize, "activate", G_CALLBACK(+[](GtkMenuItem*, gpointer self) {
+                         // After the context menu has gone, so that the sheet's loop does not run inside it.
+                         auto* owner = static_cast<CFrameWnd*>(self);
+                         ui::Post([owner] { owner->OnCommand(kCustomizeCommand); }, owner);
+                     }),
+                     frame);
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), customize);
+    gtk_widget_show_all(menu);
+    gtk_menu_attach_to_widget(GTK_MENU(menu), frame->m_hMenuBar, nullptr);
+    g_signal_connect(menu, "deactivate", G_CALLBACK(+[](GtkMenuShell* shell, gpointer) {
+                         ui::Post([widget = GTK_WIDGET(shell)] { gtk_widget_destroy(widget); });
+                     }),
+                     nullptr);
+    gtk_menu_popup_at_pointer(GTK_MENU(menu), reinterpret_cast<const GdkEvent*>(press));
+    return TRUE;
 }

@@ -46,6 +46,9 @@ public:
     bool IsCommandBarVisible(int index) const;
     // Commands hidden from every command bar.
     void HideCommand(unsigned id);
+    // The customise sheet of the bars, run modally; its bar choices are applied after OK. The menu bar's
+    // context menu offers it as kCustomizeCommand, with a check item per bar.
+    void RunCustomizeSheet();
     // Key presses not taken by pre-translation reach these bindings.
     void SetAccelerators(std::unique_ptr<CAcceleratorTable> table);
     void SetIcon(unsigned iconId);
@@ -93,6 +96,7 @@ private:
     static int DeleteCb(HWND widget, void* event, void* self);
     static int KeyCb(HWND widget, void* event, void* self);
     static int StateCb(HWND widget, void* event, void* self);
+    static int MenuBarPressCb(HWND widget, void* event, void* self);
     static int ConfigureCb(HWND widget, void* event, void* self);
     static void AllocateCb(HWND widget, void* allocation, void* self);
     static void DropCb(HWND widget, void* context, int x, int y, void* data, unsigned info, unsigned time,

@@ -215,6 +215,7 @@ CommandState CMainFrame::OnUpdateCommand(unsigned id) {
         case ID_CREATE_NEW_BOOKCASE:
         case ID_EDIT_DELETE:
         case ID_SETTINGS:
+        case ID_CUSTOMIZE:
         case ID_APP_ABOUT:
         case ID_APP_EXIT:
         case ID_HELP_CONTENTS:
@@ -315,6 +316,9 @@ void CMainFrame::OnCommand(unsigned id) {
             break;
         case ID_SETTINGS:
             OnSettings();
+            break;
+        case ID_CUSTOMIZE:
+            RunCustomizeSheet();
             break;
         case ID_APP_ABOUT:
             theApp.OnAppAbout();

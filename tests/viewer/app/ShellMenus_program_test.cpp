@@ -49,7 +49,11 @@ protected:
             },
             kStartTimeout));
         m_menuBar = Pixel(m_rect.left + 600, m_rect.top + 5);
+        ASSERT_TRUE(StatusBarShown());
     }
+
+    // The grid's status bar, a band of the panel's grey, lies along the bottom of the window.
+    bool StatusBarShown() const { return Pixel(m_rect.left + 600, m_rect.bottom - 5) != RGB(255, 255, 255); }
 
     // A click on the first cover selects it and gives the grid the focus.
     void SelectFirstCover() {
@@ -96,7 +100,7 @@ protected:
 };
 
 // Held left Alt hides the bar and the toolbar moves up into its place; the release brings it back.
-TEST_F(ShellMenusTest, LeftAltHidesTheMenuBarOnlyWhileHeldAndAltFOpensTheFileMenu) {
+TEST_F(ShellMenusTest, LeftAltHidesTheMenuBarOnlyWhileHeldAltFOpensFileAndTheBarsMenuOpensCustomize) {
     StartOnLibrary("wasteland.epub");
     SelectFirstCover();
     const int withBar = m_toolbarTop;
@@ -105,6 +109,8 @@ TEST_F(ShellMenusTest, LeftAltHidesTheMenuBarOnlyWhileHeldAndAltFOpensTheFileMen
     Save("shell-alt-held.png");
     Xdotool(Display(), {"keyup", "Alt_L"});
     EXPECT_TRUE(WaitFor([&] { return ToolbarTop() == withBar; }, kExitTimeout));
+    // The books fit the smaller client again: the grid's status bar is back at the window's bottom.
+    EXPECT_TRUE(WaitFor([&] { return StatusBarShown(); }, kExitTimeout));
 
     // Alt+F: the bar is back and the File menu drops over the toolbar below its title.
     const COLORREF belowFile = Pixel(m_rect.left + 20, withBar + 30);
@@ -114,6 +120,25 @@ TEST_F(ShellMenusTest, LeftAltHidesTheMenuBarOnlyWhileHeldAndAltFOpensTheFileMen
     Save("shell-alt-f.png");
     Keys({"Escape", "Escape"});
     EXPECT_TRUE(WaitFor([&] { return Pixel(m_rect.left + 20, withBar + 30) == belowFile; }, kExitTimeout));
+
+    // The right button on the menu bar: the bars' own menu, whose last entry opens the customise sheet.
+    const POINT onBar{m_rect.left + 700, (m_rect.top + withBar) / 2};
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(onBar.x), std::to_string(onBar.y)});
+    const COLORREF belowPointer = Pixel(onBar.x + 20, withBar + 20);
+    Xdotool(Display(), {"click", "3"});
+    EXPECT_TRUE(WaitFor([&] { return Pixel(onBar.x + 20, withBar + 20) != belowPointer; }, kExitTimeout));
+    Save("shell-bars-menu.png");
+    Keys({"Up", "Return"});
+    unsigned long sheet = 0;
+    EXPECT_TRUE(WaitFor([&] { return (sheet = FindWindow(Display(), m_program->Pid(), "^Customize$")) != 0; },
+                        kExitTimeout));
+    Save("shell-customize.png");
+    if (sheet) {
+        Xdotool(Display(), {"windowfocus", "--sync", std::to_string(sheet)});
+        Keys({"Escape"});
+        EXPECT_TRUE(WaitFor([&] { return FindWindow(Display(), m_program->Pid(), "^Customize$") == 0; },
+                            kExitTimeout));
+    }
     Close(*m_program, m_window);
 }
 
