@@ -142,8 +142,9 @@ TEST_F(ShellMenusTest, LeftAltHidesTheMenuBarOnlyWhileHeldAltFOpensFileAndTheBar
     Close(*m_program, m_window);
 }
 
-// Ctrl+I on the selected cover, then File > "View Ebook Informatino" and "View Review" from the keyboard.
-TEST_F(ShellMenusTest, InformationSheetOpensFromCtrlIAndTheFileMenuAndTheReviewTabAnswers) {
+// Ctrl+I on the selected cover, File > "View Ebook Informatino" and "View Review" from the keyboard, and
+// the reading toolbar's button.
+TEST_F(ShellMenusTest, InformationSheetOpensFromCtrlITheFileMenuAndTheReadingToolbarAndTheReviewTabAnswers) {
     StartOnLibrary("wasteland.epub");
     SelectFirstCover();
     Keys({"ctrl+i"});
@@ -178,6 +179,24 @@ TEST_F(ShellMenusTest, InformationSheetOpensFromCtrlIAndTheFileMenuAndTheReviewT
         kExitTimeout));
     EXPECT_FALSE(SheetShown(dialog));
     Save("shell-book-review.png");
+    CloseInfoDialog(dialog);
+
+    // The reading screen's toolbar: its first button, at the bottom left, opens the sheet of the open book.
+    SelectFirstCover();
+    Keys({"Return"});
+    const POINT button{m_rect.left + 20 + 16, m_rect.bottom - 50 + 26};
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return Pixel(m_rect.left + 4, m_toolbarTop + kMainToolbarHeight + 200) != RGB(255, 255, 255) &&
+                   Pixel(button.x, button.y) != RGB(255, 255, 255);
+        },
+        kStartTimeout));
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(button.x), std::to_string(button.y)});
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(button.x + 1), std::to_string(button.y)});
+    Xdotool(Display(), {"click", "1"});
+    dialog = WaitForInfoDialog();
+    ASSERT_NE(dialog, 0u);
+    EXPECT_TRUE(WaitFor([&] { return SheetShown(dialog); }, kExitTimeout));
     CloseInfoDialog(dialog);
     Close(*m_program, m_window);
 }
