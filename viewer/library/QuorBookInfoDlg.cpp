@@ -3,6 +3,7 @@
 #include "App.h"
 #include "BackBuffer.h"
 #include "BookItemManager.h"
+#include "CoverGridLayout.h"
 #include "ResourceModule.h"
 #include "TextDraw.h"
 
@@ -29,10 +30,6 @@ TextFont FrameFont() {
     font.face = u"Microsoft Sans Serif";
     font.pixels = 12;
     return font;
-}
-
-bool Contains(const RECT& r, POINT p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
 // "Review:" names the tab without its colon.
@@ -138,5 +135,6 @@ void CQuorBookInfoFrame::DrawReview(HDC dc, const RECT& panel) {
 
 void CQuorBookInfoFrame::OnLButtonDown(UINT, POINT point) {
     for (int tab : {CQuorBookInfoDlg::kSummaryTab, CQuorBookInfoDlg::kReviewTab})
-        if (Contains(m_dialog.m_rcTabs[tab], point) && tab != m_dialog.m_nTab) m_dialog.SelectTab(tab);
+        if (covergrid::PtInRect(m_dialog.m_rcTabs[tab], point) && tab != m_dialog.m_nTab)
+            m_dialog.SelectTab(tab);
 }

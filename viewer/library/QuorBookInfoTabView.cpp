@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "BitmapFile.h"
+#include "CoverGridLayout.h"
 #include "CoverThumbnail.h"
 #include "ResourceModule.h"
 #include "SkinPaint.h"
@@ -49,10 +50,6 @@ TextFont SheetFont() {
     font.face = kSheetFace;
     font.pixels = PointsToPixels(9);
     return font;
-}
-
-bool Contains(const RECT& r, POINT p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
 CString WithoutLineFeeds(CString text) {
@@ -134,9 +131,9 @@ void CQuorBookInfoTabView::DrawCover(HDC dc) {
 
 void CQuorBookInfoTabView::OnMouseMove(UINT, POINT point) {
     CString tip = m_strToolTip;
-    if (Contains(m_rcPathText, point))
+    if (covergrid::PtInRect(m_rcPathText, point))
         tip = WithoutLineFeeds(m_strPath);
-    else if (Contains(m_rcDescriptionText, point))
+    else if (covergrid::PtInRect(m_rcDescriptionText, point))
         tip = WithoutLineFeeds(m_strDescription);
     if (tip == m_strToolTip) return;
     m_strToolTip = tip;
