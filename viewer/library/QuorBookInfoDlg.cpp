@@ -44,6 +44,7 @@ CString TabName(unsigned id) {
 CQuorBookInfoDlg::CQuorBookInfoDlg() : CDialog(kTemplate) {}
 
 CQuorBookInfoDlg::~CQuorBookInfoDlg() {
+    m_hubRequest.reset();
     m_wndInfoSheet.DestroyWindow();
     m_wndFrame.DestroyWindow();
     DestroyWindow();

@@ -56,4 +56,6 @@ public:
     int m_nTab = kSummaryTab;
     RECT m_rcTabs[2]{};
     std::optional<structHubContent> m_hubRecord;
+    // The hub request whose answer goes to ShowHubContent; released first when the dialog goes.
+    CJsonManager::HubRequest m_hubRequest;
 };
