@@ -9,6 +9,7 @@
 
 #include "Accelerators.h"
 #include "CMenu.h"
+#include "CustomizeSheet.h"
 #include "Dispatcher.h"
 #include "Files.h"
 #include "ResourceImages.h"
@@ -62,6 +63,10 @@ static void velmark_client_area_init(VelmarkClientArea*) {}
 
 namespace {
 
+// A live move or resize has ended when the window keeps its place and size this long.
+constexpr unsigned kSizeMoveTimer = 1;
+constexpr unsigned kSizeMoveSettle = 300;
+
 struct ButtonBinding {
     CCommandTarget* owner;
     unsigned command;
@@ -104,6 +109,7 @@ bool CFrameWnd::Create(const char* className, const CString& title, int width, i
     g_signal_connect(frame, "key-press-event", G_CALLBACK(KeyCb), this);
     g_signal_connect(frame, "key-release-event", G_CALLBACK(KeyCb), this);
     g_signal_connect(frame, "window-state-event", G_CALLBACK(StateCb), this);
+    g_signal_connect(frame, "configure-event", G_CALLBACK(ConfigureCb), this);
     g_signal_connect(frame, "destroy", G_CALLBACK(DestroyedCb), this);
     g_signal_connect(client, "size-allocate", G_CALLBACK(AllocateCb), this);
     if (!OnCreate()) {
@@ -140,6 +146,7 @@ bool CFrameWnd::SetMenu(std::unique_ptr<CMenu> menu) {
     gtk_box_pack_start(GTK_BOX(m_hBox), m_hMenuBar, FALSE, FALSE, 0);
     gtk_box_reorder_child(GTK_BOX(m_hBox), m_hMenuBar, 0);
     gtk_widget_show_all(m_hMenuBar);
+    g_signal_connect(m_hMenuBar, "button-press-event", G_CALLBACK(MenuBarPressCb), this);
     return true;
 }
 
@@ -369,6 +376,32 @@ int CFrameWnd::StateCb(GtkWidget*, void* event, void* self) {
     return FALSE;
 }
 
+// The first place and size the window gets is no move; every later change begins one or keeps it going.
+int CFrameWnd::ConfigureCb(GtkWidget*, void* event, void* self) {
+    auto* frame = static_cast<CFrameWnd*>(self);
+    const auto* configure = static_cast<GdkEventConfigure*>(event);
+    const RECT place{configure->x, configure->y, configure->x + configure->width,
+                     configure->y + configure->height};
+    const bool changed = place.left != frame->m_rcConfigured.left || place.top != frame->m_rcConfigured.top ||
+                         place.right != frame->m_rcConfigured.right ||
+                         place.bottom != frame->m_rcConfigured.bottom;
+    frame->m_rcConfigured = place;
+    if (!frame->m_bConfigured || !changed) {
+        frame->m_bConfigured = true;
+        return FALSE;
+    }
+    if (!frame->m_bSizeMoving) {
+        frame->m_bSizeMoving = true;
+        frame->OnEnterSizeMove();
+    }
+    ui::SetTimer(frame, kSizeMoveTimer, kSizeMoveSettle, [frame] {
+        ui::KillTimer(frame, kSizeMoveTimer);
+        frame->m_bSizeMoving = false;
+        frame->OnExitSizeMove();
+    });
+    return FALSE;
+}
+
 void CFrameWnd::AllocateCb(GtkWidget*, void* allocation, void* self) {
     auto* frame = static_cast<CFrameWnd*>(self);
     const auto* area = static_cast<GtkAllocation*>(allocation);
@@ -393,4 +426,53 @@ void CFrameWnd::DropCb(GtkWidget*, void* context, int, int, void* data, unsigned
         }
     g_strfreev(uris);
     if (!paths.empty()) frame->OnDropFiles(paths);
+}
+
+void CFrameWnd::RunCustomizeSheet() {
+    if (!m_hFrame || !m_menu) return;
+    std::vector<CustomizeBar> bars{{u"Menu Bar", true, true}};
+    for (const auto& bar : m_bars) bars.push_back({bar->name, gtk_widget_get_visible(bar->toolbar), false});
+    const auto chosen = ::RunCustomizeSheet(GTK_WINDOW(m_hFrame), bars, *m_menu, m_accelerators.get());
+    if (!chosen) return;
+    for (size_t i = 1; i < chosen->size() && i - 1 < m_bars.size(); ++i)
+        ShowCommandBar(int(i - 1), (*chosen)[i]);
+}
+
+// The right button on the menu bar opens the bars' own menu: a check item per toolbar and the customise
+// entry, as the command bars' context menu offers them.
+int CFrameWnd::MenuBarPressCb(GtkWidget*, void* event, void* self) {
+    auto* frame = static_cast<CFrameWnd*>(self);
+    const auto* press = static_cast<GdkEventButton*>(event);
+    if (press->type != GDK_BUTTON_PRESS || press->button != GDK_BUTTON_SECONDARY) return FALSE;
+    GtkWidget* menu = gtk_menu_new();
+    for (size_t i = 0; i < frame->m_bars.size(); ++i) {
+        GtkWidget* item = gtk_check_menu_item_new_with_label(frame->m_bars[i]->name.ToUtf8().c_str());
+        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), frame->IsCommandBarVisible(int(i)));
+        g_object_set_data(G_OBJECT(item), "velmark-bar", GINT_TO_POINTER(int(i)));
+        g_signal_connect(
+            item, "toggled", G_CALLBACK(+[](GtkCheckMenuItem* item, gpointer self) {
+                const int bar = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), "velmark-bar"));
+                static_cast<CFrameWnd*>(self)->ShowCommandBar(bar, gtk_check_menu_item_get_active(item));
+            }),
+            frame);
+        gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    }
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_separator_menu_item_new());
+    GtkWidget* customize = gtk_menu_item_new_with_mnemonic("_Customize...");
+    gtk_widget_set_sensitive(customize, frame->OnUpdateCommand(kCustomizeCommand).enabled);
+    g_signal_connect(customize, "activate", G_CALLBACK(+[](GtkMenuItem*, gpointer self) {
+                         // After the context menu has gone, so that the sheet's loop does not run inside it.
+                         auto* owner = static_cast<CFrameWnd*>(self);
+                         ui::Post([owner] { owner->OnCommand(kCustomizeCommand); }, owner);
+                     }),
+                     frame);
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), customize);
+    gtk_widget_show_all(menu);
+    gtk_menu_attach_to_widget(GTK_MENU(menu), frame->m_hMenuBar, nullptr);
+    g_signal_connect(menu, "deactivate", G_CALLBACK(+[](GtkMenuShell* shell, gpointer) {
+                         ui::Post([widget = GTK_WIDGET(shell)] { gtk_widget_destroy(widget); });
+                     }),
+                     nullptr);
+    gtk_menu_popup_at_pointer(GTK_MENU(menu), reinterpret_cast<const GdkEvent*>(press));
+    return TRUE;
 }

@@ -46,6 +46,9 @@ public:
     bool IsCommandBarVisible(int index) const;
     // Commands hidden from every command bar.
     void HideCommand(unsigned id);
+    // The customise sheet of the bars, run modally; its bar choices are applied after OK. The menu bar's
+    // context menu offers it as kCustomizeCommand, with a check item per bar.
+    void RunCustomizeSheet();
     // Key presses not taken by pre-translation reach these bindings.
     void SetAccelerators(std::unique_ptr<CAcceleratorTable> table);
     void SetIcon(unsigned iconId);
@@ -83,12 +86,18 @@ protected:
     virtual void OnMaximizeRestore() {}
     // The client area's new size, at the turn of the main loop after the window got it.
     virtual void OnSize(int width, int height) {}
+    // A live move or resize begins, and ends once the window has kept its place and size for a moment:
+    // the window manager tells only of each new place and size.
+    virtual void OnEnterSizeMove() {}
+    virtual void OnExitSizeMove() {}
 
 private:
     struct Bar;
     static int DeleteCb(HWND widget, void* event, void* self);
     static int KeyCb(HWND widget, void* event, void* self);
     static int StateCb(HWND widget, void* event, void* self);
+    static int MenuBarPressCb(HWND widget, void* event, void* self);
+    static int ConfigureCb(HWND widget, void* event, void* self);
     static void AllocateCb(HWND widget, void* allocation, void* self);
     static void DropCb(HWND widget, void* context, int x, int y, void* data, unsigned info, unsigned time,
                        void* self);
@@ -105,6 +114,9 @@ private:
     bool m_bMaximized = false;
     bool m_bAcceptsFiles = false;
     RECT m_rcBeforeFullScreen;
+    RECT m_rcConfigured{};
+    bool m_bConfigured = false;
+    bool m_bSizeMoving = false;
     int m_nClientWidth = -1;
     int m_nClientHeight = -1;
     // GTK may hand one drop's data over twice: the drop it came with, so that a drop is reported once.

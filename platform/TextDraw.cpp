@@ -20,8 +20,12 @@ void DrawTextInBox(HDC dc, const CString& text, const TextFont& font, const Text
     const int width = box.rect.right - box.rect.left, height = box.rect.bottom - box.rect.top;
     if (!dc || text.IsEmpty() || width <= 0 || height <= 0) return;
     CString line = text;
-    line.Replace(u'\r', u' ');
-    line.Replace(u'\n', u' ');
+    if (box.wrap) {
+        line.Replace(u"\r", u"");
+    } else {
+        line.Replace(u'\r', u' ');
+        line.Replace(u'\n', u' ');
+    }
     PangoLayout* layout = pango_cairo_create_layout(dc);
     PangoFontDescription* description = NewFontDescription(font);
     pango_layout_set_font_description(layout, description);
@@ -29,7 +33,12 @@ void DrawTextInBox(HDC dc, const CString& text, const TextFont& font, const Text
     pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
     pango_layout_set_width(layout, width * PANGO_SCALE);
     pango_layout_set_ellipsize(layout, box.ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    if (box.wrap) {
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_height(layout, height * PANGO_SCALE);
+    } else {
+        pango_layout_set_single_paragraph_mode(layout, TRUE);
+    }
     pango_layout_set_alignment(layout, box.align == TextAlign::kCenter  ? PANGO_ALIGN_CENTER
                                        : box.align == TextAlign::kRight ? PANGO_ALIGN_RIGHT
                                                                         : PANGO_ALIGN_LEFT);

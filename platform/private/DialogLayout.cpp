@@ -36,9 +36,15 @@ void SizeAllocate(GtkWidget* widget, GtkAllocation* allocation) {
     for (GList* l = children; l; l = l->next) {
         GtkWidget* child = GTK_WIDGET(l->data);
         DialogRect rect;
-        if (!gtk_widget_get_visible(child) || !DialogLayoutGetRect(child, &rect)) continue;
+        if (!gtk_widget_get_visible(child)) continue;
         GtkRequisition required;
         gtk_widget_get_preferred_size(child, &required, nullptr);  // GTK asks for this before allocating
+        // A window a dialog adds of its own sits where it was put, at the size it asks for.
+        if (!DialogLayoutGetRect(child, &rect)) {
+            gtk_container_child_get(GTK_CONTAINER(widget), child, "x", &rect.x, "y", &rect.y, nullptr);
+            rect.width = required.width;
+            rect.height = required.height;
+        }
         GtkAllocation place = {allocation->x + rect.x, allocation->y + rect.y, rect.width, rect.height};
         gtk_widget_size_allocate(child, &place);
     }

@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "Accelerators.h"
+#include "AltKey.h"
 #include "App.h"
 #include "CMenu.h"
 #include "CommandIds.h"
@@ -10,6 +11,7 @@
 #include "PageManager.h"
 #include "PrivateMessages.h"
 #include "Profile.h"
+#include "QuorBookInfoDlg.h"
 #include "ReadOptionPages.h"
 #include "ResourceModule.h"
 #include "Screen.h"
@@ -83,6 +85,17 @@ void CMainFrame::OnSize(int width, int height) {
     if (m_pView) m_pView->MoveWindow(0, 0, width, height);
 }
 
+// The fixed-layout page paints more cheaply while the window is being moved or resized.
+void CMainFrame::OnEnterSizeMove() {
+    theApp.m_bSizeMoving = 1;
+}
+
+void CMainFrame::OnExitSizeMove() {
+    theApp.m_bSizeMoving = 0;
+    if (CPageManager* pages = Pages()) pages->LayoutPages(m_nViewWidth, m_nViewHeight, 1);
+    RelayoutCurrentBook();
+}
+
 bool CMainFrame::OnClose() {
     // The import ends first, so that every book it finished is in the file written below.
     if (m_pView) m_pView->StopImport();
@@ -110,15 +123,15 @@ void CMainFrame::LoadCommandBars() {
             i, profile::GetInt(kCommandBarsSection, CString(kCommandBars[i].name).ToUtf8().c_str(), 0));
 }
 
-// Keys pressed in one of the program's panes are the keyboard shortcuts' and go nowhere else.
+// Keys pressed in one of the program's panes are the keyboard shortcuts' and go nowhere else; keys pressed
+// with left Alt go to the menu bar's mnemonics and the accelerators.
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
-    const bool altPressed = msg->message == WM_KEYDOWN && msg->wParam == WPARAM(VK_LMENU);
-    const bool altReleased = msg->message == WM_KEYUP && msg->wParam == WPARAM(VK_LMENU);
-    if (altPressed || (!altReleased && GetKeyState(VK_LMENU) < 0)) {
-        const int screen = Screen();
-        if (screen != PAGE_KIND_READING && screen != PAGE_KIND_FIXED_READING_NO_TOOLBAR) ShowMenuBar(false);
-        return IsInputMessage(msg->message);
-    }
+    if (msg->message != WM_KEYDOWN && msg->message != WM_KEYUP) return 0;
+    const AltKeyDecision alt = DecideAltKey(msg->message == WM_KEYDOWN, unsigned(msg->wParam),
+                                            GetKeyState(VK_LMENU) < 0, Screen(), m_bFullScreen != 0);
+    if (alt.bar != MenuBarChange::kNone) ShowMenuBar(alt.bar == MenuBarChange::kShow);
+    if (alt.route == AltKeyRoute::kConsume) return 1;
+    if (alt.route == AltKeyRoute::kPassOn) return 0;
     if (msg->message != WM_KEYDOWN) return 0;
     const int kind = FocusedPaneKind();
     if (kind == 0) return 0;
@@ -202,6 +215,7 @@ CommandState CMainFrame::OnUpdateCommand(unsigned id) {
         case ID_CREATE_NEW_BOOKCASE:
         case ID_EDIT_DELETE:
         case ID_SETTINGS:
+        case ID_CUSTOMIZE:
         case ID_APP_ABOUT:
         case ID_APP_EXIT:
         case ID_HELP_CONTENTS:
@@ -229,6 +243,17 @@ CommandState CMainFrame::OnUpdateCommand(unsigned id) {
         }
         case ID_RENAME:
             if (pages && CWnd::GetFocus() == &pages->m_InfoPage) m_pLastFocusedPane = &pages->m_InfoPage;
+            break;
+        // Greyed, so that their keys reach the focused control: the program's document holds nothing, so
+        // a new one (Ctrl+N) would change nothing; the view draws nothing of its own to print (Ctrl+P), the
+        // pages paint themselves; the window has no split panes to step through (F6).
+        case ID_FILE_NEW:
+        case ID_FILE_PRINT:
+        case ID_FILE_PRINT_DIRECT:
+        case ID_FILE_PRINT_PREVIEW:
+        case ID_NEXT_PANE:
+        case ID_PREV_PANE:
+            state.enabled = false;
             break;
         default:
             state.enabled = m_pView && m_pView->HandlesCommand(id);
@@ -292,6 +317,9 @@ void CMainFrame::OnCommand(unsigned id) {
         case ID_SETTINGS:
             OnSettings();
             break;
+        case ID_CUSTOMIZE:
+            RunCustomizeSheet();
+            break;
         case ID_APP_ABOUT:
             theApp.OnAppAbout();
             break;
@@ -326,12 +354,7 @@ void CMainFrame::OnReadNow() {
 }
 
 void CMainFrame::OnViewBookInfo(int tab) {
-    CPageManager* pages = Pages();
-    if (!pages || !theApp.m_pBookItemManager) return;
-    const int index = FocusedSelection();
-    theApp.m_pBookItemManager->m_nInfoBookIndex = index < 0 ? 0 : index;
-    pages->m_BookInfoDlg.m_nFirstTab = tab;
-    pages->m_BookInfoDlg.DoModal(GetGtkWindow());
+    CQuorBookInfoDlg::Run(GetGtkWindow(), FocusedSelection(), tab);
 }
 
 void CMainFrame::OnCreateBookcase() {

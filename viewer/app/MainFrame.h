@@ -53,6 +53,8 @@ protected:
     BOOL PreTranslateMessage(MSG* msg) override;
     void OnMaximizeRestore() override;
     void OnSize(int width, int height) override;
+    void OnEnterSizeMove() override;
+    void OnExitSizeMove() override;
 
 private:
     // The kind of pane the focused window is; 0 for none of the program's panes.

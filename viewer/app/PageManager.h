@@ -10,7 +10,6 @@
 #include "PageKind.h"
 #include "PageLayout.h"
 #include "Pages.h"
-#include "QuorBookInfoDlg.h"
 #include "QuorFixedShowBookPage.h"
 #include "QuorFixedShowBookToolbarPage.h"
 #include "QuorFixedShowSpecPage.h"
@@ -52,7 +51,6 @@ public:
     CQuorInfoPage m_InfoPage;
     CQuorMyBooksPage m_MyBooksPage;
     CQuorShowBookPage m_ShowBookPage;
-    CQuorBookInfoDlg m_BookInfoDlg;
     CQuorToolBarPage m_ToolBarPage;
     CQuorShowSpecPage m_ShowSpecPage;
     CQuorShowBookToolbarPage m_ShowBookToolbarPage;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Bitmap.h"
+#include "SkinImageCache.h"
+
 bool IsPlainBookId(const CString& bookId) {
     const std::u16string& id = bookId.Str();
     return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char16_t c) {
@@ -14,4 +17,17 @@ CString CoverThumbnailPath(const CString& bookFolder, const CString& bookId) {
     CString path = bookFolder;
     if (path.Str().back() != u'/') path += u'/';
     return path + u"tempCover/" + bookId + u"cover.png";
+}
+
+CCoverThumbnail::~CCoverThumbnail() {
+    DeleteObject(m_bitmap);
+}
+
+HBITMAP ThumbnailOf(const CBookItem& book) {
+    const auto* thumbnail = dynamic_cast<const CCoverThumbnail*>(book.m_pData.get());
+    return thumbnail ? thumbnail->m_bitmap : nullptr;
+}
+
+CString DefaultCoverPath() {
+    return GetSkinFolder() + u"cover_epub.png";
 }

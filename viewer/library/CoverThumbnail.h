@@ -3,9 +3,24 @@
 // hold, and two books may share it.
 #pragma once
 
+#include "BookItem.h"
 #include "CString.h"
+#include "WinTypes.h"
 
 // A book id that may name a file or folder: a plain UUID text (letters, digits, '-'), at most 64 long.
 bool IsPlainBookId(const CString& bookId);
 // The thumbnail's full path; empty for an id that is not a plain UUID text.
 CString CoverThumbnailPath(const CString& bookFolder, const CString& bookId);
+
+// A book's cover thumbnail, kept in its library entry for the run; it owns the bitmap.
+class CCoverThumbnail : public CBookItemData {
+public:
+    explicit CCoverThumbnail(HBITMAP bitmap) : m_bitmap(bitmap) {}
+    ~CCoverThumbnail() override;
+    HBITMAP m_bitmap;
+};
+
+// The thumbnail the library pages made for the book; null while there is none.
+HBITMAP ThumbnailOf(const CBookItem& book);
+// The skin's cover for a book whose own cover cannot be read.
+CString DefaultCoverPath();

@@ -18,6 +18,7 @@
 #include "MessageBox.h"
 #include "Pages.h"
 #include "PrivateMessages.h"
+#include "QuorBookInfoDlg.h"
 #include "QuorInfoPage.h"
 #include "QuorMyBooksPage.h"
 #include "QuorShowBookPage.h"
@@ -26,6 +27,7 @@
 #include "ShelfOperations.h"
 #include "TextDraw.h"
 #include "Thumbnail.h"
+#include "TopLevelWindow.h"
 
 using namespace covergrid;
 
@@ -41,19 +43,6 @@ constexpr unsigned kFirstBookcaseCommand = 57000;
 constexpr unsigned kLastBookcaseCommand = 58000;
 constexpr char16_t kMoveToBookcase[] = u"서재 이동하기";
 constexpr int kWheelStep = 80;
-
-// A book's cover thumbnail, kept in its library entry for the run.
-class CCoverThumbnail : public CBookItemData {
-public:
-    explicit CCoverThumbnail(HBITMAP bitmap) : m_bitmap(bitmap) {}
-    ~CCoverThumbnail() override { DeleteObject(m_bitmap); }
-    HBITMAP m_bitmap;
-};
-
-HBITMAP ThumbnailOf(const CBookItem& book) {
-    const auto* thumbnail = dynamic_cast<const CCoverThumbnail*>(book.m_pData.get());
-    return thumbnail ? thumbnail->m_bitmap : nullptr;
-}
 
 RECT Widened(const RECT& r, int by) {
     return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
@@ -72,7 +61,7 @@ CQuorBookIconPage::~CQuorBookIconPage() {
 // for each.
 HBITMAP CQuorBookIconPage::DefaultCover() {
     if (!m_hDefaultCover) {
-        HBITMAP source = LoadBitmapFromFile(GetSkinFolder() + u"cover_epub.png");
+        HBITMAP source = LoadBitmapFromFile(DefaultCoverPath());
         m_hDefaultCover = CreateStretchedBitmap(source, kThumbWidth, kThumbHeight);
         DeleteObject(source);
     }
@@ -307,9 +296,7 @@ void CQuorBookIconPage::ShowContextMenu(bool withBookcases) {
 
 CommandState CQuorBookIconPage::OnUpdateCommand(unsigned id) {
     CommandState state;
-    // The book information dialog does not exist yet.
-    if (id == ID_SHELF_BOOK_INFO) state.enabled = false;
-    if (id == ID_SHELF_READ_NOW) state.enabled = m_arrSelected.size() < 2;
+    if (id == ID_SHELF_BOOK_INFO || id == ID_SHELF_READ_NOW) state.enabled = m_arrSelected.size() < 2;
     return state;
 }
 
@@ -318,6 +305,8 @@ void CQuorBookIconPage::OnCommand(unsigned id) {
         OnReadNow();
     else if (id == ID_SHELF_DELETE)
         OnDeleteBook();
+    else if (id == ID_SHELF_BOOK_INFO)
+        OnBookInfo();
     else if (id >= kFirstBookcaseCommand && id <= kLastBookcaseCommand)
         OnMoveToBookcase(int(id - kFirstBookcaseCommand));
 }
@@ -503,7 +492,18 @@ void CQuorBookIconPage::OnDeleteBook() {
     pages->InfoPage().Invalidate();
 }
 
-void CQuorBookIconPage::ShowBookInfo() {}
+void CQuorBookIconPage::OnBookInfo() {
+    if (m_nMenuBook >= 0)
+        CQuorBookInfoDlg::Run(TopLevelWindowOf(*this), m_nMenuBook, CQuorBookInfoDlg::kSummaryTab);
+    m_nMenuBook = -1;
+}
+
+// Ctrl+I. The dialog took the Ctrl key's release.
+void CQuorBookIconPage::ShowBookInfo() {
+    if (m_arrSelected.size() != 1) return;
+    if (CQuorBookInfoDlg::Run(TopLevelWindowOf(*this), m_arrSelected.front(), CQuorBookInfoDlg::kSummaryTab))
+        m_bCtrlDown = 0;
+}
 
 void CQuorBookIconPage::CutBooks() {
     if (m_arrSelected.empty() || !theApp.m_pBookItemManager) return;

@@ -39,6 +39,8 @@ public:
     void ScrollPageDown();
     void OnDeleteBook();
     void ShowBookInfo();
+    // The context menu's "Ebook information", for the book the menu was opened on.
+    void OnBookInfo();
     void CutBooks();
     void PasteBooks();
     void ReadSelectedBook();

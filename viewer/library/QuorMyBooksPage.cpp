@@ -33,8 +33,10 @@ BOOL CQuorMyBooksPage::CreatePage(CWnd* parent, const RECT& rect) {
     return 1;
 }
 
+// By the size the page was placed at: while the book views are larger than a page that shrinks, they
+// would keep it at their size.
 void CQuorMyBooksPage::RecalcLayout() {
-    const RECT client = GetClientRect();
+    const RECT client = GetPlacedClientRect();
     const int height = std::max(0, int(client.bottom) - kHeaderHeight);
     m_BookIconPage.MoveWindow(0, kHeaderHeight, client.right, height);
     m_BookListPage.MoveWindow(0, kHeaderHeight, client.right, height);

@@ -6,6 +6,7 @@
 #include "FontOptionWnd.h"
 #include "Pages.h"
 #include "PrivateMessages.h"
+#include "QuorBookInfoDlg.h"
 #include "QuorShowBookPage.h"
 #include "QuorShowSpecPage.h"
 #include "ReadingMath.h"
@@ -78,9 +79,9 @@ bool CQuorShowBookToolbarPage::OnPaint(HDC dc) {
     return false;
 }
 
-// The book information dialog is not built yet: its button is drawn faded and never lights up.
-bool CQuorShowBookToolbarPage::ButtonEnabled(int index) {
-    return index != kBookInfoButton;
+// The book information button needs an open book.
+bool CQuorShowBookToolbarPage::ButtonEnabled(int index) const {
+    return index != kBookInfoButton || m_pBookItem != nullptr;
 }
 
 void CQuorShowBookToolbarPage::DrawButton(HDC dc, int index, int imageId, int x) {
@@ -183,6 +184,9 @@ void CQuorShowBookToolbarPage::OnLButtonDown(UINT, POINT point) {
         case 0:
             ToggleSidePanel(1);
             break;
+        case kBookInfoButton:
+            OnBookInfoButton();
+            break;
         case 4:
             ToggleSidePanel(4);
             break;
@@ -202,6 +206,11 @@ void CQuorShowBookToolbarPage::OnLButtonDown(UINT, POINT point) {
         default:
             break;
     }
+}
+
+void CQuorShowBookToolbarPage::OnBookInfoButton() {
+    if (m_pBookItem)
+        CQuorBookInfoDlg::Run(TopLevelWindowOf(*this), m_pBookItem->m_nIndex, CQuorBookInfoDlg::kSummaryTab);
 }
 
 void CQuorShowBookToolbarPage::OnFontButton() {

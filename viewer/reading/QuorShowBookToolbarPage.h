@@ -47,7 +47,7 @@ protected:
 
 private:
     static constexpr int kBookInfoButton = 1;
-    static bool ButtonEnabled(int index);
+    bool ButtonEnabled(int index) const;
     void DrawButton(HDC dc, int index, int imageId, int x);
     void DrawSlider(HDC dc, int cx);
     void PlaceThumbAtPage(int page);
@@ -56,6 +56,7 @@ private:
     void OnTrackClick(POINT point);
     void GoToPreviousPageNumber();
     void ToggleSidePanel(int tab);
+    void OnBookInfoButton();
     void OnFontButton();
     void BeginDrag(POINT point);
     void EndDrag();

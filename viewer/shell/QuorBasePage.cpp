@@ -52,6 +52,22 @@ SIZE CQuorBasePage::MeasureWrappedText(const CString& text, const CString&, int 
     return SIZE{LONG(width + 1), LONG(height + 1)};
 }
 
+TextFont MakeMeasuringFont(const StyledFont& font) {
+    TextFont result;
+    result.face = font.family;
+    result.pixels = double(int(font.size));
+    result.bold = font.style == 1 || font.style == 3;
+    result.italic = font.style == 2 || font.style == 3;
+    result.underline = font.style == 4;
+    return result;
+}
+
+SIZE CQuorBasePage::MakeHFont(const CString& text, const StyledFont& font, CWnd*) {
+    double width = 0, height = 0;
+    MeasureTextExtent(text, MakeMeasuringFont(font), &width, &height);
+    return SIZE{LONG(width), LONG(height)};
+}
+
 BOOL CQuorBasePage::CreatePageWindow(CWnd* parent, const RECT& rect) {
     m_pOwnerView = parent;
     if (!Create(parent, rect, 0, false)) return 0;

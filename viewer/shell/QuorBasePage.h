@@ -5,10 +5,23 @@
 
 #include "BackBuffer.h"
 #include "CString.h"
+#include "TextMeasure.h"
 #include "Wnd.h"
 
 // A button whose command cannot run is drawn at this opacity.
 constexpr double kDisabledButtonOpacity = 0.35;
+
+// A font as the pages' painting describes it: a family, a size and the style bits (1 bold, 2 italic, 4
+// underline, 8 strikeout).
+struct StyledFont {
+    CString family;
+    float size = 0;
+    int style = 0;
+};
+
+// The font MakeHFont measures with: the size cut to whole pixels; bold only for the styles bold and bold
+// italic, italic for italic and bold italic, underline only for the style that is underline alone.
+TextFont MakeMeasuringFont(const StyledFont& font);
 
 class CQuorBasePage : public CWnd {
 public:
@@ -29,6 +42,10 @@ public:
     // used: every caller measures in the one sans-serif face.
     SIZE MeasureWrappedText(const CString& text, const CString& face, int size, BOOL bold, BOOL underline,
                             BOOL italic) const;
+
+    // The text's box in the measuring font of the styled font, truncated to whole pixels. The window is
+    // the one the text is for; text is measured alike in every window.
+    static SIZE MakeHFont(const CString& text, const StyledFont& font, CWnd* window);
 
     // The page's three paint operations, into graphics at the rectangle.
     virtual void DrawContents(HDC graphics, int x, int y, int cx, int cy) = 0;

@@ -43,3 +43,32 @@ TEST(QuorBasePage, PageTextIsTheThirdTextAndAPageWithoutWindowIsHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+// The measuring font keeps only the plain styles: a combination with underline is measured plain.
+TEST(QuorBasePage, MakeHFontMeasuresInTheFontTheStyleBitsGive) {
+    struct Case {
+        int style;
+        bool bold, italic, underline;
+    };
+    const Case cases[] = {{0, false, false, false}, {1, true, false, false}, {2, false, true, false},
+                          {3, true, true, false},   {4, false, false, true}, {5, false, false, false},
+                          {6, false, false, false}, {8, false, false, false}};
+    for (const Case& c : cases) {
+        const TextFont font = MakeMeasuringFont(StyledFont{u"Sans", 12.9f, c.style});
+        EXPECT_EQ(font.bold, c.bold) << c.style;
+        EXPECT_EQ(font.italic, c.italic) << c.style;
+        EXPECT_EQ(font.underline, c.underline) << c.style;
+        EXPECT_EQ(font.pixels, 12.0) << c.style;
+        EXPECT_EQ(font.face, u"Sans");
+    }
+    const SIZE plain = CQuorBasePage::MakeHFont(u"Velmark", StyledFont{u"Sans", 12, 0}, nullptr);
+    const SIZE larger = CQuorBasePage::MakeHFont(u"Velmark", StyledFont{u"Sans", 24, 0}, nullptr);
+    EXPECT_GT(plain.cx, 0);
+    EXPECT_GT(larger.cx, plain.cx);
+    EXPECT_GT(larger.cy, plain.cy);
+    EXPECT_EQ(CQuorBasePage::MakeHFont(u"Velmark", StyledFont{u"Sans", 12, 5}, nullptr), plain);
+}
+
+}  // namespace
