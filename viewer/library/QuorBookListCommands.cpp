@@ -14,6 +14,7 @@
 #include "QuorMyBooksPage.h"
 #include "ResourceModule.h"
 #include "ShelfOperations.h"
+#include "TopLevelWindow.h"
 
 using namespace booklist;
 
@@ -33,14 +34,6 @@ CBookItemManager* Library() {
 
 CBookItem* FolderAt(int index) {
     return Library() && index >= 0 ? Library()->FindFolderByIndex(index) : nullptr;
-}
-
-void RunBookInfo(int libraryIndex, int tab) {
-    if (!Library() || !Library()->GetBookAt(libraryIndex)) return;
-    Library()->m_nInfoBookIndex = libraryIndex;
-    CQuorBookInfoDlg dialog;
-    dialog.m_nFirstTab = tab;
-    dialog.DoModal();
 }
 
 }  // namespace
@@ -97,7 +90,8 @@ void CQuorBookListPage::OnCommand(unsigned id) {
     } else if (id == ID_SHELF_BOOK_INFO || id == kReviewCommand) {
         const int book = m_nMenuBook;
         m_nMenuBook = -1;
-        RunBookInfo(book, id == kReviewCommand ? 1 : 0);
+        CQuorBookInfoDlg::Run(TopLevelWindowOf(*this), book,
+                              id == kReviewCommand ? CQuorBookInfoDlg::kReviewTab : CQuorBookInfoDlg::kSummaryTab);
     } else if (id == ID_SHELF_DELETE) {
         OnDeleteBook();
     } else if (id >= kFirstBookcaseCommand && id <= kLastBookcaseCommand) {
@@ -121,7 +115,7 @@ void CQuorBookListPage::ReadSelectedBook() {
 
 void CQuorBookListPage::ShowBookInfo() {
     if (m_selection.selected.size() != 1) return;
-    RunBookInfo(m_selection.selected.front(), 0);
+    CQuorBookInfoDlg::Run(TopLevelWindowOf(*this), m_selection.selected.front(), CQuorBookInfoDlg::kSummaryTab);
     m_bCtrlDown = 0;
 }
 
