@@ -75,6 +75,10 @@ std::string UpdateListUrl(const CString& server) {
 }
 
 CCheckUpdate::~CCheckUpdate() {
+    Abandon();
+}
+
+void CCheckUpdate::Abandon() {
     if (!m_shared) return;
     // The worker is not waited for: its request is stopped, and its news is dropped.
     m_shared->abandoned = true;
@@ -85,10 +89,7 @@ bool CCheckUpdate::Start(const CString& server, const CString& currentVersion, s
     if (IsRunning()) return false;
     const std::string url = UpdateListUrl(server);
     if (url.empty()) return false;
-    if (m_shared) {
-        m_shared->abandoned = true;
-        m_shared->cancel.Cancel();
-    }
+    Abandon();
     m_shared = std::make_shared<Shared>();
     m_shared->running = true;
     std::thread([shared = m_shared, url, version = currentVersion, found = std::move(found)] {

@@ -46,6 +46,8 @@ public:
     // usable.
     bool Start(const CString& server, const CString& currentVersion, std::function<void()> found);
     bool IsRunning() const;
+    // UI thread: stops the request and drops its news; the worker ends alone.
+    void Abandon();
     // UI thread, once `found` has run: the item to offer.
     UpdateOffer GetOffer() const;
 
