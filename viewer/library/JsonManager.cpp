@@ -65,107 +65,33 @@ CString ValueText(JsonNode* node) {
     return CString();
 }
 
-void Assign(structHubContent& r, int position, const CString& v) {
-    switch (position) {
-        case 1:
-            r.nValue01 = ToInt(v);
-            break;
-        case 2:
-            r.nValue02 = ToInt(v);
-            break;
-        case 3:
-            r.strValue03 = v;
-            break;
-        case 4:
-            r.strValue04 = v;
-            break;
-        case 5:
-            r.strValue05 = v;
-            break;
-        case 6:
-            r.strValue06 = v;
-            break;
-        case 7:
-            r.strValue07 = v;
-            break;
-        case 8:
-            r.strValue08 = v;
-            break;
-        case 9:
-            r.strValue09 = v;
-            break;
-        case 10:
-            r.strValue10 = v;
-            break;
-        case 11:
-            r.strValue11 = v;
-            break;
-        case 12:
-            r.strValue12 = v;
-            break;
-        case 13:
-            r.nValue13 = ToInt(v);
-            break;
-        case 14:
-            r.strValue14 = v;
-            break;
-        case 15:
-            r.strValue15 = v;
-            break;
-        case 16:
-            r.strValue16 = v;
-            break;
-        case 17:
-            r.strValue17 = v;
-            break;
-        case 18:
-            r.strValue18 = v;
-            break;
-        case 19:
-            r.nValue19 = ToInt(v);
-            break;
-        case 20:
-            r.strValue20 = v;
-            break;
-        case 21:
-            r.strValue21 = v;
-            break;
-        case 22:
-            r.strValue22 = v;
-            break;
-        case 23:
-            r.nValue23 = ToInt(v);
-            break;
-        case 24:
-            r.nValue24 = ToInt(v);
-            break;
-        case 25:
-            r.nValue25 = ToInt(v);
-            break;
-        case 26:
-            r.nValue26 = ToInt(v);
-            break;
-        case 27:
-            r.nValue27 = ToInt(v);
-            break;
-        case 28:
-            r.nValue28 = ToInt(v);
-            break;
-        case 29:
-            r.strValue29 = v;
-            break;
-        case 30:
-            r.strValue30 = v;
-            break;
-        case 31:
-            r.nValue31 = ToInt(v);
-            break;
-        case 32:
-            r.strValue32 = v;
-            break;
-        default:
-            break;
-    }
+// The record's field at each position: a number or a text.
+using H = structHubContent;
+struct HubField {
+    int H::*number;
+    CString H::*text;
+};
+constexpr HubField kFields[kFieldCount] = {
+    {&H::nValue01, nullptr},   {&H::nValue02, nullptr},   {nullptr, &H::strValue03},
+    {nullptr, &H::strValue04}, {nullptr, &H::strValue05}, {nullptr, &H::strValue06},
+    {nullptr, &H::strValue07}, {nullptr, &H::strValue08}, {nullptr, &H::strValue09},
+    {nullptr, &H::strValue10}, {nullptr, &H::strValue11}, {nullptr, &H::strValue12},
+    {&H::nValue13, nullptr},   {nullptr, &H::strValue14}, {nullptr, &H::strValue15},
+    {nullptr, &H::strValue16}, {nullptr, &H::strValue17}, {nullptr, &H::strValue18},
+    {&H::nValue19, nullptr},   {nullptr, &H::strValue20}, {nullptr, &H::strValue21},
+    {nullptr, &H::strValue22}, {&H::nValue23, nullptr},   {&H::nValue24, nullptr},
+    {&H::nValue25, nullptr},   {&H::nValue26, nullptr},   {&H::nValue27, nullptr},
+    {&H::nValue28, nullptr},   {nullptr, &H::strValue29}, {nullptr, &H::strValue30},
+    {&H::nValue31, nullptr},   {nullptr, &H::strValue32},
+};
+
+void Assign(structHubContent& record, int position, const CString& value) {
+    if (position < 1 || position > kFieldCount) return;
+    const HubField& field = kFields[position - 1];
+    if (field.number)
+        record.*field.number = ToInt(value);
+    else
+        record.*field.text = value;
 }
 
 // The n-th member of the object, in the order the answer writes them, to position n.

@@ -6,25 +6,13 @@
 #include <sys/stat.h>
 
 #include "DlgDownload.h"
+#include "DownloadTestFiles.h"
 #include "HttpTestServer.h"
 #include "ResourceStartup.h"
 #include "RunLoop.h"
 #include "Utf.h"
 
 namespace {
-
-std::string Sha256(const std::string& data) {
-    GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
-    g_checksum_update(checksum, reinterpret_cast<const guchar*>(data.data()), gssize(data.size()));
-    std::string hex = g_checksum_get_string(checksum);
-    g_checksum_free(checksum);
-    return hex;
-}
-
-bool Exists(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
 
 class DlgDownloadTest : public ::testing::Test {
 protected:

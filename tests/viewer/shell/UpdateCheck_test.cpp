@@ -6,6 +6,7 @@
 
 #include "CheckUpdate.h"
 #include "Dispatcher.h"
+#include "DownloadTestFiles.h"
 #include "HttpTestServer.h"
 #include "InstallerDownload.h"
 #include "RunLoop.h"
@@ -164,19 +165,6 @@ TEST_F(UpdateCheck, GoingAwayDoesNotWaitForTheServer) {
     ASSERT_TRUE(later.Start(Server(), u"1.0.4.4", [&] { laterFound = true; }));
     ASSERT_TRUE(RunLoopUntil([&] { return laterFound; }));
     EXPECT_FALSE(found);
-}
-
-std::string Sha256(const std::string& data) {
-    GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
-    g_checksum_update(checksum, reinterpret_cast<const guchar*>(data.data()), gssize(data.size()));
-    std::string hex = g_checksum_get_string(checksum);
-    g_checksum_free(checksum);
-    return hex;
-}
-
-bool Exists(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
 }
 
 std::string Folder(const std::string& path) {
