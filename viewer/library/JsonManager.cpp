@@ -151,12 +151,12 @@ private:
                 job = std::move(m_jobs.front());
                 m_jobs.pop_front();
             }
-            // A request whose handle was released is not made.
-            if (job.token.expired() || job.cancel->IsCancelled()) continue;
+            // A request whose handle was released is not made. The callback goes back to the UI thread
+            // either way, so that what it holds is let go there.
             auto record = std::make_shared<structHubContent>();
-            CJsonManager::ParseJsonObject(*record,
-                                          RequestTextCancellable(job.base, job.path, job.cancel.get()));
-            if (job.cancel->IsCancelled()) continue;
+            if (!job.token.expired() && !job.cancel->IsCancelled())
+                CJsonManager::ParseJsonObject(*record,
+                                              RequestTextCancellable(job.base, job.path, job.cancel.get()));
             ui::Post([token = job.token, done = std::move(job.done), record] {
                 if (token.lock()) done(*record);
             });
