@@ -74,9 +74,9 @@ Response Fail(Response response, std::string why) {
 
 // Reads the stream to its end, giving each piece to sink; false with *why on a failure or a stop.
 bool ReadAll(GInputStream* in, std::uint64_t maxBytes, const Sink& sink, GCancellable* cancellable,
-             std::string* why) {
+             std::uint64_t& total, std::string* why) {
     std::vector<char> piece(kPieceBytes);
-    std::uint64_t total = 0;
+    total = 0;
     for (;;) {
         GError* error = nullptr;
         const gssize got = g_input_stream_read(in, piece.data(), piece.size(), cancellable, &error);
@@ -150,7 +150,12 @@ Response Stream(const Request& request, const Sink& sink, const LengthKnown& len
                                   std::to_string(request.maxBytes));
     if (lengthKnown) lengthKnown(length);
 
-    if (!ReadAll(in.get(), request.maxBytes, sink, cancellable, &why)) return Fail(response, why);
+    std::uint64_t received = 0;
+    if (!ReadAll(in.get(), request.maxBytes, sink, cancellable, received, &why)) return Fail(response, why);
+    // A connection closed early ends the stream like the end of the answer.
+    if (length >= 0 && received != std::uint64_t(length))
+        return Fail(response, "the answer ended after " + std::to_string(received) + " of its " +
+                                  std::to_string(length) + " bytes");
     g_input_stream_close(in.get(), nullptr, nullptr);
     response.ok = true;
     return response;

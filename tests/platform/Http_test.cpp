@@ -1,8 +1,11 @@
 #include "Http.h"
 
 #include <gtest/gtest.h>
+#include <libsoup/soup.h>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include "HttpTestServer.h"
 
@@ -112,6 +115,80 @@ TEST(Http, PostsItsBodyWithItsType) {
     EXPECT_EQ(received[0].body, "payload");
     EXPECT_EQ(received[0].headers.at("content-type"), "multipart/form-data; boundary=--B");
     EXPECT_EQ(received[0].headers.at("content-length"), "7");
+}
+
+// An HTTPS server on 127.0.0.1 whose certificate no authority signed, on a thread and main context of its
+// own.
+class SelfSignedServer {
+public:
+    SelfSignedServer() {
+        GError* error = nullptr;
+        GTlsCertificate* certificate =
+            g_tls_certificate_new_from_file(HTTP_FIXTURE_DIR "/self-signed-127.0.0.1.pem", &error);
+        EXPECT_NE(certificate, nullptr) << (error ? error->message : "");
+        g_clear_error(&error);
+        m_context = g_main_context_new();
+        g_main_context_push_thread_default(m_context);
+        m_server = soup_server_new("tls-certificate", certificate, nullptr);
+        g_object_unref(certificate);
+        soup_server_add_handler(
+            m_server, nullptr,
+            [](SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer self) {
+                ++static_cast<SelfSignedServer*>(self)->m_answered;
+                soup_server_message_set_status(message, 200, nullptr);
+                soup_server_message_set_response(message, "text/plain", SOUP_MEMORY_COPY, "secret", 6);
+            },
+            this, nullptr);
+        EXPECT_TRUE(soup_server_listen_local(
+            m_server, 0, SoupServerListenOptions(SOUP_SERVER_LISTEN_HTTPS | SOUP_SERVER_LISTEN_IPV4_ONLY),
+            &error));
+        g_clear_error(&error);
+        GSList* uris = soup_server_get_uris(m_server);
+        if (uris) m_port = g_uri_get_port(static_cast<GUri*>(uris->data));
+        g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+        g_main_context_pop_thread_default(m_context);
+        m_thread = std::thread([this] {
+            g_main_context_push_thread_default(m_context);
+            while (!m_stop) g_main_context_iteration(m_context, TRUE);
+            g_main_context_pop_thread_default(m_context);
+        });
+    }
+    ~SelfSignedServer() {
+        m_stop = true;
+        g_main_context_wakeup(m_context);
+        m_thread.join();
+        g_object_unref(m_server);
+        g_main_context_unref(m_context);
+    }
+    std::string Url() const { return "https://127.0.0.1:" + std::to_string(m_port) + "/"; }
+    int Answered() const { return m_answered; }
+
+private:
+    GMainContext* m_context = nullptr;
+    SoupServer* m_server = nullptr;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_answered{0};
+    std::thread m_thread;
+};
+
+TEST(Http, AnHttpsServerWithoutATrustedCertificateIsRefused) {
+    SelfSignedServer server;
+    http::Request request = Get(server.Url());
+    request.requireHttps = true;
+    const http::Response response = http::Fetch(request);
+    EXPECT_FALSE(response.ok);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_EQ(server.Answered(), 0);
+}
+
+TEST(Http, AnAnswerCutShortOfItsLengthIsAnError) {
+    CHttpTestServer server;
+    server.Set("/short", {.body = "only part", .contentLength = 100});
+    const http::Response response = http::Fetch(Get(server.Url("/short")));
+    EXPECT_FALSE(response.ok);
+    EXPECT_TRUE(response.body.empty());
 }
 
 }  // namespace
