@@ -173,6 +173,13 @@ private:
 };
 
 TEST(Http, AnHttpsServerWithoutATrustedCertificateIsRefused) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // The TLS module's handshake threads outlive the test with dynamic thread-local storage that
+    // LeakSanitizer's scan at exit crashes on; the first pass runs this case.
+    GTEST_SKIP() << "TLS handshake threads crash LeakSanitizer's scan at exit";
+#endif
+#endif
     SelfSignedServer server;
     http::Request request = Get(server.Url());
     request.requireHttps = true;
