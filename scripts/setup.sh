@@ -10,6 +10,8 @@ PACKAGES=(
   # libraries the system links
   libsqlite3-dev zlib1g-dev libminizip-dev libpoco-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev
+  # HTTP for the hub and the update check (TLS through glib-networking), JSON of the hub's answers
+  libsoup-3.0-dev glib-networking libjson-glib-dev
   # the bridge: printed pages drawn from PDF, and the spell checker the web engine uses
   libpoppler-glib-dev libenchant-2-dev hunspell-en-us
   # tests and benchmarks (GTest's CMake files name gmock's library; xvfb-run needs xauth; the benchmarks

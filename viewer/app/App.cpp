@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "AboutDlg.h"
+#include "CommandIds.h"
 #include "DefaultApp.h"
+#include "DlgDownload.h"
 #include "Files.h"
 #include "JsonManager.h"
 #include "KnownFolders.h"
@@ -14,9 +16,13 @@
 #include "MessageBox.h"
 #include "MessageLoop.h"
 #include "PageManager.h"
+#include "Profile.h"
 #include "ResourceModule.h"
 #include "ResourceStartup.h"
 #include "Splash.h"
+#include "StringFormat.h"
+#include "Utf.h"
+#include "Version.h"
 #include "View.h"
 
 CQuorVelMarkPCViewerApp theApp;
@@ -28,6 +34,10 @@ constexpr unsigned kMainIcon = 101;
 constexpr UINT kEngineWindowId = 65531;
 constexpr unsigned kStrHelpFailed = 61703;  // the class library's prompt when help cannot start
 constexpr unsigned kStrMainTitle = 190;
+constexpr unsigned kStrNewVersion = 388;
+// The per-user setting that names the update server; none: no check.
+constexpr char kUpdateSection[] = "Update";
+constexpr char kUpdateServerValue[] = "Server";
 
 }  // namespace
 
@@ -80,12 +90,15 @@ BOOL CQuorVelMarkPCViewerApp::InitInstance(int argc, char** argv) {
     // Once, and only now that the view's import has every object it uses.
     m_pMainWnd->DragAcceptFiles();
     splash.DestroyWindow();
+    StartUpdateCheck();
     m_bOldWindowsVersion = 0;
     m_strHelpFile = programFolder + kHelpFileName;
     return 1;
 }
 
 int CQuorVelMarkPCViewerApp::ExitInstance() {
+    // The update check is never waited for: its request stops and its news is dropped.
+    m_CheckUpdate.Abandon();
     // Workers first: they use the engine and the library model. The window's close has stopped the
     // import already; a start-up that failed half-way may still have one.
     if (m_pMainWnd && m_pMainWnd->m_pView) m_pMainWnd->m_pView->StopImport();
@@ -122,4 +135,38 @@ void CQuorVelMarkPCViewerApp::OpenHelp() {
     if (defaultapp::OpenFile(m_strHelpFile)) return;
     MessageBox(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, LoadResString(kStrHelpFailed),
                LoadResString(kStrMainTitle), MB_OK);
+}
+
+BOOL CQuorVelMarkPCViewerApp::StartUpdateCheck() {
+    if (!m_CheckUpdate.m_pHttp) m_CheckUpdate.m_pHttp = std::make_unique<XHttp>();
+    m_CheckUpdate.m_pHttp->Load(folders::Program());
+    CString version;
+    version.Format("%d.%d.%d.%d", VELMARK_VERSION_MAJOR, VELMARK_VERSION_MINOR, VELMARK_VERSION_PATCH,
+                   VELMARK_VERSION_TWEAK);
+    const CString server = profile::GetString(kUpdateSection, kUpdateServerValue, CString());
+    m_CheckUpdate.Start(server, version, [this] {
+        if (m_pMainWnd && m_pMainWnd->IsWindow()) m_pMainWnd->OnCommand(ID_NEW_VERSION_AVAILABLE);
+    });
+    return TRUE;
+}
+
+void CQuorVelMarkPCViewerApp::OnNewVersion() {
+    const UpdateOffer offer = m_CheckUpdate.GetOffer();
+    if (offer.url.empty()) return;
+    HWND owner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
+    const CString question =
+        strfmt::FormatMessage(LoadResString(kStrNewVersion), CString(u"Quor VelmarkViewer"),
+                              CString(utf::ToUtf16(offer.version).c_str()));
+    if (MessageBox(owner, question, LoadResString(kStrMainTitle), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const CString url(utf::ToUtf16(UrlDecode(offer.url)).c_str());
+    // Without a hash to check it against, the installer is never run: its page is opened instead.
+    if (offer.sha256.empty()) {
+        if (url.Find(u"https://") == 0 || url.Find(u"http://") == 0) defaultapp::OpenUri(url);
+        return;
+    }
+    CDlgDownload download(url, offer.sha256);
+    if (download.DoModal(m_pMainWnd ? m_pMainWnd->GetGtkWindow() : nullptr) != IDOK) return;
+    const CString path = download.GetFilePath();
+    if (!path.IsEmpty()) defaultapp::OpenFile(path);
 }

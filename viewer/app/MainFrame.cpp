@@ -219,6 +219,7 @@ CommandState CMainFrame::OnUpdateCommand(unsigned id) {
         case ID_APP_ABOUT:
         case ID_APP_EXIT:
         case ID_HELP_CONTENTS:
+        case ID_NEW_VERSION_AVAILABLE:
             break;
         case ID_ADD_BOOKMARK:
         case ID_MEMO:
@@ -325,6 +326,9 @@ void CMainFrame::OnCommand(unsigned id) {
             break;
         case ID_HELP_CONTENTS:
             theApp.OpenHelp();
+            break;
+        case ID_NEW_VERSION_AVAILABLE:
+            theApp.OnNewVersion();
             break;
         // The class library's exit: the same road as closing the window.
         case ID_APP_EXIT:

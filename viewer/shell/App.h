@@ -7,6 +7,7 @@
 #include "AppPaths.h"
 #include "BookItemManager.h"
 #include "CString.h"
+#include "CheckUpdate.h"
 #include "EpubViewerController.h"
 #include "OptionStore.h"
 #include "ReadingOption.h"
@@ -33,6 +34,10 @@ public:
     void OnFileOpen();
     // Opens the help page in the desktop's browser; a message when that fails.
     void OpenHelp();
+    // Starts the update check when the settings name an update server.
+    BOOL StartUpdateCheck();
+    // ID_NEW_VERSION_AVAILABLE: offers the found installer, downloads it and opens it once verified.
+    void OnNewVersion();
 
     // The pages of the main window; the program fills it.
     CPages* m_pPageManager = nullptr;
@@ -52,6 +57,7 @@ public:
     CString m_strHelpFile;
     CEpubViewerController m_EpubViewerController;
     std::vector<structBookTitle>* m_pBookTitleList = nullptr;
+    CCheckUpdate m_CheckUpdate;
 
     // The main window while it exists.
     CMainFrame* m_pMainWnd = nullptr;
