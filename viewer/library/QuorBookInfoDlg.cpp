@@ -65,8 +65,13 @@ bool CQuorBookInfoDlg::OnInitDialog() {
     m_wndFrame.Create(GetClientArea(), RECT{0, 0, cx, cy - kButtonRow}, kIdFrame, true);
     m_wndInfoSheet.Create(&m_wndFrame, RECT{15, 35, cx - 20, cy - 75}, kIdSheet, false);
     m_nBookIndex = theApp.m_pBookItemManager ? theApp.m_pBookItemManager->m_nInfoBookIndex : -1;
-    m_wndInfoSheet.ShowBook(theApp.m_pBookItemManager ? theApp.m_pBookItemManager->GetBookAt(m_nBookIndex)
-                                                      : nullptr);
+    CBookItem* book =
+        theApp.m_pBookItemManager ? theApp.m_pBookItemManager->GetBookAt(m_nBookIndex) : nullptr;
+    m_wndInfoSheet.ShowBook(book);
+    if (book && book->m_nContentsSeq > 0)
+        m_hubRequest =
+            CJsonManager::RequestContent(book->GetBaseUrl(), book->m_nContentsSeq,
+                                         [this](const structHubContent& record) { ShowHubContent(record); });
     SelectTab(m_nTab);
     return true;
 }

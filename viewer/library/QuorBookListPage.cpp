@@ -56,6 +56,32 @@ void CQuorBookListPage::LoadBookItems(CBookItem* folder) {
     m_rcRows.clear();
     ApplyCurrentSort();
     ScrollTo(m_nVScrollPos, m_nHScrollPos);
+    RequestHubStars();
+}
+
+void CQuorBookListPage::RequestHubStars() {
+    std::map<std::pair<CString, int>, CJsonManager::HubRequest> requests;
+    for (CBookItem* book : m_arrBooks) {
+        if (book->m_nContentsSeq <= 0 || book->m_nStarCount > 0) continue;
+        const auto key = std::make_pair(book->GetBaseUrl(), book->m_nContentsSeq);
+        if (requests.count(key)) continue;
+        auto pending = m_hubRequests.find(key);
+        requests[key] = pending != m_hubRequests.end()
+                            ? pending->second
+                            : CJsonManager::RequestContent(
+                                  key.first, key.second, [this, key](const structHubContent& record) {
+                                      OnHubStars(key.first, key.second, record.nValue27);
+                                  });
+    }
+    m_hubRequests.swap(requests);
+}
+
+// The answer holds for every entry of that hub content, wherever indices moved meanwhile.
+void CQuorBookListPage::OnHubStars(const CString& baseUrl, int contentsSeq, int stars) {
+    m_hubRequests.erase(std::make_pair(baseUrl, contentsSeq));
+    for (CBookItem* book : m_arrBooks)
+        if (book->m_nContentsSeq == contentsSeq && book->GetBaseUrl() == baseUrl)
+            SetStarCount(book->m_nIndex, stars);
 }
 
 void CQuorBookListPage::ApplyCurrentSort() {

@@ -3,12 +3,14 @@
 // the grid's selection, band, drag onto a bookcase, commands and status bar.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "BookItem.h"
 #include "BookListLayout.h"
 #include "BookListSelection.h"
 #include "CommandTarget.h"
+#include "JsonManager.h"
 #include "QuorBasePage.h"
 
 class CQuorBookListPage : public CQuorBasePage, public CCommandTarget {
@@ -96,6 +98,11 @@ private:
     RECT VThumb() const;
     RECT HThumb() const;
 
+    // Asks the hub for the stars of shown hub books that have none; requests for rows gone are released.
+    void RequestHubStars();
+    void OnHubStars(const CString& baseUrl, int contentsSeq, int stars);
+    std::map<std::pair<CString, int>, CJsonManager::HubRequest>
+        m_hubRequests;           // by base URL and content number
     std::vector<RECT> m_rcRows;  // the rows' rectangles as last painted
     POINT m_ptPress{};
     int m_nHitState = booklist::kHitNothing;
