@@ -1,5 +1,6 @@
 // The book information dialog hosted in the test process, on a display: the library model holds one hub
-// book; the dialog is built from the resource module's template and looked at on the screen.
+// book, whose hub is played by a loopback server; the dialog is built from the resource module's template and
+// looked at on the screen.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -7,6 +8,8 @@
 #include "Bitmap.h"
 #include "BitmapFile.h"
 #include "BookItemManager.h"
+#include "HttpTestServer.h"
+#include "HubAnswer.h"
 #include "MessageLoop.h"
 #include "QuorBookInfoDlg.h"
 #include "ResourceStartup.h"
@@ -24,6 +27,8 @@ protected:
         CBookItem* book = m_library.AddBook(u"/books/hub.epub", 0, -1);
         book->m_strTitle = u"From the hub";
         book->m_nContentsSeq = 7;
+        book->SetBaseUrl(CString::FromUtf8(m_hub.Url("/api/").c_str()));
+        m_hub.Set("/api/content_item/?content_kind=epub&content_seq=7", {.body = HubAnswer(4), .held = true});
         theApp.m_pBookItemManager = &m_library;
     }
     void TearDown() override { theApp.m_pBookItemManager = nullptr; }
@@ -52,6 +57,7 @@ protected:
         return white;
     }
 
+    CHttpTestServer m_hub;
     CBookItemManager m_library;
 };
 
@@ -60,7 +66,7 @@ TEST_F(BookInfoDlgTest, AnIndexThatNamesNoBookOpensNothing) {
     EXPECT_FALSE(CQuorBookInfoDlg::Run(nullptr, -1, CQuorBookInfoDlg::kReviewTab));
 }
 
-TEST_F(BookInfoDlgTest, TheReviewTabShowsTheHubRecordOnceItComes) {
+TEST_F(BookInfoDlgTest, TheReviewTabShowsTheHubsRecordOnceItAnswers) {
     m_library.m_nInfoBookIndex = 0;
     CQuorBookInfoDlg dialog;
     dialog.m_nTab = CQuorBookInfoDlg::kReviewTab;
@@ -76,11 +82,8 @@ TEST_F(BookInfoDlgTest, TheReviewTabShowsTheHubRecordOnceItComes) {
     }));
     EXPECT_EQ(InkInLines(dialog, 1, 3), 0);
 
-    structHubContent record;
-    record.nValue27 = 4;
-    record.nValue24 = 12;
-    record.nValue26 = 3;
-    dialog.ShowHubContent(record);
+    EXPECT_EQ(m_hub.RequestCount(), 1u);
+    m_hub.Release();
     EXPECT_TRUE(RunLoopUntil([&] { return InkInLines(dialog, 1, 3) > 50; }));
     HBITMAP screen = CaptureScreen();
     SaveBitmapPng(screen, CString::FromUtf8(VELMARK_BIN_DIR "/../Testing/book-info-review.png"));

@@ -4,6 +4,7 @@
 
 #include "Dispatcher.h"
 #include "HttpTestServer.h"
+#include "HubAnswer.h"
 #include "MultipartHttpClient.h"
 #include "RunLoop.h"
 #include "Utf.h"
@@ -12,17 +13,6 @@ namespace {
 
 std::string Utf8(const CString& text) {
     return utf::ToUtf8(text);
-}
-
-// A hub answer of 32 members whose 27th, the star count, is given.
-std::string HubAnswer(int stars) {
-    std::string json = "{";
-    for (int n = 1; n <= 32; ++n) {
-        if (n > 1) json += ",";
-        json += "\"k" + std::to_string(n) + "\":";
-        json += n == 27 ? std::to_string(stars) : "\"v" + std::to_string(n) + "\"";
-    }
-    return json + "}";
 }
 
 TEST(HubJson, ValuesGoToTheirPositions) {
