@@ -29,3 +29,5 @@ private:
 
 // Fills a rectangle of the context with a colour.
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);
+// Fills a rectangle with a vertical linear gradient from the top colour to the bottom one.
+void FillVerticalGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom);

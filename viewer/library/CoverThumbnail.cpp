@@ -1,6 +1,9 @@
 #include "CoverThumbnail.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "Bitmap.h"
 
 CString CoverThumbnailPath(const CString& bookFolder, const CString& bookId) {
     const std::u16string& id = bookId.Str();
@@ -11,4 +14,24 @@ CString CoverThumbnailPath(const CString& bookFolder, const CString& bookId) {
     CString path = bookFolder;
     if (path.Str().back() != u'/') path += u'/';
     return path + u"tempCover/" + bookId + u"cover.png";
+}
+
+namespace {
+
+class CCoverThumbnail : public CBookItemData {
+public:
+    explicit CCoverThumbnail(HBITMAP bitmap) : m_bitmap(bitmap) {}
+    ~CCoverThumbnail() override { DeleteObject(m_bitmap); }
+    HBITMAP m_bitmap;
+};
+
+}  // namespace
+
+HBITMAP CoverThumbnailOf(const CBookItem& book) {
+    const auto* thumbnail = dynamic_cast<const CCoverThumbnail*>(book.m_pData.get());
+    return thumbnail ? thumbnail->m_bitmap : nullptr;
+}
+
+void SetCoverThumbnail(CBookItem& book, HBITMAP thumbnail) {
+    book.m_pData = std::make_unique<CCoverThumbnail>(thumbnail);
 }

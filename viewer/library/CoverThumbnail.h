@@ -3,7 +3,15 @@
 // hold, and two books may share it.
 #pragma once
 
+#include "BookItem.h"
 #include "CString.h"
+#include "WinTypes.h"
 
 // The thumbnail's full path; empty for an id that is not a plain UUID text (letters, digits, '-').
 CString CoverThumbnailPath(const CString& bookFolder, const CString& bookId);
+
+// The cover thumbnail an entry keeps for the run (the grid makes it, the pane shows the current book's);
+// null when it has none.
+HBITMAP CoverThumbnailOf(const CBookItem& book);
+// The entry owns the thumbnail from then on.
+void SetCoverThumbnail(CBookItem& book, HBITMAP thumbnail);

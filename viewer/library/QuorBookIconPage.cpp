@@ -48,19 +48,6 @@ constexpr unsigned kLastBookcaseCommand = 58000;
 constexpr char16_t kMoveToBookcase[] = u"서재 이동하기";
 constexpr int kWheelStep = 80;
 
-// A book's cover thumbnail, kept in its library entry for the run.
-class CCoverThumbnail : public CBookItemData {
-public:
-    explicit CCoverThumbnail(HBITMAP bitmap) : m_bitmap(bitmap) {}
-    ~CCoverThumbnail() override { DeleteObject(m_bitmap); }
-    HBITMAP m_bitmap;
-};
-
-HBITMAP ThumbnailOf(const CBookItem& book) {
-    const auto* thumbnail = dynamic_cast<const CCoverThumbnail*>(book.m_pData.get());
-    return thumbnail ? thumbnail->m_bitmap : nullptr;
-}
-
 RECT Widened(const RECT& r, int by) {
     return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
 }
@@ -113,12 +100,12 @@ void CQuorBookIconPage::BuildThumbnail(CBookItem& book) {
         thumb = CreateStretchedBitmap(DefaultCover(), kThumbWidth, kThumbHeight);
         book.m_bDefaultCover = 1;
     }
-    if (thumb) book.m_pData = std::make_unique<CCoverThumbnail>(thumb);
+    if (thumb) SetCoverThumbnail(book, thumb);
 }
 
 void CQuorBookIconPage::LoadBookItems(CBookItem* folder) {
     m_arrSelected.clear();
-    m_nHighlightBook = m_nFocusCell = m_nRangeLastCell = -1;
+    m_nHoverBook = m_nHighlightBook = m_nFocusCell = m_nRangeLastCell = m_nHoverCell = -1;
     CBookItemManager* library = theApp.m_pBookItemManager;
     m_arrBooks.clear();
     if (library) {
@@ -203,20 +190,11 @@ void CQuorBookIconPage::OnLButtonDown(UINT flags, POINT point) {
     Invalidate();
 }
 
-POINT CQuorBookIconPage::ToPane(POINT point) const {
-    CPages* pages = theApp.m_pPageManager;
-    if (!pages || !pages->InfoPage().m_pOwnerView) return point;
-    const CWnd& view = *pages->InfoPage().m_pOwnerView;
-    const POINT mine = GetOffsetIn(view);
-    const POINT pane = pages->InfoPage().GetOffsetIn(view);
-    return POINT{point.x + mine.x - pane.x, point.y + mine.y - pane.y};
-}
-
 void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
     if (theApp.m_bImporting) return;
     CPages* pages = theApp.m_pPageManager;
     if (m_bDragging) {
-        if (pages) pages->InfoPage().TrackBookDrag(ToPane(point));
+        if (pages) pages->InfoPage().TrackBookDrag(*this, point);
         return;
     }
     if (m_nThumbGrab >= 0 && (flags & MK_LBUTTON)) {
@@ -260,7 +238,7 @@ void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
 void CQuorBookIconPage::OnLButtonUp(UINT, POINT point) {
     CPages* pages = theApp.m_pPageManager;
     if (m_bDragging && pages) {
-        pages->InfoPage().DropBooks(ToPane(point));
+        pages->InfoPage().DropBooks(*this, point);
         return;
     }
     m_nThumbGrab = -1;
@@ -518,12 +496,8 @@ void CQuorBookIconPage::OnDeleteBook() {
         Invalidate();
         return;
     }
-    CQuorShowBookPage& reading = pages->ShowBookPage();
     CBookReferences refs = LibraryReferences();
-    DeleteBooks(*library, books, refs, [&](const CBookItem& book) {
-        if (reading.m_pCurrentBook == &book) theApp.m_EpubViewerController.CloseBook();
-        theApp.m_EpubViewerController.DeleteBook(book.m_strBookUUID);
-    });
+    DeleteBooks(*library, books, refs, RemoveBookFromEngine);
     m_arrSelected.clear();
     LoadBookItems(m_nFolderIndex >= 0 ? library->FindFolderByIndex(m_nFolderIndex) : nullptr);
     pages->InfoPage().Invalidate();
@@ -583,11 +557,11 @@ bool CQuorBookIconPage::OnPaint(HDC dc) {
 
 void CQuorBookIconPage::DrawCover(HDC dc, const CBookItem& book, const RECT& cell) {
     const int x = cell.left, y = cell.top, w = m_nCellWidth, h = m_nCellHeight;
-    if (HBITMAP thumb = ThumbnailOf(book))
+    if (HBITMAP thumb = CoverThumbnailOf(book))
         StretchBitmap(dc, thumb, cell);
     else
         DrawSkin(dc, "cover_epub", x, y, w, h);
-    if (ThumbnailOf(book) && book.m_bDefaultCover)
+    if (CoverThumbnailOf(book) && book.m_bDefaultCover)
         DrawTextInBox(dc, book.m_strTitle, PageFont(12, true),
                       TextBox{RECT{x, y - 30, x + w, y - 30 + h}, TextAlign::kCenter, true},
                       RGB(0xFF, 0xFF, 0xFF));

@@ -65,6 +65,10 @@ public:
     int m_nCellHeight = 145;
     int m_nScrollPos = 0;
     int m_nMenuBook = -1;
+    // Library indices, renumbered by a delete like the selection: the book under the pointer (the target
+    // of a press and of the menu) and the one with the focus frame.
+    int m_nHoverBook = -1;
+    int m_nHighlightBook = -1;
     CBookItem* m_pLastOpenedBook = nullptr;
     int m_bTitleAscending = 1;
     int m_bDateAscending = 1;
@@ -108,11 +112,8 @@ private:
     HBITMAP DefaultCover();
     void DrawCover(HDC dc, const CBookItem& book, const RECT& cell);
     void DrawStatusBar(HDC dc, int cx, int cy);
-    // A point of this page in the library pane's coordinates.
-    POINT ToPane(POINT point) const;
 
     int m_nHoverCell = -1;
-    int m_nHighlightBook = -1;
     int m_nFocusCell = -1;
     int m_nAnchorCell = -1;
     int m_nRangeLastCell = -1;
@@ -124,7 +125,6 @@ private:
     RECT m_rcBand{};
     bool m_bFirstLoad = true;
     int m_nClientHeight = 0;
-    int m_nHoverBook = -1;              // library index of the book under the pointer
     int m_nThumbGrab = -1;              // while the thumb is dragged: where it was caught, from its top
     HBITMAP m_hDefaultCover = nullptr;  // the default cover at thumbnail size
 };
