@@ -141,6 +141,61 @@ protected:
         return ids;
     }
 
+    // Bookcases written into Option.xml before the start, as an earlier run would have kept them, from
+    // index 1 on.
+    void AddBookcases(const std::vector<std::string>& names) {
+        std::string option = ReadFile(OptionFile());
+        std::string folders;
+        for (size_t i = 0; i < names.size(); ++i)
+            folders += "<folder><folder_name><![CDATA[" + names[i] +
+                       "]]></folder_name><folder_index><![CDATA[" + std::to_string(i + 1) +
+                       "]]></folder_index></folder>";
+        const size_t end = option.find("</folderitem>");
+        ASSERT_NE(end, std::string::npos) << option;
+        option.insert(end, folders);
+        std::ofstream(OptionFile()) << option;
+    }
+
+    // A book of Option.xml put into a bookcase by title, parent index and name together.
+    void PutBookInto(const std::string& title, const std::string& bookcase, int index) {
+        std::string option = ReadFile(OptionFile());
+        const size_t at = option.find("<Title><![CDATA[" + title + "]]></Title>");
+        ASSERT_NE(at, std::string::npos) << option;
+        const auto replace = [&](const std::string& tag, const std::string& value) {
+            const size_t open = option.find("<" + tag + "><![CDATA[", at);
+            const size_t close = option.find("]]>", open);
+            const size_t begin = open + tag.size() + 11;
+            option.replace(begin, close - begin, value);
+        };
+        replace("book_parentindex", std::to_string(index));
+        replace("parentName", bookcase);
+        std::ofstream(OptionFile()) << option;
+    }
+
+    COLORREF PixelAt(int x, int y) {
+        HBITMAP screen = Capture();
+        const COLORREF pixel = GetBitmapPixel(screen, x, y);
+        DeleteObject(screen);
+        return pixel;
+    }
+
+    // The grid's cover in the first row's column, painted rather than white.
+    bool CoverShown(int column) {
+        return PixelAt(m_rect.left + kPaneWidth + 40 + 150 * column,
+                       m_toolbarTop + kToolbar + kHeader + 40) != RGB(255, 255, 255);
+    }
+
+    // Presses at the point, moves there in steps and releases at the target, as a hand drags.
+    void Drag(POINT from, POINT to) {
+        Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y)});
+        Xdotool(Display(), {"mousedown", "1"});
+        for (int step = 1; step <= 5; ++step)
+            Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x + (to.x - from.x) * step / 5),
+                                std::to_string(from.y + (to.y - from.y) * step / 5)});
+        Xdotool(Display(), {"mousemove", "--sync", std::to_string(to.x), std::to_string(to.y)});
+        Xdotool(Display(), {"mouseup", "1"});
+    }
+
     unsigned long m_window = 0;
     RECT m_rect{};
     int m_toolbarTop = -1;
@@ -542,6 +597,112 @@ TEST_F(LibraryScreenTest, KilledDuringAnImportRestartsWithWholeBooksOnly) {
     EXPECT_EQ(listed, BookFolders());
     for (const std::string& id : listed)
         EXPECT_TRUE(std::filesystem::exists(BookFolder() + "/" + id + "/META-INF/container.xml")) << id;
+}
+
+// Forty bookcases pass the pane's height: the wheel scrolls the list to its end, the scroll bar's thumb
+// brings it back and its track pages down again, and the last bookcase, shown at the end, takes a cover
+// dropped on it.
+TEST_F(LibraryScreenTest, FortyBookcasesScrollAndTheLastTakesADrop) {
+    ImportWithTool({"trees.epub", "wasteland.epub"});
+    std::vector<std::string> names;
+    for (int i = 1; i < 40; ++i) names.push_back("Shelf " + std::to_string(i));
+    AddBookcases(names);
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
+    const int paneTop = m_toolbarTop + kToolbar;
+    const int height = m_rect.bottom - paneTop;
+    // The thumb in the bar left of the handle strip, between the tab and the bottom bar.
+    const int barX = m_rect.left + kPaneWidth - 8 - 8;
+    const auto thumbAt = [&](int y) { return PixelAt(barX, y) == RGB(0xC1, 0xC1, 0xC1); };
+    const int trackTop = paneTop + 21 + 4, trackBottom = m_rect.bottom - 32 - 4;
+    ASSERT_TRUE(WaitFor([&] { return thumbAt(trackTop) && !thumbAt(trackBottom); }, kExitTimeout));
+    Save("library-pane-forty.png");
+
+    Xdotool(Display(),
+            {"mousemove", "--sync", std::to_string(m_rect.left + 120), std::to_string(paneTop + 300)});
+    Xdotool(Display(), {"click", "--repeat", "12", "5"});
+    ASSERT_TRUE(WaitFor([&] { return thumbAt(trackBottom) && !thumbAt(trackTop); }, kExitTimeout));
+    Save("library-pane-wheel-end.png");
+    // The thumb dragged back to the top, then a press on the track below it pages down.
+    Drag(POINT{barX, trackBottom - 5}, POINT{barX, paneTop - 200});
+    ASSERT_TRUE(WaitFor([&] { return thumbAt(trackTop) && !thumbAt(trackBottom); }, kExitTimeout));
+    Click(barX, trackBottom);
+    ASSERT_TRUE(WaitFor([&] { return !thumbAt(trackTop); }, kExitTimeout));
+    Xdotool(Display(),
+            {"mousemove", "--sync", std::to_string(m_rect.left + 120), std::to_string(paneTop + 300)});
+    Xdotool(Display(), {"click", "--repeat", "12", "5"});
+    ASSERT_TRUE(WaitFor([&] { return thumbAt(trackBottom); }, kExitTimeout));
+
+    // At the end the last row sits where the range leaves it: rows of 24 below "My Library" at 29.
+    const int travel = 24 * 40 + 32 + 84 - height;
+    const int lastRow = paneTop + 29 - travel + 24 + 24 * 39 + 12;
+    ASSERT_LT(lastRow, m_rect.bottom - 32);
+    const int gridTop = paneTop + kHeader;
+    Click(m_rect.left + kPaneWidth + 600, gridTop + 400);
+    Key("Left");
+    Drag(POINT{m_rect.left + kPaneWidth + 80, gridTop + 100}, POINT{m_rect.left + 100, lastRow});
+    const bool shown =
+        WaitFor([&] { return PixelAt(m_rect.left + 10, lastRow) == RGB(0xFF, 0xE0, 0x76) && CoverShown(0); },
+                kExitTimeout);
+    Save("library-pane-dropped-last.png");
+    ASSERT_TRUE(shown);
+    const std::string option = CloseAndReadOptions(*program);
+    ExpectABookIn(option, "Shelf 39", 39);
+}
+
+// A bookcase visited, "My Library" chosen again and a book deleted there: the grid shows every book left,
+// not the bookcase visited before. The deleted book was the one open: the window title loses its name.
+TEST_F(LibraryScreenTest, DeleteInMyLibraryAfterABookcaseShowsEveryBookLeft) {
+    ImportWithTool({"trees.epub", "wasteland.epub", "moby-dick.epub"});
+    AddBookcases({"Essays"});
+    PutBookInto("Trees", "Essays", 1);
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
+    const int paneTop = m_toolbarTop + kToolbar;
+    const int gridTop = paneTop + kHeader;
+    // Trees, the first registered, opened by a double click; the toolbar's "My Library" brings the
+    // library back with Trees as the current book above "My Library".
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(m_rect.left + kPaneWidth + 80),
+                        std::to_string(gridTop + 100)});
+    Xdotool(Display(), {"click", "--repeat", "2", "--delay", "80", "1"});
+    const auto title = [&] { return Xdotool(Display(), {"getwindowname", std::to_string(m_window)}); };
+    ASSERT_TRUE(WaitFor([&] { return title().find(" - Trees") != std::string::npos; }, kStartTimeout));
+    Click(m_rect.left + 96 + 16, m_toolbarTop + 14 + 16);
+    const int libraryRow = paneTop + 29 + 153 + 12;
+    const int essaysRow = libraryRow + 24 + 24;
+    // The band right of the row's fold arrow.
+    const bool back = WaitFor([&] { return PixelAt(m_rect.left + 200, libraryRow) == RGB(0xFF, 0xE0, 0x76); },
+                              kStartTimeout);
+    Save("library-pane-current-book.png");
+    ASSERT_TRUE(back);
+
+    Click(m_rect.left + 100, essaysRow);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return PixelAt(m_rect.left + 10, essaysRow) == RGB(0xFF, 0xE0, 0x76) && CoverShown(0) &&
+                   !CoverShown(1);
+        },
+        kExitTimeout));
+    Click(m_rect.left + 100, libraryRow);
+    ASSERT_TRUE(WaitFor([&] { return CoverShown(2); }, kExitTimeout));
+    // Trees, first by registration date, selected and deleted.
+    Click(m_rect.left + kPaneWidth + 600, gridTop + 400);
+    Key("Left");
+    Key("Delete");
+    unsigned long question = 0;
+    ASSERT_TRUE(WaitFor([&] { return (question = FindWindow(Display(), program->Pid(), "^Delete$")) != 0; },
+                        kStartTimeout));
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
+    Xdotool(Display(), {"key", "Return"});
+    const bool shown =
+        WaitFor([&] { return CoverShown(0) && CoverShown(1) && !CoverShown(2); }, kExitTimeout);
+    Save("library-pane-deleted-in-my-library.png");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(title().find(" - "), std::string::npos) << title();
+    EXPECT_NE(title().find("VelmarkViewer"), std::string::npos) << title();
+    const std::string option = CloseAndReadOptions(*program);
+    EXPECT_EQ(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
+    EXPECT_NE(option.find("<folder_name><![CDATA[Essays]]></folder_name>"), std::string::npos) << option;
 }
 
 }  // namespace
