@@ -185,14 +185,14 @@ protected:
                        m_toolbarTop + kToolbar + kHeader + 40) != RGB(255, 255, 255);
     }
 
-    // Presses at the point, moves there in steps and releases at the target, as a hand drags.
+    // Presses at the point, moves there in steps and releases at the target, as a hand drags. (A move
+    // with --sync to where the pointer already is waits for a motion that never comes.)
     void Drag(POINT from, POINT to) {
         Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y)});
         Xdotool(Display(), {"mousedown", "1"});
         for (int step = 1; step <= 5; ++step)
             Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x + (to.x - from.x) * step / 5),
                                 std::to_string(from.y + (to.y - from.y) * step / 5)});
-        Xdotool(Display(), {"mousemove", "--sync", std::to_string(to.x), std::to_string(to.y)});
         Xdotool(Display(), {"mouseup", "1"});
     }
 
@@ -601,7 +601,7 @@ TEST_F(LibraryScreenTest, KilledDuringAnImportRestartsWithWholeBooksOnly) {
 
 // Forty bookcases pass the pane's height: the wheel scrolls the list to its end, the scroll bar's thumb
 // brings it back and its track pages down again, and the last bookcase, shown at the end, takes a cover
-// dropped on it.
+// dropped on it; deleted under the caption "Delete Bookcase", it takes that book with it.
 TEST_F(LibraryScreenTest, FortyBookcasesScrollAndTheLastTakesADrop) {
     ImportWithTool({"trees.epub", "wasteland.epub"});
     std::vector<std::string> names;
@@ -646,8 +646,23 @@ TEST_F(LibraryScreenTest, FortyBookcasesScrollAndTheLastTakesADrop) {
                 kExitTimeout);
     Save("library-pane-dropped-last.png");
     ASSERT_TRUE(shown);
+    // The bookcase deleted from the pane under its own caption takes the dropped book with it.
+    Click(m_rect.left + 110, lastRow);
+    Key("Delete");
+    unsigned long question = 0;
+    ASSERT_TRUE(
+        WaitFor([&] { return (question = FindWindow(Display(), program->Pid(), "^Delete Bookcase$")) != 0; },
+                kStartTimeout));
+    Save("library-pane-delete-bookcase.png");
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program->Pid(), "^Delete Bookcase$") == 0; },
+                        kExitTimeout));
     const std::string option = CloseAndReadOptions(*program);
-    ExpectABookIn(option, "Shelf 39", 39);
+    EXPECT_EQ(option.find("Shelf 39"), std::string::npos) << option;
+    EXPECT_NE(option.find("<folder_name><![CDATA[Shelf 38]]></folder_name>"), std::string::npos) << option;
+    EXPECT_EQ(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
+    EXPECT_NE(option.find("<Title><![CDATA[The Waste Land]]></Title>"), std::string::npos) << option;
 }
 
 // A bookcase visited, "My Library" chosen again and a book deleted there: the grid shows every book left,
