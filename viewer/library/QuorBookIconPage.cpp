@@ -12,6 +12,7 @@
 #include "CommandIds.h"
 #include "CoverGridLayout.h"
 #include "CoverThumbnail.h"
+#include "Dispatcher.h"
 #include "DlgDel.h"
 #include "FileSize.h"
 #include "FolderUtils.h"
@@ -47,6 +48,8 @@ constexpr unsigned kFirstBookcaseCommand = 57000;
 constexpr unsigned kLastBookcaseCommand = 58000;
 constexpr char16_t kMoveToBookcase[] = u"서재 이동하기";
 constexpr int kWheelStep = 80;
+constexpr unsigned kBandScrollTimer = 1;
+constexpr unsigned kBandScrollMilliseconds = 40;
 
 RECT Widened(const RECT& r, int by) {
     return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
@@ -57,6 +60,7 @@ RECT Widened(const RECT& r, int by) {
 CQuorBookIconPage::CQuorBookIconPage() = default;
 
 CQuorBookIconPage::~CQuorBookIconPage() {
+    StopBandScroll();
     DeleteObject(m_hDefaultCover);
     DestroyWindow();
 }
@@ -207,11 +211,13 @@ void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
     if (!(flags & MK_LBUTTON)) {
         m_bButtonDown = m_bBandActive = m_bDragCandidate = false;
         m_rcBand = RECT{};
+        StopBandScroll();
     } else if (m_bButtonDown && !m_bDragCandidate) {
         if (std::abs(point.x - m_ptPress.x) > 2 || std::abs(point.y - m_ptPress.y) > 2) m_bBandActive = true;
         if (m_bBandActive) {
-            m_rcBand = NormaliseRect(m_ptPress, point);
-            SelectCells(CellsInBand(m_rcBand, covers));
+            m_ptCurrent = point;
+            UpdateBand();
+            FollowBandCorner();
         }
     } else if (m_bButtonDown && m_bDragCandidate && pages &&
                (std::abs(point.x - m_ptPress.x) > 5 || std::abs(point.y - m_ptPress.y) > 5)) {
@@ -244,7 +250,46 @@ void CQuorBookIconPage::OnLButtonUp(UINT, POINT point) {
     m_nThumbGrab = -1;
     m_bButtonDown = m_bBandActive = m_bDragCandidate = false;
     m_rcBand = RECT{};
+    StopBandScroll();
     Invalidate();
+}
+
+// The covers are placed for the scroll position at once: the timer's steps come between paints.
+void CQuorBookIconPage::UpdateBand() {
+    m_rcBand = NormaliseRect(m_ptPress, m_ptCurrent);
+    std::vector<RECT> covers;
+    for (size_t i = 0; i < m_arrBooks.size(); ++i)
+        covers.push_back(CellRect(int(i), PerRow(), m_nCellWidth, m_nCellHeight, m_nScrollPos));
+    SelectCells(CellsInBand(m_rcBand, covers));
+}
+
+void CQuorBookIconPage::FollowBandCorner() {
+    const RECT client = GetClientRect();
+    const int content = ContentHeight(int(m_arrBooks.size()), PerRow(), m_nCellHeight);
+    const int step = BandScrollStep(m_ptCurrent.y, client.bottom - kStatusBarHeight, m_nScrollPos,
+                                    MaxScroll(content, client.bottom));
+    if (!m_bBandActive || step == 0) {
+        StopBandScroll();
+        return;
+    }
+    ui::SetTimer(this, kBandScrollTimer, kBandScrollMilliseconds, [this] {
+        const RECT area = GetClientRect();
+        const int total = ContentHeight(int(m_arrBooks.size()), PerRow(), m_nCellHeight);
+        const int by = BandScrollStep(m_ptCurrent.y, area.bottom - kStatusBarHeight, m_nScrollPos,
+                                      MaxScroll(total, area.bottom));
+        if (!m_bBandActive || by == 0) {
+            StopBandScroll();
+            return;
+        }
+        // The band's start stays on the cover it was drawn from.
+        m_ptPress.y -= by;
+        ScrollTo(m_nScrollPos + by);
+        UpdateBand();
+    });
+}
+
+void CQuorBookIconPage::StopBandScroll() {
+    ui::KillTimer(this, kBandScrollTimer);
 }
 
 void CQuorBookIconPage::OnLButtonDblClk(UINT, POINT point) {
@@ -382,6 +427,7 @@ bool CQuorBookIconPage::PressScrollBar(POINT point) {
 
 void CQuorBookIconPage::EndBookDrag() {
     m_bButtonDown = m_bBandActive = m_bDragCandidate = m_bDragging = false;
+    StopBandScroll();
     m_rcBand = RECT{};
     m_arrSelected.clear();
     Invalidate();

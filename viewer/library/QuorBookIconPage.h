@@ -107,6 +107,11 @@ private:
     void MoveFocus(int target, bool ensureVisible);
     void ExtendTo(int target, bool anchorFromEnd);
     void ScrollTo(int position);
+    // The band's selection for its corners at the current scroll position.
+    void UpdateBand();
+    // While the band's corner is beyond the visible part, a timer scrolls the grid under it step by step.
+    void FollowBandCorner();
+    void StopBandScroll();
     void ScrollFocusIntoView();
     void BuildThumbnail(CBookItem& book);
     HBITMAP DefaultCover();
@@ -118,6 +123,7 @@ private:
     int m_nAnchorCell = -1;
     int m_nRangeLastCell = -1;
     POINT m_ptPress{};
+    POINT m_ptCurrent{};  // the band's moving corner
     bool m_bButtonDown = false;
     bool m_bBandActive = false;
     bool m_bDragCandidate = false;

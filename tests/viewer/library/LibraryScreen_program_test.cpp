@@ -720,4 +720,41 @@ TEST_F(LibraryScreenTest, DeleteInMyLibraryAfterABookcaseShowsEveryBookLeft) {
     EXPECT_NE(option.find("<folder_name><![CDATA[Essays]]></folder_name>"), std::string::npos) << option;
 }
 
+// A rubber band held below the grid scrolls it to the end, taking in the rows that were out of sight: the
+// band from the top selects all eighteen sample books, and the delete removes them all.
+TEST_F(LibraryScreenTest, RubberBandScrollsTheGridAndSelectsRowsOutOfSight) {
+    std::vector<std::string> books;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMARK_CORPUS_DIR))
+        if (entry.path().extension() == ".epub") books.push_back(entry.path().filename().string());
+    ImportWithTool(books);
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    const int thumbX = m_rect.right - 8, trackBottom = m_rect.bottom - 32 - 4;
+    const auto thumbAtEnd = [&] { return PixelAt(thumbX, trackBottom) == RGB(0xC1, 0xC1, 0xC1); };
+    ASSERT_TRUE(
+        WaitFor([&] { return PixelAt(thumbX, gridTop + 10) == RGB(0xC1, 0xC1, 0xC1); }, kExitTimeout));
+    ASSERT_FALSE(thumbAtEnd());
+    const POINT from{m_rect.left + kPaneWidth + 10, gridTop + 10};
+    const POINT to{m_rect.left + kPaneWidth + 700, m_rect.bottom + 20};
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y)});
+    Xdotool(Display(), {"mousedown", "1"});
+    for (int step = 1; step <= 5; ++step)
+        Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x + (to.x - from.x) * step / 5),
+                            std::to_string(from.y + (to.y - from.y) * step / 5)});
+    const bool scrolled = WaitFor(thumbAtEnd, kExitTimeout);
+    Save("library-band-scrolled.png");
+    Xdotool(Display(), {"mouseup", "1"});
+    ASSERT_TRUE(scrolled);
+    Key("Delete");
+    unsigned long question = 0;
+    ASSERT_TRUE(WaitFor([&] { return (question = FindWindow(Display(), program->Pid(), "^Delete$")) != 0; },
+                        kStartTimeout));
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor([&] { return !CoverShown(0); }, kStartTimeout));
+    const std::string option = CloseAndReadOptions(*program);
+    EXPECT_EQ(option.find("<book>"), std::string::npos) << option;
+}
+
 }  // namespace
