@@ -10,6 +10,7 @@
 #include "CoverThumbnail.h"
 #include "DlgDel.h"
 #include "DlgInputFolderName.h"
+#include "DragImage.h"
 #include "LibraryActions.h"
 #include "LibraryPaneLayout.h"
 #include "LibrarySkin.h"
@@ -49,6 +50,7 @@ void ShowMessage(unsigned id) {
 CQuorInfoPage::CQuorInfoPage() = default;
 
 CQuorInfoPage::~CQuorInfoPage() {
+    m_pDragImage.reset();
     DestroyWindow();
 }
 
@@ -217,8 +219,31 @@ void CQuorInfoPage::OpenCurrentBook() {
 }
 
 void CQuorInfoPage::OnBeginBookDrag() {
+    m_pDragImage = CreateDragImage();
+    m_bBookDragging = m_pDragImage ? 1 : 0;
+}
+
+std::unique_ptr<CDragImage> CQuorInfoPage::CreateDragImage() const {
     CPages* pages = theApp.m_pPageManager;
-    m_bBookDragging = pages && !pages->MyBooksPage().DraggedSelection().empty() ? 1 : 0;
+    CBookItemManager* library = theApp.m_pBookItemManager;
+    if (!pages || !library) return nullptr;
+    const std::vector<CBookItem*> books = BooksAtIndices(*library, pages->MyBooksPage().DraggedSelection());
+    const int count = int(books.size());
+    if (count <= 0) return nullptr;
+    const int side = 15 * std::min(count, 3);
+    auto image = std::make_unique<CDragImage>();
+    const bool made = image->Create(side + 75, side + 105, [&](HDC dc) {
+        for (int j = std::min(count, 3) - 1; j >= 0; --j) {
+            const int d = 15 * j;
+            const RECT cover{d, d, d + 90, d + 120};
+            if (HBITMAP thumb = CoverThumbnailOf(*books[size_t(j)]))
+                StretchBitmap(dc, thumb, cover);
+            else
+                DrawSkin(dc, "cover_epub", cover);
+            DrawRectOutline(dc, RECT{d, d, d + 90, d + 120}, 1, RGB(0xFF, 0xFF, 0xFF));
+        }
+    });
+    return made ? std::move(image) : nullptr;
 }
 
 POINT CQuorInfoPage::FromPage(const CWnd& page, POINT point) const {
@@ -230,13 +255,19 @@ POINT CQuorInfoPage::FromPage(const CWnd& page, POINT point) const {
 
 void CQuorInfoPage::TrackBookDrag(const CWnd& from, POINT point) {
     if (!m_bBookDragging) return;
-    OnMouseMove(0, FromPage(from, point));
+    const POINT mine = FromPage(from, point);
+    if (m_pDragImage) {
+        const POINT origin = ScreenToClient(POINT{0, 0});
+        m_pDragImage->MoveTo(POINT{mine.x - origin.x, mine.y - origin.y});
+    }
+    OnMouseMove(0, mine);
 }
 
 // Index and name of every moved book change together; a drop outside the bookcase rows moves nothing.
 void CQuorInfoPage::DropBooks(const CWnd& from, POINT point) {
     CPages* pages = theApp.m_pPageManager;
     CBookItemManager* library = theApp.m_pBookItemManager;
+    m_pDragImage.reset();
     if (!m_bBookDragging || !pages || !library) return;
     m_bBookDragging = 0;
     const int target = BookcaseAt(FromPage(from, point));

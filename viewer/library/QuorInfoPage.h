@@ -4,9 +4,13 @@
 // the cover grid and the detail list.
 #pragma once
 
+#include <memory>
+
 #include "BookItem.h"
 #include "CommandTarget.h"
 #include "QuorBasePage.h"
+
+class CDragImage;
 
 class CQuorInfoPage : public CQuorBasePage, public CCommandTarget {
 public:
@@ -52,6 +56,9 @@ public:
     void OnBeginBookDrag();
     void TrackBookDrag(const CWnd& from, POINT point);
     void DropBooks(const CWnd& from, POINT point);
+    // The covers of the first three dragged books, stacked 15 pixels apart, the first on top; null when
+    // nothing is selected.
+    std::unique_ptr<CDragImage> CreateDragImage() const;
 
     // The commands of the pane's menus.
     void OnCommand(unsigned id) override;
@@ -73,6 +80,7 @@ public:
     int m_bCurrentBookOpen = 1;  // the current book is shown with its cover and texts
     int m_nScrollPos = 0;
     int m_bBookDragging = 0;
+    std::unique_ptr<CDragImage> m_pDragImage;  // follows the pointer while books are dragged
     CBookItem* m_pLastOpenedBook = nullptr;
 
 protected:

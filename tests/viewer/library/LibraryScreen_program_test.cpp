@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "Bitmap.h"
@@ -187,12 +188,13 @@ protected:
 
     // Presses at the point, moves there in steps and releases at the target, as a hand drags. (A move
     // with --sync to where the pointer already is waits for a motion that never comes.)
-    void Drag(POINT from, POINT to) {
+    void Drag(POINT from, POINT to, const std::function<void()>& beforeRelease = {}) {
         Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y)});
         Xdotool(Display(), {"mousedown", "1"});
         for (int step = 1; step <= 5; ++step)
             Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x + (to.x - from.x) * step / 5),
                                 std::to_string(from.y + (to.y - from.y) * step / 5)});
+        if (beforeRelease) beforeRelease();
         Xdotool(Display(), {"mouseup", "1"});
     }
 
@@ -640,7 +642,14 @@ TEST_F(LibraryScreenTest, FortyBookcasesScrollAndTheLastTakesADrop) {
     const int gridTop = paneTop + kHeader;
     Click(m_rect.left + kPaneWidth + 600, gridTop + 400);
     Key("Left");
-    Drag(POINT{m_rect.left + kPaneWidth + 80, gridTop + 100}, POINT{m_rect.left + 100, lastRow});
+    // The cover follows the pointer: its dark face right of and below it, over the pane's white.
+    bool imageShown = false;
+    Drag(POINT{m_rect.left + kPaneWidth + 80, gridTop + 100}, POINT{m_rect.left + 100, lastRow}, [&] {
+        imageShown =
+            WaitFor([&] { return GetRValue(PixelAt(m_rect.left + 145, lastRow + 60)) < 150; }, kExitTimeout);
+        Save("library-pane-drag-image.png");
+    });
+    EXPECT_TRUE(imageShown);
     const bool shown =
         WaitFor([&] { return PixelAt(m_rect.left + 10, lastRow) == RGB(0xFF, 0xE0, 0x76) && CoverShown(0); },
                 kExitTimeout);
