@@ -709,13 +709,23 @@ TEST_F(LibraryScreenTest, DeleteInMyLibraryAfterABookcaseShowsEveryBookLeft) {
         kExitTimeout));
     Click(m_rect.left + 100, libraryRow);
     ASSERT_TRUE(WaitFor([&] { return CoverShown(2); }, kExitTimeout));
-    // Trees, first by registration date, selected and deleted.
+    // Trees, first by registration date, selected (its frame shows) and deleted.
     Click(m_rect.left + kPaneWidth + 600, gridTop + 400);
     Key("Left");
+    const bool selected = WaitFor(
+        [&] {
+            const COLORREF frame = PixelAt(m_rect.left + kPaneWidth + 28, gridTop + 80);
+            return GetRValue(frame) > 200 && GetBValue(frame) < 120;
+        },
+        kExitTimeout);
+    Save("library-pane-before-delete.png");
+    ASSERT_TRUE(selected);
     Key("Delete");
     unsigned long question = 0;
-    ASSERT_TRUE(WaitFor([&] { return (question = FindWindow(Display(), program->Pid(), "^Delete$")) != 0; },
-                        kStartTimeout));
+    const bool asked = WaitFor(
+        [&] { return (question = FindWindow(Display(), program->Pid(), "^Delete$")) != 0; }, kStartTimeout);
+    Save("library-pane-delete-asked.png");
+    ASSERT_TRUE(asked);
     Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
     Xdotool(Display(), {"key", "Return"});
     const bool shown =
