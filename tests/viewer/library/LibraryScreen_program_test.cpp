@@ -699,6 +699,22 @@ TEST_F(LibraryScreenTest, DeleteInMyLibraryAfterABookcaseShowsEveryBookLeft) {
                               kStartTimeout);
     Save("library-pane-current-book.png");
     ASSERT_TRUE(back);
+    // Left and Right on "My Library" hide and show the bookcase rows (the icon of the first one).
+    const auto rowsShown = [&] { return PixelAt(m_rect.left + 44, libraryRow + 24) != RGB(255, 255, 255); };
+    ASSERT_TRUE(rowsShown());
+    Click(m_rect.left + 200, libraryRow);  // the pane takes the keys
+    Key("Left");
+    ASSERT_TRUE(WaitFor([&] { return !rowsShown(); }, kExitTimeout));
+    Key("Right");
+    ASSERT_TRUE(WaitFor(rowsShown, kExitTimeout));
+    // A press on the current book's cover shows its reading screen again (the pane goes), and the
+    // toolbar brings the library back.
+    Click(m_rect.left + 60, paneTop + 29 + 80);
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(m_rect.left + 200, libraryRow) != RGB(0xFF, 0xE0, 0x76); },
+                        kStartTimeout));
+    Click(m_rect.left + 96 + 16, m_toolbarTop + 14 + 16);
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(m_rect.left + 200, libraryRow) == RGB(0xFF, 0xE0, 0x76); },
+                        kStartTimeout));
 
     Click(m_rect.left + 100, essaysRow);
     ASSERT_TRUE(WaitFor(
@@ -774,6 +790,49 @@ TEST_F(LibraryScreenTest, RubberBandScrollsTheGridAndSelectsRowsOutOfSight) {
     ASSERT_TRUE(WaitFor([&] { return !CoverShown(0); }, kStartTimeout));
     const std::string option = CloseAndReadOptions(*program);
     EXPECT_EQ(option.find("<book>"), std::string::npos) << option;
+}
+
+// An entry whose book id names the library's own Config folder (an Option.xml edited by hand), first of the
+// grid, is deleted from the library, but its id never reaches the engine as a folder name: Config keeps its
+// files.
+TEST_F(LibraryScreenTest, DeletingAnEntryWhoseIdIsNoBookIdLeavesTheConfigFolder) {
+    ImportWithTool({"trees.epub", "wasteland.epub"});
+    std::string option = ReadFile(OptionFile());
+    const size_t trees = option.find("<Title><![CDATA[Trees]]></Title>");
+    ASSERT_NE(trees, std::string::npos);
+    const std::string open = "<book_UUID><![CDATA[";
+    const size_t id = option.find(open, trees) + open.size();
+    option.replace(id, option.find("]]>", id) - id, "Config");
+    std::ofstream(OptionFile()) << option;
+    const std::string marker = BookFolder() + "/Config/kept.txt";
+    std::ofstream(marker) << "kept";
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    // The start brings Trees' own folder back as an entry of its own, after the two listed.
+    ASSERT_TRUE(WaitFor([&] { return CoverShown(2); }, kExitTimeout));
+    Click(m_rect.left + kPaneWidth + 600, gridTop + 400);
+    Key("Left");
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const COLORREF frame = PixelAt(m_rect.left + kPaneWidth + 28, gridTop + 80);
+            return GetRValue(frame) > 200 && GetBValue(frame) < 120;
+        },
+        kExitTimeout));
+    Key("Delete");
+    unsigned long question = 0;
+    ASSERT_TRUE(WaitFor([&] { return (question = FindWindow(Display(), program->Pid(), "^Delete$")) != 0; },
+                        kStartTimeout));
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
+    Xdotool(Display(), {"key", "Return"});
+    const bool deleted = WaitFor([&] { return !CoverShown(2); }, kExitTimeout);
+    Save("library-delete-config-id.png");
+    ASSERT_TRUE(deleted);
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    const std::string after = CloseAndReadOptions(*program);
+    EXPECT_EQ(after.find("<book_UUID><![CDATA[Config]]>"), std::string::npos) << after;
+    EXPECT_NE(after.find("<Title><![CDATA[The Waste Land]]></Title>"), std::string::npos) << after;
+    EXPECT_TRUE(std::filesystem::exists(marker));
 }
 
 }  // namespace
