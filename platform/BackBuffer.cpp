@@ -43,3 +43,18 @@ void FillSolidRect(HDC dc, const RECT& rect, COLORREF color, double opacity) {
     cairo_fill(dc);
     cairo_restore(dc);
 }
+
+void FillVerticalGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom) {
+    if (!dc) return;
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, rect.top, 0, rect.bottom);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, GetRValue(top) / 255.0, GetGValue(top) / 255.0,
+                                     GetBValue(top) / 255.0);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, GetRValue(bottom) / 255.0, GetGValue(bottom) / 255.0,
+                                     GetBValue(bottom) / 255.0);
+    cairo_save(dc);
+    cairo_set_source(dc, gradient);
+    cairo_rectangle(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    cairo_fill(dc);
+    cairo_restore(dc);
+    cairo_pattern_destroy(gradient);
+}

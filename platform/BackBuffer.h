@@ -29,3 +29,5 @@ private:
 
 // Fills a rectangle of the context with a colour; below opacity 1 what lies under it shows through.
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color, double opacity = 1.0);
+// Fills a rectangle with a vertical linear gradient from the top colour to the bottom one.
+void FillVerticalGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom);

@@ -456,6 +456,18 @@ void CDialog::SetWhiteBackground() {
         gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(m_window)), kWhiteClass);
 }
 
+void CDialog::SetWindowText(const CString& text) {
+    if (m_window) gtk_window_set_title(m_window, text.ToUtf8().c_str());
+}
+
+void CDialog::SetSeparatorLine(int y, COLORREF color) {
+    if (!m_layout) return;
+    if (m_nSeparatorY < 0) g_signal_connect(m_layout, "draw", G_CALLBACK(OnDrawSeparatorCb), this);
+    m_nSeparatorY = y;
+    m_separatorColor = color;
+    gtk_widget_queue_draw(m_layout);
+}
+
 void CDialog::ShowDlgItem(int id, bool show) {
     const auto it = m_controls.find(id);
     if (it != m_controls.end()) gtk_widget_set_visible(it->second.placed, show);
@@ -498,6 +510,18 @@ void CDialog::OnDestroyCb(GtkWidget*, gpointer self) {
     dialog->m_window = nullptr;
     dialog->m_layout = nullptr;
     dialog->m_controls.clear();
+}
+
+// Drawn before the controls, which paint over it.
+gboolean CDialog::OnDrawSeparatorCb(GtkWidget* layout, cairo_t* cr, gpointer self) {
+    const auto* dialog = static_cast<CDialog*>(self);
+    const COLORREF c = dialog->m_separatorColor;
+    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, 10, dialog->m_nSeparatorY + 0.5);
+    cairo_line_to(cr, gtk_widget_get_allocated_width(layout) - 10, dialog->m_nSeparatorY + 0.5);
+    cairo_stroke(cr);
+    return FALSE;
 }
 
 gboolean CDialog::OnDrawBorderCb(GtkWidget* window, cairo_t* cr, gpointer) {

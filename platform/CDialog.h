@@ -13,6 +13,7 @@
 #include "CommandTarget.h"
 #include "DialogUnits.h"
 #include "ResourceFormat.h"
+#include "WinTypes.h"
 
 class CDialog : public CCommandTarget {
 public:
@@ -73,6 +74,11 @@ public:
     void SetControlFont(const CString& face, int points);
     // The client area and the controls drawn on it are white.
     void SetWhiteBackground();
+    // The window's caption.
+    void SetWindowText(const CString& text);
+    // A 1-pixel line across the client area at y pixels, 10 pixels in from either side, under the
+    // controls (between a dialog's content and its buttons).
+    void SetSeparatorLine(int y, COLORREF color);
 
     virtual bool OnInitDialog() { return true; }
     virtual void OnOK() { EndDialog(kIdOk); }
@@ -98,6 +104,7 @@ private:
     static gboolean OnKeyPressCb(GtkWidget* window, GdkEventKey* event, gpointer self);
     static void OnDestroyCb(GtkWidget* window, gpointer self);
     static gboolean OnDrawBorderCb(GtkWidget* window, cairo_t* cr, gpointer self);
+    static gboolean OnDrawSeparatorCb(GtkWidget* layout, cairo_t* cr, gpointer self);
 
     unsigned m_templateId;
     GtkWindow* m_window = nullptr;
@@ -108,4 +115,6 @@ private:
     bool m_modal = false;
     bool m_ended = false;
     int m_result = -1;
+    int m_nSeparatorY = -1;
+    COLORREF m_separatorColor = 0;
 };

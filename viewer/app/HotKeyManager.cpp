@@ -146,10 +146,7 @@ void CHotKeyManager::RunAction(int kind, HotKeyAction action) {
             break;
         case A::kLibraryLeft:
         case A::kLibraryRight:
-            if (pane.m_nFocusedRow == 7) {
-                pane.m_nLeftRight = action == A::kLibraryLeft ? 0 : 1;
-                pane.Invalidate();
-            }
+            pane.ShowBookcaseList(action == A::kLibraryRight);
             break;
         case A::kPrevPage:
         case A::kNextPage:

@@ -53,6 +53,13 @@ int PositionForThumbTop(int thumbTop, int trackHeight, int contentHeight) {
     return int(int64_t(std::clamp(thumbTop, 0, travel)) * range / travel);
 }
 
+int BandScrollStep(int cornerY, int visibleHeight, int position, int maxPosition) {
+    if (cornerY > visibleHeight && position < maxPosition)
+        return std::min(kBandScrollStep, maxPosition - position);
+    if (cornerY < 0 && position > 0) return -std::min(kBandScrollStep, position);
+    return 0;
+}
+
 bool PtInRect(const RECT& rect, POINT point) {
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }

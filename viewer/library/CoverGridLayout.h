@@ -50,6 +50,11 @@ RECT NormaliseRect(POINT a, POINT b);
 bool BandTouchesCover(const RECT& band, const RECT& cover);
 // The cells (in display order) whose covers the band touches.
 std::vector<int> CellsInBand(const RECT& band, const std::vector<RECT>& covers);
+// While a rubber band's moving corner is beyond the visible part the grid scrolls under it by this much at
+// each step: down below the bottom (while the position is short of the end), up above the top (while it
+// is not 0); 0 while the corner is inside or the grid cannot scroll that way.
+constexpr int kBandScrollStep = 30;
+int BandScrollStep(int cornerY, int visibleHeight, int position, int maxPosition);
 // The first cell whose cover holds the point; -1 for none.
 int HitCell(const std::vector<RECT>& covers, POINT point);
 

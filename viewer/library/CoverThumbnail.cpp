@@ -1,6 +1,7 @@
 #include "CoverThumbnail.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Bitmap.h"
 #include "SkinImageCache.h"
@@ -19,13 +20,24 @@ CString CoverThumbnailPath(const CString& bookFolder, const CString& bookId) {
     return path + u"tempCover/" + bookId + u"cover.png";
 }
 
-CCoverThumbnail::~CCoverThumbnail() {
-    DeleteObject(m_bitmap);
-}
+namespace {
 
-HBITMAP ThumbnailOf(const CBookItem& book) {
+class CCoverThumbnail : public CBookItemData {
+public:
+    explicit CCoverThumbnail(HBITMAP bitmap) : m_bitmap(bitmap) {}
+    ~CCoverThumbnail() override { DeleteObject(m_bitmap); }
+    HBITMAP m_bitmap;
+};
+
+}  // namespace
+
+HBITMAP CoverThumbnailOf(const CBookItem& book) {
     const auto* thumbnail = dynamic_cast<const CCoverThumbnail*>(book.m_pData.get());
     return thumbnail ? thumbnail->m_bitmap : nullptr;
+}
+
+void SetCoverThumbnail(CBookItem& book, HBITMAP thumbnail) {
+    book.m_pData = std::make_unique<CCoverThumbnail>(thumbnail);
 }
 
 CString DefaultCoverPath() {

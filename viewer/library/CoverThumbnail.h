@@ -12,15 +12,10 @@ bool IsPlainBookId(const CString& bookId);
 // The thumbnail's full path; empty for an id that is not a plain UUID text.
 CString CoverThumbnailPath(const CString& bookFolder, const CString& bookId);
 
-// A book's cover thumbnail, kept in its library entry for the run; it owns the bitmap.
-class CCoverThumbnail : public CBookItemData {
-public:
-    explicit CCoverThumbnail(HBITMAP bitmap) : m_bitmap(bitmap) {}
-    ~CCoverThumbnail() override;
-    HBITMAP m_bitmap;
-};
-
-// The thumbnail the library pages made for the book; null while there is none.
-HBITMAP ThumbnailOf(const CBookItem& book);
+// The cover thumbnail an entry keeps for the run (the grid makes it, the pane shows the current book's);
+// null when it has none.
+HBITMAP CoverThumbnailOf(const CBookItem& book);
+// The entry owns the thumbnail from then on.
+void SetCoverThumbnail(CBookItem& book, HBITMAP thumbnail);
 // The skin's cover for a book whose own cover cannot be read.
 CString DefaultCoverPath();

@@ -1,4 +1,5 @@
-// CDlgDel: asks the user to confirm a deletion, with a message the caller composes and "Yes" / "No".
+// CDlgDel: asks the user to confirm a deletion, with a message the caller composes and "Yes" / "No", under
+// the caption of its mode.
 #pragma once
 
 #include "CDialog.h"
@@ -9,7 +10,7 @@ public:
     CDlgDel();
     bool OnInitDialog() override;
 
-    int m_nMode = 0;  // 0 books or reading items, 1 a bookcase
+    int m_nMode = 0;  // 0 books or reading items ("Delete"), 1 a bookcase ("Delete Bookcase")
     CString m_strMessage;
 };
 

@@ -1,16 +1,17 @@
-// CDlgInputFolderName: "Create New Bookcase", the dialog that names a new bookcase or renames one.
+// CDlgInputFolderName: the dialog that names a new bookcase ("Create New Bookcase") or gives one a new
+// name ("Rename Bookcase"). The caller checks the name.
 #pragma once
 
 #include "CDialog.h"
 #include "CString.h"
-#include "WinTypes.h"
 
 class CDlgInputFolderName : public CDialog {
 public:
-    explicit CDlgInputFolderName(BOOL rename = 0);
+    // mode 0 creates, 1 renames.
+    explicit CDlgInputFolderName(int mode = 0);
     bool OnInitDialog() override;
     void OnOK() override;
 
-    BOOL m_bRename;
+    int m_nMode;
     CString m_strName;  // the entered name, after OK
 };

@@ -9,12 +9,16 @@
 #include "QuorInfoPage.h"
 #include "QuorMyBooksPage.h"
 #include "QuorShowBookPage.h"
+#include "QuorShowBookToolbarPage.h"
 #include "QuorToolBarPage.h"
 #include "ResourceModule.h"
 #include "StringFormat.h"
 #include "TextDraw.h"
+#include "TopLevelWindow.h"
+#include "Uuid.h"
 
 namespace {
+constexpr unsigned kStrMainTitle = 190;
 constexpr unsigned kStrStatus = 343;
 constexpr unsigned kStrDeleteMany = 344;
 constexpr unsigned kStrDeleteOne = 345;
@@ -27,11 +31,12 @@ CBookReferences LibraryReferences() {
     CQuorBookIconPage& grid = pages->MyBooksPage().m_BookIconPage;
     CQuorBookListPage& list = pages->MyBooksPage().m_BookListPage;
     refs.pointers = {&grid.m_pLastOpenedBook, &list.m_pLastOpenedBook, &pages->InfoPage().m_pLastOpenedBook,
-                     &pages->ShowBookPage().m_pCurrentBook};
+                     &pages->ShowBookPage().m_pCurrentBook, &pages->ShowBookToolbarPage().m_pBookItem};
     if (theApp.m_pBookItemManager) refs.pointers.push_back(&theApp.m_pBookItemManager->m_pOpenBook);
     refs.lists = {&grid.m_arrBooks, &grid.m_arrCutBooks, &list.m_arrBooks, &list.m_arrCutBooks};
     refs.indexLists = {&grid.m_arrSelected, &list.m_arrSelected};
-    refs.indices = {&grid.m_nMenuBook, &list.m_nMenuBook, &list.m_nHoverBook, &list.m_nHighlightBook};
+    refs.indices = {&grid.m_nMenuBook, &grid.m_nHoverBook, &grid.m_nHighlightBook,
+                    &list.m_nMenuBook, &list.m_nHoverBook, &list.m_nHighlightBook};
     if (theApp.m_pBookItemManager) refs.indices.push_back(&theApp.m_pBookItemManager->m_nInfoBookIndex);
     return refs;
 }
@@ -46,12 +51,8 @@ bool DeleteSelectedBooks(const std::vector<int>& selection) {
                                  ? strfmt::Format(LoadResString(kStrDeleteMany), int(books.size()))
                                  : strfmt::Format(LoadResString(kStrDeleteOne), books.front()->m_strTitle);
     if (!ConfirmDelete(question, 0)) return false;
-    CQuorShowBookPage& reading = pages->ShowBookPage();
     CBookReferences refs = LibraryReferences();
-    DeleteBooks(*library, books, refs, [&](const CBookItem& book) {
-        if (reading.m_pCurrentBook == &book) theApp.m_EpubViewerController.CloseBook();
-        theApp.m_EpubViewerController.DeleteBook(book.m_strBookUUID);
-    });
+    DeleteBooks(*library, books, refs, RemoveBookFromEngine);
     return true;
 }
 
@@ -68,19 +69,19 @@ void DrawShelfStatusBar(HDC dc, int top, int bottom, int cx) {
                   RGB(0x4A, 0x4A, 0x4A));
 }
 
-POINT PointInPane(const CWnd& page, POINT point) {
-    CPages* pages = theApp.m_pPageManager;
-    if (!pages || !pages->InfoPage().m_pOwnerView) return point;
-    const CWnd& view = *pages->InfoPage().m_pOwnerView;
-    const POINT mine = page.GetOffsetIn(view);
-    const POINT pane = pages->InfoPage().GetOffsetIn(view);
-    return POINT{point.x + mine.x - pane.x, point.y + mine.y - pane.y};
-}
-
 void ReadBookFromShelf(CBookItem* book) {
     CPages* pages = theApp.m_pPageManager;
     if (!pages || !book) return;
     pages->ToolBarPage().m_strReadingSearch.Empty();
     pages->ToolBarPage().SwitchSearchToReading();
     OpenBookForReading(book);
+}
+
+void RemoveBookFromEngine(const CBookItem& book) {
+    CPages* pages = theApp.m_pPageManager;
+    if (pages && pages->ShowBookPage().m_pCurrentBook == &book) {
+        theApp.m_EpubViewerController.CloseBook();
+        SetTopLevelTitle(pages->ShowBookPage(), LoadResString(kStrMainTitle));
+    }
+    if (IsUuidText(book.m_strBookUUID)) theApp.m_EpubViewerController.DeleteBook(book.m_strBookUUID);
 }

@@ -12,6 +12,9 @@
 #include "CommandIds.h"
 #include "CoverGridLayout.h"
 #include "CoverThumbnail.h"
+#include "Dispatcher.h"
+#include "DlgDel.h"
+#include "FileSize.h"
 #include "FolderUtils.h"
 #include "LibraryActions.h"
 #include "LibrarySkin.h"
@@ -43,6 +46,8 @@ constexpr unsigned kFirstBookcaseCommand = 57000;
 constexpr unsigned kLastBookcaseCommand = 58000;
 constexpr char16_t kMoveToBookcase[] = u"서재 이동하기";
 constexpr int kWheelStep = 80;
+constexpr unsigned kBandScrollTimer = 1;
+constexpr unsigned kBandScrollMilliseconds = 40;
 
 RECT Widened(const RECT& r, int by) {
     return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
@@ -53,6 +58,7 @@ RECT Widened(const RECT& r, int by) {
 CQuorBookIconPage::CQuorBookIconPage() = default;
 
 CQuorBookIconPage::~CQuorBookIconPage() {
+    StopBandScroll();
     DeleteObject(m_hDefaultCover);
     DestroyWindow();
 }
@@ -96,12 +102,12 @@ void CQuorBookIconPage::BuildThumbnail(CBookItem& book) {
         thumb = CreateStretchedBitmap(DefaultCover(), kThumbWidth, kThumbHeight);
         book.m_bDefaultCover = 1;
     }
-    if (thumb) book.m_pData = std::make_unique<CCoverThumbnail>(thumb);
+    if (thumb) SetCoverThumbnail(book, thumb);
 }
 
 void CQuorBookIconPage::LoadBookItems(CBookItem* folder) {
     m_arrSelected.clear();
-    m_nHighlightBook = m_nFocusCell = m_nRangeLastCell = -1;
+    m_nHoverBook = m_nHighlightBook = m_nFocusCell = m_nRangeLastCell = m_nHoverCell = -1;
     CBookItemManager* library = theApp.m_pBookItemManager;
     m_arrBooks.clear();
     if (library) {
@@ -186,15 +192,11 @@ void CQuorBookIconPage::OnLButtonDown(UINT flags, POINT point) {
     Invalidate();
 }
 
-POINT CQuorBookIconPage::ToPane(POINT point) const {
-    return PointInPane(*this, point);
-}
-
 void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
     if (theApp.m_bImporting) return;
     CPages* pages = theApp.m_pPageManager;
     if (m_bDragging) {
-        if (pages) pages->InfoPage().TrackBookDrag(ToPane(point));
+        if (pages) pages->InfoPage().TrackBookDrag(*this, point);
         return;
     }
     if (m_nThumbGrab >= 0 && (flags & MK_LBUTTON)) {
@@ -207,11 +209,13 @@ void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
     if (!(flags & MK_LBUTTON)) {
         m_bButtonDown = m_bBandActive = m_bDragCandidate = false;
         m_rcBand = RECT{};
+        StopBandScroll();
     } else if (m_bButtonDown && !m_bDragCandidate) {
         if (std::abs(point.x - m_ptPress.x) > 2 || std::abs(point.y - m_ptPress.y) > 2) m_bBandActive = true;
         if (m_bBandActive) {
-            m_rcBand = NormaliseRect(m_ptPress, point);
-            SelectCells(CellsInBand(m_rcBand, covers));
+            m_ptCurrent = point;
+            UpdateBand();
+            FollowBandCorner();
         }
     } else if (m_bButtonDown && m_bDragCandidate && pages &&
                (std::abs(point.x - m_ptPress.x) > 5 || std::abs(point.y - m_ptPress.y) > 5)) {
@@ -238,13 +242,52 @@ void CQuorBookIconPage::OnMouseMove(UINT flags, POINT point) {
 void CQuorBookIconPage::OnLButtonUp(UINT, POINT point) {
     CPages* pages = theApp.m_pPageManager;
     if (m_bDragging && pages) {
-        pages->InfoPage().DropBooks(ToPane(point));
+        pages->InfoPage().DropBooks(*this, point);
         return;
     }
     m_nThumbGrab = -1;
     m_bButtonDown = m_bBandActive = m_bDragCandidate = false;
     m_rcBand = RECT{};
+    StopBandScroll();
     Invalidate();
+}
+
+// The covers are placed for the scroll position at once: the timer's steps come between paints.
+void CQuorBookIconPage::UpdateBand() {
+    m_rcBand = NormaliseRect(m_ptPress, m_ptCurrent);
+    std::vector<RECT> covers;
+    for (size_t i = 0; i < m_arrBooks.size(); ++i)
+        covers.push_back(CellRect(int(i), PerRow(), m_nCellWidth, m_nCellHeight, m_nScrollPos));
+    SelectCells(CellsInBand(m_rcBand, covers));
+}
+
+void CQuorBookIconPage::FollowBandCorner() {
+    const RECT client = GetClientRect();
+    const int content = ContentHeight(int(m_arrBooks.size()), PerRow(), m_nCellHeight);
+    const int step = BandScrollStep(m_ptCurrent.y, client.bottom - kStatusBarHeight, m_nScrollPos,
+                                    MaxScroll(content, client.bottom));
+    if (!m_bBandActive || step == 0) {
+        StopBandScroll();
+        return;
+    }
+    ui::SetTimer(this, kBandScrollTimer, kBandScrollMilliseconds, [this] {
+        const RECT area = GetClientRect();
+        const int total = ContentHeight(int(m_arrBooks.size()), PerRow(), m_nCellHeight);
+        const int by = BandScrollStep(m_ptCurrent.y, area.bottom - kStatusBarHeight, m_nScrollPos,
+                                      MaxScroll(total, area.bottom));
+        if (!m_bBandActive || by == 0) {
+            StopBandScroll();
+            return;
+        }
+        // The band's start stays on the cover it was drawn from.
+        m_ptPress.y -= by;
+        ScrollTo(m_nScrollPos + by);
+        UpdateBand();
+    });
+}
+
+void CQuorBookIconPage::StopBandScroll() {
+    ui::KillTimer(this, kBandScrollTimer);
 }
 
 void CQuorBookIconPage::OnLButtonDblClk(UINT, POINT point) {
@@ -378,6 +421,7 @@ bool CQuorBookIconPage::PressScrollBar(POINT point) {
 
 void CQuorBookIconPage::EndBookDrag() {
     m_bButtonDown = m_bBandActive = m_bDragCandidate = m_bDragging = false;
+    StopBandScroll();
     m_rcBand = RECT{};
     m_arrSelected.clear();
     Invalidate();
@@ -557,11 +601,11 @@ bool CQuorBookIconPage::OnPaint(HDC dc) {
 
 void CQuorBookIconPage::DrawCover(HDC dc, const CBookItem& book, const RECT& cell) {
     const int x = cell.left, y = cell.top, w = m_nCellWidth, h = m_nCellHeight;
-    if (HBITMAP thumb = ThumbnailOf(book))
+    if (HBITMAP thumb = CoverThumbnailOf(book))
         StretchBitmap(dc, thumb, cell);
     else
         DrawSkin(dc, "cover_epub", x, y, w, h);
-    if (ThumbnailOf(book) && book.m_bDefaultCover)
+    if (CoverThumbnailOf(book) && book.m_bDefaultCover)
         DrawTextInBox(dc, book.m_strTitle, PageFont(12, true),
                       TextBox{RECT{x, y - 30, x + w, y - 30 + h}, TextAlign::kCenter, true},
                       RGB(0xFF, 0xFF, 0xFF));

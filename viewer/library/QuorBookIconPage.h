@@ -70,6 +70,10 @@ public:
     int m_nCellHeight = 145;
     int m_nScrollPos = 0;
     int m_nMenuBook = -1;
+    // Library indices, renumbered by a delete like the selection: the book under the pointer (the target
+    // of a press and of the menu) and the one with the focus frame.
+    int m_nHoverBook = -1;
+    int m_nHighlightBook = -1;
     CBookItem* m_pLastOpenedBook = nullptr;
     int m_bTitleAscending = 1;
     int m_bDateAscending = 1;
@@ -108,18 +112,21 @@ private:
     void MoveFocus(int target, bool ensureVisible);
     void ExtendTo(int target, bool anchorFromEnd);
     void ScrollTo(int position);
+    // The band's selection for its corners at the current scroll position.
+    void UpdateBand();
+    // While the band's corner is beyond the visible part, a timer scrolls the grid under it step by step.
+    void FollowBandCorner();
+    void StopBandScroll();
     void ScrollFocusIntoView();
     HBITMAP DefaultCover();
     void DrawCover(HDC dc, const CBookItem& book, const RECT& cell);
-    // A point of this page in the library pane's coordinates.
-    POINT ToPane(POINT point) const;
 
     int m_nHoverCell = -1;
-    int m_nHighlightBook = -1;
     int m_nFocusCell = -1;
     int m_nAnchorCell = -1;
     int m_nRangeLastCell = -1;
     POINT m_ptPress{};
+    POINT m_ptCurrent{};  // the band's moving corner
     bool m_bButtonDown = false;
     bool m_bBandActive = false;
     bool m_bDragCandidate = false;
@@ -127,7 +134,6 @@ private:
     RECT m_rcBand{};
     bool m_bFirstLoad = true;
     int m_nClientHeight = 0;
-    int m_nHoverBook = -1;              // library index of the book under the pointer
     int m_nThumbGrab = -1;              // while the thumb is dragged: where it was caught, from its top
     HBITMAP m_hDefaultCover = nullptr;  // the default cover at thumbnail size
 };

@@ -117,7 +117,7 @@ void CQuorBookInfoTabView::DrawRows(HDC dc) {
 void CQuorBookInfoTabView::DrawCover(HDC dc) {
     const RECT& cover = kCover;
     DrawRectOutline(dc, cover, 1, kShadeDark);
-    if (HBITMAP thumb = ThumbnailOf(*m_pBook)) {
+    if (HBITMAP thumb = CoverThumbnailOf(*m_pBook)) {
         StretchBitmap(dc, thumb, cover);
     } else {
         HBITMAP picture =

@@ -229,7 +229,7 @@ void CQuorBookListPage::UpdateHover(POINT point) {
 void CQuorBookListPage::OnMouseMove(UINT flags, POINT point) {
     CPages* pages = theApp.m_pPageManager;
     if (m_bDragging) {
-        if (pages) pages->InfoPage().TrackBookDrag(PointInPane(*this, point));
+        if (pages) pages->InfoPage().TrackBookDrag(*this, point);
         return;
     }
     const bool down = flags & MK_LBUTTON;
@@ -277,7 +277,7 @@ void CQuorBookListPage::OnMouseMove(UINT flags, POINT point) {
 void CQuorBookListPage::OnLButtonUp(UINT flags, POINT point) {
     CPages* pages = theApp.m_pPageManager;
     if (m_bDragging && pages) {
-        pages->InfoPage().DropBooks(PointInPane(*this, point));
+        pages->InfoPage().DropBooks(*this, point);
         return;
     }
     // A plain click on one of several selected rows keeps that row alone once no drag came of it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App.h"
+#include "BackBuffer.h"
 #include "BookSort.h"
 #include "CoverGridLayout.h"
 #include "LibrarySkin.h"
@@ -62,9 +63,15 @@ void CQuorMyBooksPage::SetViewMode(BOOL thumbnails) {
     RecalcLayout();
 }
 
+// The whole library forgets the bookcase shown before: the grid's own reloads (after a delete or a move)
+// read it.
 void CQuorMyBooksPage::ReloadBookPages(int, int which, CBookItem* folder) {
-    if (which != 1) m_BookListPage.LoadBookItems(folder);
-    if (which != 0) m_BookIconPage.LoadBookItems(folder);
+    if (which == 0 || which == 2) m_BookListPage.LoadBookItems(folder);
+    if (which == 1 || which == 2) {
+        m_BookIconPage.LoadBookItems(folder);
+        if (!folder) m_BookIconPage.m_nFolderIndex = -1;
+    }
+    m_bWholeLibrary = folder ? 0 : 1;
     if (m_pOwnerView) m_pOwnerView->SendMessage(WM_RELAYOUT_PAGES, 1);
     // The layout puts the page back in place; its heading is drawn again with it.
     Invalidate();
@@ -120,14 +127,14 @@ void CQuorMyBooksPage::ApplyThumbnailZoom(int thumbX) {
     ApplyZoom();
 }
 
+const std::vector<int>& CQuorMyBooksPage::DraggedSelection() const {
+    return m_bThumbnails ? m_BookIconPage.m_arrSelected : m_BookListPage.m_arrSelected;
+}
+
 void CQuorMyBooksPage::EndBookDrag() {
     m_BookIconPage.EndBookDrag();
     m_BookListPage.EndBookDrag();
     Invalidate();
-}
-
-const std::vector<int>& CQuorMyBooksPage::ShownSelection() const {
-    return m_bThumbnails ? m_BookIconPage.m_arrSelected : m_BookListPage.m_arrSelected;
 }
 
 void CQuorMyBooksPage::OnLButtonDown(UINT, POINT point) {
@@ -151,7 +158,8 @@ bool CQuorMyBooksPage::OnPaint(HDC dc) {
 }
 
 void CQuorMyBooksPage::DrawContents(HDC dc, int, int, int cx, int) {
-    FillSolidRect(dc, RECT{0, 1, cx, kHeaderHeight}, RGB(0xF0, 0xF0, 0xF0));
+    FillVerticalGradient(dc, RECT{0, 1, cx, 1 + kHeaderHeight + 1}, RGB(0xE0, 0xE0, 0xE0),
+                         RGB(0xFF, 0xFF, 0xFF));
     DrawLine(dc, 0, 0.5, cx, 0.5, 1, RGB(0x8C, 0x96, 0x9C));
     DrawLine(dc, 0, 39.5, cx, 39.5, 1, RGB(0xBE, 0xBE, 0xBE));
     DrawTextInBox(dc, m_strText1, PageFont(14), TextBox{RECT{20, 3, cx, 40}, TextAlign::kLeft, true},
@@ -159,6 +167,18 @@ void CQuorMyBooksPage::DrawContents(HDC dc, int, int, int cx, int) {
     if (!m_strText2.IsEmpty())
         DrawTextInBox(dc, u"> " + m_strText2, PageFont(12),
                       TextBox{RECT{90, 16, cx / 2 - 170, 31}, TextAlign::kLeft, true}, RGB(0x18, 0x18, 0x18));
+    if (!m_strText3.IsEmpty()) {
+        // The third crumb follows the first two at twice their measured widths.
+        double width = 0, height = 0;
+        MeasureTextExtent(m_strText1, PageFont(14), &width, &height);
+        int x = 2 * int(width);
+        if (!m_strText2.IsEmpty()) {
+            MeasureTextExtent(u"> " + m_strText2, PageFont(12), &width, &height);
+            x += 2 * int(width);
+        }
+        DrawTextInBox(dc, u"> " + m_strText3, PageFont(12),
+                      TextBox{RECT{x, 0, x + cx / 2, 40}, TextAlign::kLeft, true}, RGB(0x18, 0x18, 0x18));
+    }
     if (!m_bThumbnails) return;
     static constexpr std::string_view kDown[3] = {"ToggleBtn_left_Down", "ToggleBtn_Center_Down",
                                                   "ToggleBtn_Right_Down"};

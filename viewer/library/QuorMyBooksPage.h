@@ -35,11 +35,12 @@ public:
     CQuorBookIconPage m_BookIconPage;
     CQuorBookListPage m_BookListPage;
     void EndBookDrag();
-    // The selection of the book view on show (library indices).
-    const std::vector<int>& ShownSelection() const;
+    // The selection of the view on show, which a book drag carries (library indices).
+    const std::vector<int>& DraggedSelection() const;
 
     int m_bThumbnails = 1;
-    int m_nSortState = 6;  // 5 by title, 6 by registration date, 7 by number of read
+    int m_bWholeLibrary = 0;  // the last reload showed every book, not one bookcase
+    int m_nSortState = 6;     // 5 by title, 6 by registration date, 7 by number of read
     int m_bTitleAscending = 1;
     int m_bDateAscending = 1;
     int m_bReadAscending = 1;

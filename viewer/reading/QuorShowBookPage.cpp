@@ -275,7 +275,8 @@ void CQuorShowBookPage::OnPagesCalculated(int count) {
 void CQuorShowBookPage::OnFirstPageShown() {
     if (!m_PageCountBox.IsWindow()) return;
     DestroyPageCountBox();
-    SetFocus();
+    // A reader who went back to the library before the first page came keeps the keys there.
+    if (IsWindowVisible()) SetFocus();
 }
 
 void CQuorShowBookPage::ShowSearchProgress(const CString&) {

@@ -129,3 +129,21 @@ TEST(CoverGridLayout, ScrollThumbFollowsThePositionAndBack) {
     EXPECT_EQ(PositionForThumbTop(700, 600, 2400), 1800);
     EXPECT_EQ(PositionForThumbTop(100, 600, 300), 0);
 }
+
+TEST(CoverGridLayout, RubberBandScrollsTheGridAtItsEdges) {
+    const struct {
+        int cornerY, position, maxPosition, step;
+    } cases[] = {
+        {300, 100, 500, 0},                    // inside: no scroll
+        {601, 100, 500, 30},                   // below the visible 600
+        {601, 490, 500, 10},                   // the last step stops at the end
+        {601, 500, 500, 0},                    // at the end
+        {-1, 100, 500, -30},                   // above the top
+        {-1, 20, 500, -20},  {-1, 0, 500, 0},  // at the top
+        {601, 0, 0, 0},                        // everything fits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cornerY << " " << c.position);
+        EXPECT_EQ(BandScrollStep(c.cornerY, 600, c.position, c.maxPosition), c.step);
+    }
+}

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "Bitmap.h"
@@ -139,6 +140,62 @@ protected:
             if (entry.is_directory() && name != "Config" && name != "tempCover") ids.insert(name);
         }
         return ids;
+    }
+
+    // Bookcases written into Option.xml before the start, as an earlier run would have kept them, from
+    // index 1 on.
+    void AddBookcases(const std::vector<std::string>& names) {
+        std::string option = ReadFile(OptionFile());
+        std::string folders;
+        for (size_t i = 0; i < names.size(); ++i)
+            folders += "<folder><folder_name><![CDATA[" + names[i] +
+                       "]]></folder_name><folder_index><![CDATA[" + std::to_string(i + 1) +
+                       "]]></folder_index></folder>";
+        const size_t end = option.find("</folderitem>");
+        ASSERT_NE(end, std::string::npos) << option;
+        option.insert(end, folders);
+        std::ofstream(OptionFile()) << option;
+    }
+
+    // A book of Option.xml put into a bookcase by title, parent index and name together.
+    void PutBookInto(const std::string& title, const std::string& bookcase, int index) {
+        std::string option = ReadFile(OptionFile());
+        const size_t at = option.find("<Title><![CDATA[" + title + "]]></Title>");
+        ASSERT_NE(at, std::string::npos) << option;
+        const auto replace = [&](const std::string& tag, const std::string& value) {
+            const size_t open = option.find("<" + tag + "><![CDATA[", at);
+            const size_t close = option.find("]]>", open);
+            const size_t begin = open + tag.size() + 11;
+            option.replace(begin, close - begin, value);
+        };
+        replace("book_parentindex", std::to_string(index));
+        replace("parentName", bookcase);
+        std::ofstream(OptionFile()) << option;
+    }
+
+    COLORREF PixelAt(int x, int y) {
+        HBITMAP screen = Capture();
+        const COLORREF pixel = GetBitmapPixel(screen, x, y);
+        DeleteObject(screen);
+        return pixel;
+    }
+
+    // The grid's cover in the first row's column, painted rather than white.
+    bool CoverShown(int column) {
+        return PixelAt(m_rect.left + kPaneWidth + 40 + 150 * column,
+                       m_toolbarTop + kToolbar + kHeader + 40) != RGB(255, 255, 255);
+    }
+
+    // Presses at the point, moves there in steps and releases at the target, as a hand drags. (A move
+    // with --sync to where the pointer already is waits for a motion that never comes.)
+    void Drag(POINT from, POINT to, const std::function<void()>& beforeRelease = {}) {
+        Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y)});
+        Xdotool(Display(), {"mousedown", "1"});
+        for (int step = 1; step <= 5; ++step)
+            Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x + (to.x - from.x) * step / 5),
+                                std::to_string(from.y + (to.y - from.y) * step / 5)});
+        if (beforeRelease) beforeRelease();
+        Xdotool(Display(), {"mouseup", "1"});
     }
 
     unsigned long m_window = 0;
@@ -542,6 +599,240 @@ TEST_F(LibraryScreenTest, KilledDuringAnImportRestartsWithWholeBooksOnly) {
     EXPECT_EQ(listed, BookFolders());
     for (const std::string& id : listed)
         EXPECT_TRUE(std::filesystem::exists(BookFolder() + "/" + id + "/META-INF/container.xml")) << id;
+}
+
+// Forty bookcases pass the pane's height: the wheel scrolls the list to its end, the scroll bar's thumb
+// brings it back and its track pages down again, and the last bookcase, shown at the end, takes a cover
+// dropped on it; deleted under the caption "Delete Bookcase", it takes that book with it.
+TEST_F(LibraryScreenTest, FortyBookcasesScrollAndTheLastTakesADrop) {
+    ImportWithTool({"trees.epub", "wasteland.epub"});
+    std::vector<std::string> names;
+    for (int i = 1; i < 40; ++i) names.push_back("Shelf " + std::to_string(i));
+    AddBookcases(names);
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
+    const int paneTop = m_toolbarTop + kToolbar;
+    const int height = m_rect.bottom - paneTop;
+    // The thumb in the bar left of the handle strip, between the tab and the bottom bar.
+    const int barX = m_rect.left + kPaneWidth - 8 - 8;
+    const auto thumbAt = [&](int y) { return PixelAt(barX, y) == RGB(0xC1, 0xC1, 0xC1); };
+    const int trackTop = paneTop + 21 + 4, trackBottom = m_rect.bottom - 32 - 4;
+    ASSERT_TRUE(WaitFor([&] { return thumbAt(trackTop) && !thumbAt(trackBottom); }, kExitTimeout));
+    Save("library-pane-forty.png");
+
+    Xdotool(Display(),
+            {"mousemove", "--sync", std::to_string(m_rect.left + 120), std::to_string(paneTop + 300)});
+    Xdotool(Display(), {"click", "--repeat", "12", "5"});
+    ASSERT_TRUE(WaitFor([&] { return thumbAt(trackBottom) && !thumbAt(trackTop); }, kExitTimeout));
+    Save("library-pane-wheel-end.png");
+    // The thumb dragged back to the top, then a press on the track below it pages down.
+    Drag(POINT{barX, trackBottom - 5}, POINT{barX, paneTop - 200});
+    ASSERT_TRUE(WaitFor([&] { return thumbAt(trackTop) && !thumbAt(trackBottom); }, kExitTimeout));
+    Click(barX, trackBottom);
+    ASSERT_TRUE(WaitFor([&] { return !thumbAt(trackTop); }, kExitTimeout));
+    Xdotool(Display(),
+            {"mousemove", "--sync", std::to_string(m_rect.left + 120), std::to_string(paneTop + 300)});
+    Xdotool(Display(), {"click", "--repeat", "12", "5"});
+    ASSERT_TRUE(WaitFor([&] { return thumbAt(trackBottom); }, kExitTimeout));
+
+    // At the end the last row sits where the range leaves it: rows of 24 below "My Library" at 29.
+    const int travel = 24 * 40 + 32 + 84 - height;
+    const int lastRow = paneTop + 29 - travel + 24 + 24 * 39 + 12;
+    ASSERT_LT(lastRow, m_rect.bottom - 32);
+    const int gridTop = paneTop + kHeader;
+    Click(m_rect.left + kPaneWidth + 600, gridTop + 400);
+    Key("Left");
+    // The cover follows the pointer: its dark face right of and below it, over the pane's white.
+    bool imageShown = false;
+    Drag(POINT{m_rect.left + kPaneWidth + 80, gridTop + 100}, POINT{m_rect.left + 100, lastRow}, [&] {
+        imageShown =
+            WaitFor([&] { return GetRValue(PixelAt(m_rect.left + 145, lastRow + 60)) < 150; }, kExitTimeout);
+        Save("library-pane-drag-image.png");
+    });
+    EXPECT_TRUE(imageShown);
+    const bool shown =
+        WaitFor([&] { return PixelAt(m_rect.left + 10, lastRow) == RGB(0xFF, 0xE0, 0x76) && CoverShown(0); },
+                kExitTimeout);
+    Save("library-pane-dropped-last.png");
+    ASSERT_TRUE(shown);
+    // The bookcase deleted from the pane under its own caption takes the dropped book with it.
+    Click(m_rect.left + 110, lastRow);
+    Key("Delete");
+    unsigned long question = 0;
+    ASSERT_TRUE(
+        WaitFor([&] { return (question = FindWindow(Display(), program->Pid(), "^Delete Bookcase$")) != 0; },
+                kStartTimeout));
+    Save("library-pane-delete-bookcase.png");
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor([&] { return FindWindow(Display(), program->Pid(), "^Delete Bookcase$") == 0; },
+                        kExitTimeout));
+    const std::string option = CloseAndReadOptions(*program);
+    EXPECT_EQ(option.find("Shelf 39"), std::string::npos) << option;
+    EXPECT_NE(option.find("<folder_name><![CDATA[Shelf 38]]></folder_name>"), std::string::npos) << option;
+    EXPECT_EQ(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
+    EXPECT_NE(option.find("<Title><![CDATA[The Waste Land]]></Title>"), std::string::npos) << option;
+}
+
+// A bookcase visited, "My Library" chosen again and a book deleted there: the grid shows every book left,
+// not the bookcase visited before. The deleted book was the one open: the window title loses its name.
+TEST_F(LibraryScreenTest, DeleteInMyLibraryAfterABookcaseShowsEveryBookLeft) {
+    ImportWithTool({"trees.epub", "wasteland.epub", "moby-dick.epub"});
+    AddBookcases({"Essays"});
+    PutBookInto("Trees", "Essays", 1);
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
+    const int paneTop = m_toolbarTop + kToolbar;
+    const int gridTop = paneTop + kHeader;
+    // Trees, the first registered, opened by a double click; the toolbar's "My Library" brings the
+    // library back with Trees as the current book above "My Library".
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(m_rect.left + kPaneWidth + 80),
+                        std::to_string(gridTop + 100)});
+    Xdotool(Display(), {"click", "--repeat", "2", "--delay", "80", "1"});
+    const auto title = [&] { return Xdotool(Display(), {"getwindowname", std::to_string(m_window)}); };
+    ASSERT_TRUE(WaitFor([&] { return title().find(" - Trees") != std::string::npos; }, kStartTimeout));
+    Click(m_rect.left + 96 + 16, m_toolbarTop + 14 + 16);
+    const int libraryRow = paneTop + 29 + 153 + 12;
+    const int essaysRow = libraryRow + 24 + 24;
+    // The band right of the row's fold arrow.
+    const bool back = WaitFor([&] { return PixelAt(m_rect.left + 200, libraryRow) == RGB(0xFF, 0xE0, 0x76); },
+                              kStartTimeout);
+    Save("library-pane-current-book.png");
+    ASSERT_TRUE(back);
+    // Left and Right on "My Library" hide and show the bookcase rows (the icon of the first one).
+    const auto rowsShown = [&] { return PixelAt(m_rect.left + 44, libraryRow + 24) != RGB(255, 255, 255); };
+    ASSERT_TRUE(rowsShown());
+    Click(m_rect.left + 200, libraryRow);  // the pane takes the keys
+    Key("Left");
+    ASSERT_TRUE(WaitFor([&] { return !rowsShown(); }, kExitTimeout));
+    Key("Right");
+    ASSERT_TRUE(WaitFor(rowsShown, kExitTimeout));
+    // A press on the current book's cover shows its reading screen again (the pane goes), and the
+    // toolbar brings the library back.
+    Click(m_rect.left + 60, paneTop + 29 + 80);
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(m_rect.left + 200, libraryRow) != RGB(0xFF, 0xE0, 0x76); },
+                        kStartTimeout));
+    Click(m_rect.left + 96 + 16, m_toolbarTop + 14 + 16);
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(m_rect.left + 200, libraryRow) == RGB(0xFF, 0xE0, 0x76); },
+                        kStartTimeout));
+
+    Click(m_rect.left + 100, essaysRow);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return PixelAt(m_rect.left + 10, essaysRow) == RGB(0xFF, 0xE0, 0x76) && CoverShown(0) &&
+                   !CoverShown(1);
+        },
+        kExitTimeout));
+    Click(m_rect.left + 100, libraryRow);
+    ASSERT_TRUE(WaitFor([&] { return CoverShown(2); }, kExitTimeout));
+    // Trees, first by registration date, selected (its frame shows) and deleted.
+    Click(m_rect.left + kPaneWidth + 600, gridTop + 400);
+    Key("Left");
+    const bool selected = WaitFor(
+        [&] {
+            const COLORREF frame = PixelAt(m_rect.left + kPaneWidth + 28, gridTop + 80);
+            return GetRValue(frame) > 200 && GetBValue(frame) < 120;
+        },
+        kExitTimeout);
+    Save("library-pane-before-delete.png");
+    ASSERT_TRUE(selected);
+    Key("Delete");
+    unsigned long question = 0;
+    const bool asked = WaitFor(
+        [&] { return (question = FindWindow(Display(), program->Pid(), "^Delete$")) != 0; }, kStartTimeout);
+    Save("library-pane-delete-asked.png");
+    ASSERT_TRUE(asked);
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
+    Xdotool(Display(), {"key", "Return"});
+    const bool shown =
+        WaitFor([&] { return CoverShown(0) && CoverShown(1) && !CoverShown(2); }, kExitTimeout);
+    Save("library-pane-deleted-in-my-library.png");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(title().find(" - "), std::string::npos) << title();
+    EXPECT_NE(title().find("VelmarkViewer"), std::string::npos) << title();
+    const std::string option = CloseAndReadOptions(*program);
+    EXPECT_EQ(option.find("<Title><![CDATA[Trees]]></Title>"), std::string::npos) << option;
+    EXPECT_NE(option.find("<folder_name><![CDATA[Essays]]></folder_name>"), std::string::npos) << option;
+}
+
+// A rubber band held below the grid scrolls it to the end, taking in the rows that were out of sight: the
+// band from the top selects all eighteen sample books, and the delete removes them all.
+TEST_F(LibraryScreenTest, RubberBandScrollsTheGridAndSelectsRowsOutOfSight) {
+    std::vector<std::string> books;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMARK_CORPUS_DIR))
+        if (entry.path().extension() == ".epub") books.push_back(entry.path().filename().string());
+    ImportWithTool(books);
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    const int thumbX = m_rect.right - 8, trackBottom = m_rect.bottom - 32 - 4;
+    const auto thumbAtEnd = [&] { return PixelAt(thumbX, trackBottom) == RGB(0xC1, 0xC1, 0xC1); };
+    ASSERT_TRUE(
+        WaitFor([&] { return PixelAt(thumbX, gridTop + 10) == RGB(0xC1, 0xC1, 0xC1); }, kExitTimeout));
+    ASSERT_FALSE(thumbAtEnd());
+    const POINT from{m_rect.left + kPaneWidth + 10, gridTop + 10};
+    const POINT to{m_rect.left + kPaneWidth + 700, m_rect.bottom + 20};
+    Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y)});
+    Xdotool(Display(), {"mousedown", "1"});
+    for (int step = 1; step <= 5; ++step)
+        Xdotool(Display(), {"mousemove", "--sync", std::to_string(from.x + (to.x - from.x) * step / 5),
+                            std::to_string(from.y + (to.y - from.y) * step / 5)});
+    const bool scrolled = WaitFor(thumbAtEnd, kExitTimeout);
+    Save("library-band-scrolled.png");
+    Xdotool(Display(), {"mouseup", "1"});
+    ASSERT_TRUE(scrolled);
+    Key("Delete");
+    unsigned long question = 0;
+    ASSERT_TRUE(WaitFor([&] { return (question = FindWindow(Display(), program->Pid(), "^Delete$")) != 0; },
+                        kStartTimeout));
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor([&] { return !CoverShown(0); }, kStartTimeout));
+    const std::string option = CloseAndReadOptions(*program);
+    EXPECT_EQ(option.find("<book>"), std::string::npos) << option;
+}
+
+// An entry whose book id names the library's own Config folder (an Option.xml edited by hand), first of the
+// grid, is deleted from the library, but its id never reaches the engine as a folder name: Config keeps its
+// files.
+TEST_F(LibraryScreenTest, DeletingAnEntryWhoseIdIsNoBookIdLeavesTheConfigFolder) {
+    ImportWithTool({"trees.epub", "wasteland.epub"});
+    std::string option = ReadFile(OptionFile());
+    const size_t trees = option.find("<Title><![CDATA[Trees]]></Title>");
+    ASSERT_NE(trees, std::string::npos);
+    const std::string open = "<book_UUID><![CDATA[";
+    const size_t id = option.find(open, trees) + open.size();
+    option.replace(id, option.find("]]>", id) - id, "Config");
+    std::ofstream(OptionFile()) << option;
+    const std::string marker = BookFolder() + "/Config/kept.txt";
+    std::ofstream(marker) << "kept";
+    const auto program = Start();
+    ASSERT_TRUE(WaitForLibrary(*program));
+    const int gridTop = m_toolbarTop + kToolbar + kHeader;
+    // The start brings Trees' own folder back as an entry of its own, after the two listed.
+    ASSERT_TRUE(WaitFor([&] { return CoverShown(2); }, kExitTimeout));
+    Click(m_rect.left + kPaneWidth + 600, gridTop + 400);
+    Key("Left");
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const COLORREF frame = PixelAt(m_rect.left + kPaneWidth + 28, gridTop + 80);
+            return GetRValue(frame) > 200 && GetBValue(frame) < 120;
+        },
+        kExitTimeout));
+    Key("Delete");
+    unsigned long question = 0;
+    ASSERT_TRUE(WaitFor([&] { return (question = FindWindow(Display(), program->Pid(), "^Delete$")) != 0; },
+                        kStartTimeout));
+    Xdotool(Display(), {"windowfocus", "--sync", std::to_string(question)});
+    Xdotool(Display(), {"key", "Return"});
+    const bool deleted = WaitFor([&] { return !CoverShown(2); }, kExitTimeout);
+    Save("library-delete-config-id.png");
+    ASSERT_TRUE(deleted);
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    const std::string after = CloseAndReadOptions(*program);
+    EXPECT_EQ(after.find("<book_UUID><![CDATA[Config]]>"), std::string::npos) << after;
+    EXPECT_NE(after.find("<Title><![CDATA[The Waste Land]]></Title>"), std::string::npos) << after;
+    EXPECT_TRUE(std::filesystem::exists(marker));
 }
 
 }  // namespace
