@@ -29,3 +29,5 @@ private:
 
 // Fills a rectangle of the context with a colour.
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);
+// The rectangle with corners rounded to radius pixels, drawn antialiased (a window of that shape).
+void FillRoundRect(HDC dc, const RECT& rect, double radius, COLORREF color);

@@ -41,6 +41,7 @@ public:
     CQuorShowBookToolbarPage& ShowBookToolbarPage() override { return m_ShowBookToolbarPage; }
     CQuorShowSpecPage& ShowSpecPage() override { return m_ShowSpecPage; }
     CQuorFixedShowBookPage& FixedShowBookPage() override { return m_FixedShowBookPage; }
+    CQuorFixedShowBookToolbarPage& FixedShowBookToolbarPage() override { return m_FixedShowBookToolbarPage; }
     CQuorFixedShowSpecPage& FixedShowSpecPage() override { return m_FixedShowSpecPage; }
 
     // The page window of a slot.

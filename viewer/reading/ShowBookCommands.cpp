@@ -1,7 +1,5 @@
 // The reading commands of the reflowable page: new and changed highlights, memos, bookmarks and the two
 // page buttons, reached from the page's context menus.
-#include <memory>
-
 #include "App.h"
 #include "CMenu.h"
 #include "CommandIds.h"
@@ -10,55 +8,19 @@
 #include "QuorShowBookPage.h"
 #include "QuorShowBookToolbarPage.h"
 #include "QuorShowSpecPage.h"
+#include "ReadingCommands.h"
 #include "ReadingPaint.h"
 #include "ResourceModule.h"
 #include "TopLevelWindow.h"
 
 namespace {
-constexpr unsigned kMenuBookmarkRemove = 252;
-constexpr unsigned kMenuBookmarkAdd = 255;
-constexpr unsigned kMenuHighlight = 256;
-constexpr unsigned kMenuSelection = 257;
 constexpr unsigned kStrMainTitle = 190;
 constexpr unsigned kStrUnsavedMemo = 405;
-constexpr unsigned kStrBlankMemo = 406;
-constexpr unsigned kStrSelectArea = 407;
-constexpr unsigned kPrevPageCommand = 32793;
-constexpr unsigned kNextPageCommand = 32794;
-
-struct MarkCommand {
-    unsigned id;
-    const char16_t* color;
-    int style;  // 0 background, 1 underline, 2 strikethrough
-    bool change;
-};
-constexpr MarkCommand kMarkCommands[] = {
-    {ID_HIGHLIGHT_RED, u"RGB(255,0,0)", 0, false},
-    {ID_HIGHLIGHT_GREEN, u"RGB(0,255,0)", 0, false},
-    {ID_HIGHLIGHT_BLUE, u"RGB(0,0,255)", 0, false},
-    {ID_HIGHLIGHT_YELLOW, u"RGB(255,255,0)", 0, false},
-    {ID_HIGHLIGHT_PURPLE, u"RGB(255,0,255)", 0, false},
-    {ID_HIGHLIGHT_UNDERLINE, u"RGB(255,0,0)", 1, false},
-    {ID_HIGHLIGHT_STRIKETHROUGH, u"RGB(0,0,0)", 2, false},
-    {ID_MARK_RED, u"RGB(255,0,0)", 0, true},
-    {ID_MARK_GREEN, u"RGB(0,255,0)", 0, true},
-    {ID_MARK_BLUE, u"RGB(0,0,255)", 0, true},
-    {ID_MARK_YELLOW, u"RGB(255,255,0)", 0, true},
-    {ID_MARK_PURPLE, u"RGB(255,0,255)", 0, true},
-    {ID_MARK_UNDERLINE, u"RGB(255,0,0)", 1, true},
-    {ID_MARK_STRIKETHROUGH, u"RGB(0,0,0)", 2, true},
-};
 
 CEpubViewerController& Engine() {
     return theApp.m_EpubViewerController;
 }
 
-// The one top-level popup of a context menu resource.
-unsigned TrackMenu(unsigned menuId, CCommandTarget* target, const CWnd& over) {
-    std::unique_ptr<CMenu> menu = CMenu::Load(menuId);
-    CMenu* popup = menu ? menu->GetSubMenu(0) : nullptr;
-    return popup ? popup->TrackPopupMenu(target, over.GetSafeHwnd()) : 0;
-}
 }  // namespace
 
 void CQuorShowBookPage::RepaintMarks() {
@@ -67,12 +29,7 @@ void CQuorShowBookPage::RepaintMarks() {
 }
 
 void CQuorShowBookPage::OnCommand(unsigned id) {
-    for (const MarkCommand& mark : kMarkCommands) {
-        if (mark.id != id) continue;
-        if (mark.change)
-            Engine().UpdateHighlight(m_strHighlightId, mark.color, CString(), mark.style);
-        else
-            Engine().AddHighlightFromSelection(mark.color, mark.style);
+    if (RunMarkCommand(id, m_strHighlightId)) {
         RepaintMarks();
         return;
     }
@@ -116,21 +73,18 @@ void CQuorShowBookPage::OnCommand(unsigned id) {
 
 void CQuorShowBookPage::ShowSelectionMenu(const CString& id) {
     if (!id.IsEmpty()) m_strHighlightId = id;
-    TrackMenu(id.IsEmpty() ? kMenuSelection : kMenuHighlight, this, *this);
+    TrackContextMenu(id.IsEmpty() ? kMenuSelection : kMenuHighlight, this, *this);
     Invalidate();
 }
 
 void CQuorShowBookPage::ShowBookmarkMenu() {
     if (!m_bBookOpen) return;
     const bool marked = !Engine().FindBookmarkAtPage(-1).IsEmpty();
-    TrackMenu(marked ? kMenuBookmarkRemove : kMenuBookmarkAdd, this, *this);
+    TrackContextMenu(marked ? kMenuBookmarkRemove : kMenuBookmarkAdd, this, *this);
 }
 
 void CQuorShowBookPage::OnRemoveBookmark() {
-    CEpubViewerController& engine = Engine();
-    const int page = engine.GetCurrentPageNumber();
-    engine.DeleteBookmark(engine.FindBookmarkAtPage(page));
-    if (engine.m_nSpreadMode == 2) engine.DeleteBookmark(engine.FindBookmarkAtPage(page + 1));
+    RemoveBookmarksOnShow();
     RepaintMarks();
 }
 

@@ -7,6 +7,7 @@
 #include "WinTypes.h"
 
 class CQuorFixedShowBookPage;
+class CQuorFixedShowBookToolbarPage;
 class CQuorFixedShowSpecPage;
 class CQuorInfoPage;
 class CQuorMyBooksPage;
@@ -29,6 +30,7 @@ public:
     virtual CQuorShowSpecPage& ShowSpecPage() = 0;
     // The fixed-layout reading screen.
     virtual CQuorFixedShowBookPage& FixedShowBookPage() = 0;
+    virtual CQuorFixedShowBookToolbarPage& FixedShowBookToolbarPage() = 0;
     virtual CQuorFixedShowSpecPage& FixedShowSpecPage() = 0;
 
     // The screen on show, a PAGE_KIND_ value.
