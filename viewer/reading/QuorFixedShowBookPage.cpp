@@ -95,6 +95,7 @@ void CQuorFixedShowBookPage::Layout(bool fit) {
     m_ptView = fixedmath::ClampViewOrigin(POINT{laid.m_rcBookPage.left, laid.m_rcBookPage.top}, m_szView,
                                           client);
     m_staticPage.MoveWindow(m_ptView.x, m_ptView.y, m_szView.cx, m_szView.cy);
+    KeepToolbarAbove();
     engine.SetViewRects(laid.m_rcFirst, laid.m_rcSecond, 1, 2);
     engine.SetZoom(m_fZoom, laid.m_nShiftX, laid.m_nShiftY);
     Invalidate();
@@ -216,13 +217,15 @@ void CQuorFixedShowBookPage::OnPagesCalculated() {
             m_bFitPending = 0;
             m_fZoom = 100.0f;
             RelayoutBookView();
+            OnPageShown();
         },
         this);
 }
 
-// The keys turn pages: the focus goes to the page, never to the help.
+// The keys turn pages: the focus goes to the page (never to the help), also from a page view that a turn
+// took away with the focus in it; a memo being written keeps it.
 void CQuorFixedShowBookPage::OnPageShown() {
-    if (IsWindowVisible()) SetFocus();
+    if (IsWindowVisible() && !(m_pMemoDlg && m_pMemoDlg->IsWindowVisible())) SetFocus();
 }
 
 void CQuorFixedShowBookPage::OnThumbnailsReady(int) {}
@@ -317,6 +320,12 @@ void CQuorFixedShowBookPage::DrawContents(HDC, int, int, int cx, int cy) {
         toolbar.ShowWindow(SW_SHOW);
         toolbar.BringToTop();
     }
+}
+
+// A book zoomed larger than the page reaches under the toolbar's band: the toolbar stays above it.
+void CQuorFixedShowBookPage::KeepToolbarAbove() {
+    CQuorFixedShowBookToolbarPage& toolbar = Pages().FixedShowBookToolbarPage();
+    if (toolbar.IsWindow() && toolbar.IsWindowVisible()) toolbar.BringToTop();
 }
 
 void CQuorFixedShowBookPage::DrawAltContents(HDC graphics, int x, int y, int cx, int cy) {

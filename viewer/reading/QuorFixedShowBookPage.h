@@ -91,6 +91,7 @@ private:
     void Layout(bool fit);
     // Moves the book area by dx, dy, never past the page's edges.
     void PanBy(int dx, int dy);
+    void KeepToolbarAbove();
     void PlaceHost();
     void Turn(bool rightHandSide);
     void ShowPageEndNotice(unsigned stringId);

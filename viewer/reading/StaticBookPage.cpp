@@ -119,6 +119,8 @@ void CStaticBookPage::OnPageShown() {
 
 void CStaticBookPage::OnPageChanged() {
     CPages& pages = Pages();
+    // A key in a page view turned: that view goes with the turn, the keys stay with the page.
+    if (CQuorFixedShowBookPage* fixed = FixedOwner()) fixed->OnPageShown();
     pages.ShowBookPage().Invalidate();
     pages.ShowBookToolbarPage().UpdatePageCounter();
     pages.FixedShowBookPage().Invalidate();
