@@ -1,9 +1,8 @@
 #include "MainFrame.h"
 
-#include "BookReading.h"
-
 #include "Accelerators.h"
 #include "App.h"
+#include "BookReading.h"
 #include "CMenu.h"
 #include "CommandIds.h"
 #include "Dispatcher.h"

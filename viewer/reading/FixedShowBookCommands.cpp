@@ -35,7 +35,8 @@ void CQuorFixedShowBookPage::OnCommand(unsigned id) {
             break;
         case ID_SELECTION_MEMO:
             // An open popup is reused: a memo being written is never lost to a second one.
-            if (CMemoDlg* memo = EnsureMemoPopup()) memo->ShowAt(client.right / 4 - 100, client.bottom / 2 - 100);
+            if (CMemoDlg* memo = EnsureMemoPopup())
+                memo->ShowAt(client.right / 4 - 100, client.bottom / 2 - 100);
             break;
         case ID_BOOKMARK_ADD:
             Engine().AddBookmark();

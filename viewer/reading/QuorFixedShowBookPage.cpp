@@ -92,8 +92,8 @@ void CQuorFixedShowBookPage::Layout(bool fit) {
                                                         spread, centred, m_bLeftToRight != 0);
     m_szPage = SIZE{laid.m_rcFirst.Width(), laid.m_rcFirst.Height()};
     m_szView = SIZE{laid.m_rcBookPage.Width(), laid.m_rcBookPage.Height()};
-    m_ptView = fixedmath::ClampViewOrigin(POINT{laid.m_rcBookPage.left, laid.m_rcBookPage.top}, m_szView,
-                                          client);
+    m_ptView =
+        fixedmath::ClampViewOrigin(POINT{laid.m_rcBookPage.left, laid.m_rcBookPage.top}, m_szView, client);
     m_staticPage.MoveWindow(m_ptView.x, m_ptView.y, m_szView.cx, m_szView.cy);
     KeepToolbarAbove();
     engine.SetViewRects(laid.m_rcFirst, laid.m_rcSecond, 1, 2);
@@ -164,7 +164,8 @@ BOOL CQuorFixedShowBookPage::OpenBook(CBookItem* book) {
     m_bLeftToRight = engine.IsLeftToRightBook(book->GetBookUUID());
     const int half = client.cx / 2;
     const CRect left{0, 0, half, client.cy}, right{half, 0, client.cx, client.cy};
-    engine.Initialize(&m_staticPage, &m_staticPage, m_bLeftToRight ? left : right, m_bLeftToRight ? right : left);
+    engine.Initialize(&m_staticPage, &m_staticPage, m_bLeftToRight ? left : right,
+                      m_bLeftToRight ? right : left);
     // The engine reports while it opens: the page must already know its book.
     m_pBookItem = book;
     m_bBookOpen = 1;

@@ -1,5 +1,5 @@
-// CQuorFixedShowBookPage: the fixed-layout reading page: one page or a two-page spread, centred at a zoom that
-// fits the window, zoomed with Ctrl + wheel, fitted again with Ctrl + double-click and moved with Ctrl +
+// CQuorFixedShowBookPage: the fixed-layout reading page: one page or a two-page spread, centred at a zoom
+// that fits the window, zoomed with Ctrl + wheel, fitted again with Ctrl + double-click and moved with Ctrl +
 // drag within bounds. It opens fixed-layout books, turns their pages with the end notices, offers the
 // bookmark, highlight and selection menus and the memo popup, shows the search box and the mouse help, and
 // keeps the reading position in the book's library entry.

@@ -31,7 +31,6 @@ constexpr MarkCommand kMarkCommands[] = {
     {ID_MARK_STRIKETHROUGH, u"RGB(0,0,0)", 2, true},
 };
 
-
 CEpubViewerController& Engine() {
     return theApp.m_EpubViewerController;
 }

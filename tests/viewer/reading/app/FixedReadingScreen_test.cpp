@@ -132,7 +132,8 @@ protected:
         HBITMAP screen = Capture();
         int count = 0;
         for (int y = r.top; screen && y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) count += Distance(GetBitmapPixel(screen, x, y), colour) < 30;
+            for (int x = r.left; x < r.right; ++x)
+                count += Distance(GetBitmapPixel(screen, x, y), colour) < 30;
         DeleteObject(screen);
         return count;
     }
@@ -195,11 +196,12 @@ TEST_F(FixedReadingScreenTest, SpreadFitsZoomsPansWithinBoundsAndTurnsBySpreads)
         ASSERT_NE(window, 0u);
         Save("fixed-opened.png");
         const BookArea fitted = Measure();
-        EXPECT_GT(fitted.right - fitted.left, fitted.bottom - fitted.top) << "two portrait pages side by side";
+        EXPECT_GT(fitted.right - fitted.left, fitted.bottom - fitted.top)
+            << "two portrait pages side by side";
         // The corners of the spread are page, just outside them the grey.
-        for (const POINT corner : {POINT{fitted.left + 2, fitted.top + 2}, POINT{fitted.right - 3, fitted.top + 2},
-                                   POINT{fitted.left + 2, fitted.bottom - 3},
-                                   POINT{fitted.right - 3, fitted.bottom - 3}})
+        for (const POINT corner :
+             {POINT{fitted.left + 2, fitted.top + 2}, POINT{fitted.right - 3, fitted.top + 2},
+              POINT{fitted.left + 2, fitted.bottom - 3}, POINT{fitted.right - 3, fitted.bottom - 3}})
             EXPECT_FALSE(IsGrey(Pixel(corner.x, corner.y))) << corner.x << "," << corner.y;
         ASSERT_TRUE(HelpShows()) << "the mouse help shows on opening";
 
@@ -257,7 +259,8 @@ TEST_F(FixedReadingScreenTest, RightToLeftBookTurnsTheOtherWay) {
         ASSERT_NE(window, 0u);
         Save("fixed-rtl-opened.png");
         const BookArea fitted = Measure();
-        for (const POINT corner : {POINT{fitted.left + 2, fitted.top + 2}, POINT{fitted.right - 3, fitted.bottom - 3}})
+        for (const POINT corner :
+             {POINT{fitted.left + 2, fitted.top + 2}, POINT{fitted.right - 3, fitted.bottom - 3}})
             EXPECT_FALSE(IsGrey(Pixel(corner.x, corner.y)));
         Key("Right");
         EXPECT_TRUE(WaitFor([&] { return !SmallWindows(*program).empty(); }, kTurnTimeout))
@@ -294,6 +297,67 @@ TEST_F(FixedReadingScreenTest, HelpShowsUntilTheReaderSaysNoMore) {
     const unsigned long window = StartReading(*program);
     ASSERT_NE(window, 0u);
     EXPECT_FALSE(HelpShows()) << "not shown again";
+    Close(*program, window);
+}
+
+// Reflowable A, fixed-layout B, then A again, all from the library: each book on the screen of its own
+// layout, never the one the previous book left behind.
+TEST_F(FixedReadingScreenTest, EachBookFromTheLibraryOpensOnTheScreenOfItsLayout) {
+    const std::string reflowable = CorpusBook("georgia-cfi.epub"), fixed = CorpusBook("sous-le-vent.epub");
+    Import({reflowable, fixed});
+    const auto program = Start({reflowable});
+    const unsigned long window = WaitForMainWindow(*program);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
+    const POINT frameEdge{m_left + 2, m_top + 30};
+    // The reflowable page's frame, where the fixed page shows its grey.
+    COLORREF frame = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const COLORREF now = Pixel(frameEdge.x, frameEdge.y);
+            const bool same = now == frame && !IsGrey(now);
+            frame = now;
+            return same;
+        },
+        kStartTimeout));
+    Save("fixed-aba-a.png");
+    const POINT libraryButton{int(m_frame.left) + 112, m_top - kMainToolbarHeight + 29};
+    const POINT searchEdit{int(m_frame.left) + 860, m_top - kMainToolbarHeight + 31};
+    const RECT grid{int(m_frame.left) + 260, m_top + 20, int(m_frame.right) - 20, m_top + 400};
+    const auto openFromLibrary = [&](const char* title) {
+        Click(libraryButton);
+        Click(searchEdit);
+        Key("ctrl+a");
+        Xdotool(Display(), {"type", title});
+        Key("Return");
+        // The grid shows the one book found, in its first place.
+        std::vector<COLORREF> last;
+        int same = 0;
+        WaitFor(
+            [&] {
+                std::vector<COLORREF> now;
+                HBITMAP screen = Capture();
+                for (int y = grid.top; screen && y < grid.bottom; y += 9)
+                    for (int x = grid.left; x < grid.right; x += 9)
+                        now.push_back(GetBitmapPixel(screen, x, y));
+                DeleteObject(screen);
+                same = now == last ? same + 1 : 0;
+                last = std::move(now);
+                return same >= 3;
+            },
+            kTurnTimeout);
+        Click(POINT{int(m_frame.left) + 330, m_top + 110});
+        Key("Return");
+    };
+    openFromLibrary("Sous");
+    EXPECT_TRUE(
+        WaitFor([&] { return IsGrey(Pixel(frameEdge.x, frameEdge.y)) && FittedSteady(); }, kStartTimeout))
+        << "the fixed-layout book on the fixed screen";
+    Save("fixed-aba-b.png");
+    openFromLibrary("Georgia");
+    EXPECT_TRUE(WaitFor([&] { return Pixel(frameEdge.x, frameEdge.y) == frame; }, kStartTimeout))
+        << "the reflowable book on the reflowable screen again";
+    Save("fixed-aba-a-again.png");
     Close(*program, window);
 }
 
