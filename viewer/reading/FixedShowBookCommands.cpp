@@ -35,7 +35,7 @@ void CQuorFixedShowBookPage::OnCommand(unsigned id) {
             break;
         case ID_SELECTION_MEMO:
             // An open popup is reused: a memo being written is never lost to a second one.
-            if (CMemoDlg* memo = EnsureMemoPopup())
+            if (CMemoDlg* memo = EnsureMemoPopup(m_pMemoDlg, *this, *this))
                 memo->ShowAt(client.right / 4 - 100, client.bottom / 2 - 100);
             break;
         case ID_BOOKMARK_ADD:
@@ -73,32 +73,14 @@ void CQuorFixedShowBookPage::ShowBookmarkMenu() {
     Invalidate();
 }
 
-CMemoDlg* CQuorFixedShowBookPage::EnsureMemoPopup() {
-    if (!m_pMemoDlg) {
-        m_pMemoDlg = new CMemoDlg;
-        if (!m_pMemoDlg->Create(*this, *this)) {
-            delete m_pMemoDlg;
-            m_pMemoDlg = nullptr;
-        }
-    }
-    return m_pMemoDlg;
-}
-
 // x, y in this page's client area, where the popup stands.
 void CQuorFixedShowBookPage::ShowMemoDialog(const CString& id, int x, int y) {
-    CMemoDlg* memo = EnsureMemoPopup();
-    if (!memo) return;
-    memo->ShowAt(x, y);
     m_strHighlightId = id;
-    memo->m_bEditExisting = 1;
-    memo->SetMemoText(Engine().GetHighlightMemo(id));
+    ShowHighlightMemo(m_pMemoDlg, *this, *this, id, x, y);
 }
 
 void CQuorFixedShowBookPage::AddMemo(const CString& memo) {
-    if (memo.IsEmpty())
-        ShowStringBox(*this, kStrBlankMemo);
-    else if (!Engine().AddMemoFromSelection(memo))
-        ShowStringBox(*this, kStrSelectArea);
+    AddMemoToSelection(*this, memo);
     RepaintMarks();
 }
 
@@ -108,7 +90,5 @@ void CQuorFixedShowBookPage::UpdateMemo(const CString& memo) {
 }
 
 void CQuorFixedShowBookPage::OnMemoClosed(CMemoDlg* memo) {
-    if (memo != m_pMemoDlg) return;
-    delete m_pMemoDlg;
-    m_pMemoDlg = nullptr;
+    DeleteClosedMemo(m_pMemoDlg, memo);
 }

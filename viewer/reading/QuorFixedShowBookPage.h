@@ -98,7 +98,6 @@ private:
     void FailOpening();
     void PlacePopups();
     void RepaintMarks();
-    CMemoDlg* EnsureMemoPopup();
 
     CStaticBookPage m_staticPage;
     CFixedShowBookHelp m_helpOverlay;

@@ -97,8 +97,6 @@ private:
     void DestroyPageCountBox();
     void RemoveRibbonBookmark();
     void OnRemoveBookmark();
-    // Creates the popup when there is none; it belongs to this page.
-    CMemoDlg* EnsureMemoPopup();
     void PlaceToolbar(bool show, int y);
     void DrawFrame(HDC dc, int w, int h);
     void DrawBookTexts(HDC dc, int w, int h);

@@ -5,6 +5,7 @@
 #include "App.h"
 #include "CMenu.h"
 #include "CommandIds.h"
+#include "ReadingPaint.h"
 
 namespace {
 
@@ -60,4 +61,36 @@ void RemoveBookmarksOnShow() {
     const int page = engine.GetCurrentPageNumber();
     engine.DeleteBookmark(engine.FindBookmarkAtPage(page));
     if (engine.m_nSpreadMode == 2) engine.DeleteBookmark(engine.FindBookmarkAtPage(page + 1));
+}
+
+void AddMemoToSelection(const CWnd& page, const CString& memo) {
+    if (memo.IsEmpty())
+        ShowStringBox(page, kStrBlankMemo);
+    else if (!Engine().AddMemoFromSelection(memo))
+        ShowStringBox(page, kStrSelectArea);
+}
+
+CMemoDlg* EnsureMemoPopup(CMemoDlg*& popup, CWnd& page, CMemoOwner& owner) {
+    if (!popup) {
+        popup = new CMemoDlg;
+        if (!popup->Create(page, owner)) {
+            delete popup;
+            popup = nullptr;
+        }
+    }
+    return popup;
+}
+
+void ShowHighlightMemo(CMemoDlg*& popup, CWnd& page, CMemoOwner& owner, const CString& id, int x, int y) {
+    CMemoDlg* memo = EnsureMemoPopup(popup, page, owner);
+    if (!memo) return;
+    memo->ShowAt(x, y);
+    memo->m_bEditExisting = 1;
+    memo->SetMemoText(Engine().GetHighlightMemo(id));
+}
+
+void DeleteClosedMemo(CMemoDlg*& popup, const CMemoDlg* closed) {
+    if (closed != popup) return;
+    delete popup;
+    popup = nullptr;
 }

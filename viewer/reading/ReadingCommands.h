@@ -4,6 +4,7 @@
 
 #include "CString.h"
 #include "CommandTarget.h"
+#include "MemoDlg.h"
 #include "Wnd.h"
 
 // The context menus and the texts of the memo commands, in the resource module.
@@ -22,3 +23,11 @@ unsigned TrackContextMenu(unsigned menuId, CCommandTarget* target, const CWnd& o
 bool RunMarkCommand(unsigned id, const CString& highlightId);
 // The bookmark of the page on show, and of the second page of a spread.
 void RemoveBookmarksOnShow();
+// A new memo on the selection: a blank memo or no selection is refused with its message over page.
+void AddMemoToSelection(const CWnd& page, const CString& memo);
+// The memo popup of page, created on first use as its hidden child; null when it cannot be made.
+CMemoDlg* EnsureMemoPopup(CMemoDlg*& popup, CWnd& page, CMemoOwner& owner);
+// Opens the popup of page on the memo of the highlight id at x, y of the page.
+void ShowHighlightMemo(CMemoDlg*& popup, CWnd& page, CMemoOwner& owner, const CString& id, int x, int y);
+// Deletes the page's popup once it has closed; a popup of another page is left alone.
+void DeleteClosedMemo(CMemoDlg*& popup, const CMemoDlg* closed);

@@ -88,17 +88,6 @@ void CQuorShowBookPage::OnRemoveBookmark() {
     RepaintMarks();
 }
 
-CMemoDlg* CQuorShowBookPage::EnsureMemoPopup() {
-    if (!m_pMemoDlg) {
-        m_pMemoDlg = new CMemoDlg;
-        if (!m_pMemoDlg->Create(*this, *this)) {
-            delete m_pMemoDlg;
-            m_pMemoDlg = nullptr;
-        }
-    }
-    return m_pMemoDlg;
-}
-
 void CQuorShowBookPage::OnMemo() {
     if (m_pMemoDlg) {
         if (MessageBox(TopLevelOf(*this), LoadResString(kStrUnsavedMemo), LoadResString(kStrMainTitle),
@@ -107,33 +96,24 @@ void CQuorShowBookPage::OnMemo() {
         delete m_pMemoDlg;
         m_pMemoDlg = nullptr;
     }
-    CMemoDlg* memo = EnsureMemoPopup();
+    CMemoDlg* memo = EnsureMemoPopup(m_pMemoDlg, *this, *this);
     if (!memo) return;
     const RECT client = GetClientRect();
     memo->ShowAt(3 * (client.right / 4) - 100, client.bottom / 2 - 100);
 }
 
 void CQuorShowBookPage::ShowMemoDialog(const CString& id, int x, int y) {
-    CMemoDlg* memo = EnsureMemoPopup();
-    if (!memo) return;
-    memo->ShowAt(x, y);
     m_strHighlightId = id;
-    memo->m_bEditExisting = 1;
-    memo->SetMemoText(Engine().GetHighlightMemo(id));
+    ShowHighlightMemo(m_pMemoDlg, *this, *this, id, x, y);
 }
 
 void CQuorShowBookPage::AddMemo(const CString& memo) {
-    if (memo.IsEmpty())
-        ShowStringBox(*this, kStrBlankMemo);
-    else if (!Engine().AddMemoFromSelection(memo))
-        ShowStringBox(*this, kStrSelectArea);
+    AddMemoToSelection(*this, memo);
     RepaintMarks();
 }
 
 void CQuorShowBookPage::OnMemoClosed(CMemoDlg* memo) {
-    if (memo != m_pMemoDlg) return;
-    delete m_pMemoDlg;
-    m_pMemoDlg = nullptr;
+    DeleteClosedMemo(m_pMemoDlg, memo);
 }
 
 void CQuorShowBookPage::UpdateMemo(const CString& memo) {

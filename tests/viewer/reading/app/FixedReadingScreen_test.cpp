@@ -323,29 +323,16 @@ TEST_F(FixedReadingScreenTest, EachBookFromTheLibraryOpensOnTheScreenOfItsLayout
     Save("fixed-aba-a.png");
     const POINT libraryButton{int(m_frame.left) + 112, m_top - kMainToolbarHeight + 29};
     const POINT searchEdit{int(m_frame.left) + 860, m_top - kMainToolbarHeight + 31};
-    const RECT grid{int(m_frame.left) + 260, m_top + 20, int(m_frame.right) - 20, m_top + 400};
     const auto openFromLibrary = [&](const char* title) {
         Click(libraryButton);
         Click(searchEdit);
         Key("ctrl+a");
         Xdotool(Display(), {"type", title});
         Key("Return");
-        // The grid shows the one book found, in its first place.
-        std::vector<COLORREF> last;
-        int same = 0;
-        WaitFor(
-            [&] {
-                std::vector<COLORREF> now;
-                HBITMAP screen = Capture();
-                for (int y = grid.top; screen && y < grid.bottom; y += 9)
-                    for (int x = grid.left; x < grid.right; x += 9)
-                        now.push_back(GetBitmapPixel(screen, x, y));
-                DeleteObject(screen);
-                same = now == last ? same + 1 : 0;
-                last = std::move(now);
-                return same >= 3;
-            },
-            kTurnTimeout);
+        // The grid shows the one book found, in its first place: the second place is empty.
+        const RECT second{int(m_frame.left) + 440, m_top + 80, int(m_frame.left) + 520, m_top + 200};
+        const int area = (second.right - second.left) * (second.bottom - second.top);
+        EXPECT_TRUE(WaitFor([&] { return CountNear(second, RGB(255, 255, 255)) == area; }, kTurnTimeout));
         Click(POINT{int(m_frame.left) + 330, m_top + 110});
         Key("Return");
     };
