@@ -4,10 +4,13 @@
 // own screen however the library switches between them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Bitmap.h"
 #include "BitmapFile.h"
+#include "CString.h"
+#include "EpubDatabase.h"
 #include "ProgramFixture.h"
 #include "ToolbarOnScreen.h"
 
@@ -170,6 +173,53 @@ protected:
             MoveTo(POINT{from.x + (to.x - from.x) * step / 10, from.y + (to.y - from.y) * step / 10});
         Xdotool(Display(), {"mouseup", "1"});
         Xdotool(Display(), {"keyup", "ctrl"});
+    }
+
+    // The first row of text in the left page between the rows top and bottom: many dark pixels across it.
+    int TextLineIn(const BookArea& area, int top, int bottom) const {
+        HBITMAP screen = Capture();
+        const int right = area.left + (area.right - area.left) / 2 - 20;
+        for (int y = top; screen && y < bottom; ++y) {
+            int dark = 0;
+            for (int x = area.left + 20; x < right; ++x) {
+                const COLORREF c = GetBitmapPixel(screen, x, y);
+                dark += (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100 < 150;
+            }
+            if (dark > 8) {
+                DeleteObject(screen);
+                return y + 4;
+            }
+        }
+        DeleteObject(screen);
+        return -1;
+    }
+    // Pixels of a highlight's light red in a band across the left page.
+    int RedPixels(const BookArea& area, int y) const {
+        HBITMAP screen = Capture();
+        int red = 0;
+        for (int yy = y - 6; screen && yy < y + 6; ++yy)
+            for (int x = area.left; x < area.left + (area.right - area.left) / 2; ++x) {
+                const COLORREF c = GetBitmapPixel(screen, x, yy);
+                red += GetRValue(c) > 180 && GetRValue(c) - GetGValue(c) > 50 &&
+                       GetRValue(c) - GetBValue(c) > 50;
+            }
+        DeleteObject(screen);
+        return red;
+    }
+    void Drag(POINT from, POINT to) {
+        MoveTo(from);
+        Xdotool(Display(), {"mousedown", "1"});
+        for (int step = 1; step <= 8; ++step)
+            MoveTo(POINT{from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        Xdotool(Display(), {"mouseup", "1"});
+    }
+    // A right click at p, once its menu shows beside the pointer.
+    bool OpenContextMenu(POINT p) {
+        const RECT beside{p.x + 10, p.y + 10, p.x + 110, p.y + 40};
+        const int plain = CountNear(beside, RGB(255, 255, 255));
+        MoveTo(p);
+        Xdotool(Display(), {"click", "3"});
+        return WaitFor([&] { return CountNear(beside, RGB(255, 255, 255)) != plain; }, kTurnTimeout);
     }
 
     // A number of the library entry (or a setting) in Option.xml; -2 when it is missing.
@@ -345,6 +395,83 @@ TEST_F(FixedReadingScreenTest, EachBookFromTheLibraryOpensOnTheScreenOfItsLayout
     EXPECT_TRUE(WaitFor([&] { return Pixel(frameEdge.x, frameEdge.y) == frame; }, kStartTimeout))
         << "the reflowable book on the reflowable screen again";
     Save("fixed-aba-a-again.png");
+    Close(*program, window);
+}
+
+// A highlight and a memo made on a fixed-layout page are kept in the library and shown again after a
+// restart.
+TEST_F(FixedReadingScreenTest, HighlightAndMemoOnAPageSurviveARestart) {
+    const std::string book = CorpusBook("sous-le-vent.epub");
+    Import({book});
+    int line = -1;
+    BookArea area;
+    {
+        const auto program = Start({book});
+        const unsigned long window = StartReading(*program);
+        ASSERT_NE(window, 0u);
+        // The second spread: a list of titles on its left page, above the help.
+        const std::vector<COLORREF> before = Sample();
+        Key("Right");
+        ASSERT_TRUE(WaitForTurn(before));
+        area = Measure();
+        WaitFor([&] { return (line = TextLineIn(area, area.top + 60, HelpRect().top - 40)) > 0; },
+                kTurnTimeout);
+        Save("fixed-second-spread.png");
+        ASSERT_GT(line, 0) << "a line of text";
+        ASSERT_EQ(RedPixels(area, line), 0);
+        const POINT from{area.left + 40, line}, to{area.left + 220, line};
+        Drag(from, to);
+        const POINT menuAt{(from.x + to.x) / 2, line};
+        ASSERT_TRUE(OpenContextMenu(menuAt));
+        Key("Down");
+        // Highlight's submenu of colours, once it shows beside the menu; its first is red.
+        const RECT beside{menuAt.x + 150, menuAt.y + 5, menuAt.x + 250, menuAt.y + 30};
+        const int plain = CountNear(beside, RGB(255, 255, 255));
+        Key("Right");
+        ASSERT_TRUE(WaitFor([&] { return CountNear(beside, RGB(255, 255, 255)) != plain; }, kTurnTimeout));
+        Key("Return");
+        const bool red = WaitFor([&] { return RedPixels(area, line) > 50; }, kTurnTimeout);
+        Save("fixed-highlighted.png");
+        ASSERT_TRUE(red) << "the line turns red";
+
+        // A memo on the next line: the selection menu's second item opens the popup at the page's left.
+        const int memoLine = TextLineIn(area, line + 14, HelpRect().top - 10);
+        ASSERT_GT(memoLine, 0);
+        Drag(POINT{from.x, memoLine}, POINT{to.x, memoLine});
+        ASSERT_TRUE(OpenContextMenu(POINT{(from.x + to.x) / 2, memoLine}));
+        Key("Down");
+        Key("Down");
+        Key("Return");
+        const int cw = m_right - m_left, ch = m_bottom - m_top;
+        const RECT popup{m_left + cw / 4 - 100, m_top + ch / 2 - 100, m_left + cw / 4 - 100 + 243,
+                         m_top + ch / 2 - 100 + 239};
+        ASSERT_TRUE(WaitFor([&] { return CountNear(popup, RGB(218, 194, 46)) > 10; }, kTurnTimeout))
+            << "the memo popup shows its date";
+        Xdotool(Display(), {"type", "--delay", "20", "Sous le vent"});
+        MoveTo(POINT{popup.right - 57 + 8, popup.top + 6 + 8});
+        Xdotool(Display(), {"click", "1"});
+        EXPECT_TRUE(WaitFor([&] { return CountNear(popup, RGB(218, 194, 46)) == 0; }, kTurnTimeout))
+            << "the popup closes";
+        Save("fixed-memo-written.png");
+        Close(*program, window);
+    }
+    CEpubDatabase db;
+    ASSERT_TRUE(db.Open(CString::FromUtf8(m_home + "/Documents/Quor/VelmarkViewer/epub.db")));
+    const std::vector<structBookTitle> titles = db.GetBookTitles();
+    ASSERT_EQ(titles.size(), 1u);
+    std::vector<structHighlightItem> highlights;
+    db.LoadHighlights(titles[0].m_strEpubId, highlights);
+    db.Close();
+    ASSERT_EQ(highlights.size(), 2u);
+    EXPECT_TRUE(std::any_of(highlights.begin(), highlights.end(), [](const structHighlightItem& h) {
+        return h.m_nNoMemo == 0 && h.m_strMemo.ToUtf8() == "Sous le vent";
+    }));
+
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
+    ASSERT_NE(window, 0u);
+    EXPECT_TRUE(WaitFor([&] { return RedPixels(area, line) > 50; }, kTurnTimeout)) << "the highlight is back";
+    Save("fixed-highlight-reopened.png");
     Close(*program, window);
 }
 
