@@ -31,6 +31,7 @@ using Pixels = std::vector<COLORREF>;
 constexpr unsigned kStartTimeout = 60000;
 constexpr unsigned kCountTimeout = 300000;
 constexpr unsigned kTurnTimeout = 10000;
+constexpr long kSettledMs = 1500;
 
 long Milliseconds(Clock::time_point from) {
     return long(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - from).count() / 1000);
@@ -196,7 +197,7 @@ private:
         return WaitFor([&] { return Grab(Book()) != before; }, kTurnTimeout) && !Steady().empty();
     }
 
-    // Grabs until three in a row agree; the time from start to the first grab of that final picture.
+    // Grabs until the picture has stayed the same for a while; the time from start to its first grab.
     long Settle(Clock::time_point start) {
         Pixels last;
         long firstOfLast = -1;
@@ -212,7 +213,8 @@ private:
                     firstOfLast = at;
                 }
                 last = std::move(now);
-                return same >= 2;
+                // A turn shows an empty book area while its pages load: only a picture that stays counts.
+                return same >= 2 && at - firstOfLast >= kSettledMs;
             },
             kTurnTimeout);
         return firstOfLast;
