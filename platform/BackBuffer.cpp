@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 CBackBuffer::~CBackBuffer() {
     Drop();
 }
@@ -32,6 +34,21 @@ void CBackBuffer::CopyTo(HDC target) const {
     cairo_set_operator(target, CAIRO_OPERATOR_SOURCE);
     cairo_paint(target);
     cairo_restore(target);
+}
+
+void FillRoundRect(HDC dc, const RECT& rect, double radius, COLORREF color) {
+    if (!dc) return;
+    const double l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
+    cairo_save(dc);
+    cairo_new_sub_path(dc);
+    cairo_arc(dc, r - radius, t + radius, radius, -M_PI / 2, 0);
+    cairo_arc(dc, r - radius, b - radius, radius, 0, M_PI / 2);
+    cairo_arc(dc, l + radius, b - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(dc, l + radius, t + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(dc);
+    cairo_set_source_rgb(dc, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+    cairo_fill(dc);
+    cairo_restore(dc);
 }
 
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color, double opacity) {

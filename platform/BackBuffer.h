@@ -31,3 +31,5 @@ private:
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color, double opacity = 1.0);
 // Fills a rectangle with a vertical linear gradient from the top colour to the bottom one.
 void FillVerticalGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom);
+// The rectangle with corners rounded to radius pixels, drawn antialiased (a window of that shape).
+void FillRoundRect(HDC dc, const RECT& rect, double radius, COLORREF color);

@@ -58,7 +58,19 @@ function scrollOffset() {
     return [window.scrollX, window.scrollY];
 }
 
+// A page scaled by a transform on its root (a fixed-layout page fitted to its view) measures on screen in
+// scaled pixels, while the overlay lives inside the root, in the page's own pixels: null when unscaled.
+function rootTransform() {
+    const html = document.documentElement;
+    if (!html || !html.style || !html.style.transform || !html.offsetWidth) return null;
+    const b = html.getBoundingClientRect();
+    return {scale: b.width / html.offsetWidth, x: b.left, y: b.top};
+}
+
 function docRect(r) {
+    const t = rootTransform();
+    if (t && t.scale > 0)
+        return [(r.left - t.x) / t.scale, (r.top - t.y) / t.scale, (r.right - t.x) / t.scale, (r.bottom - t.y) / t.scale];
     const s = scrollOffset();
     return [r.left + s[0], r.top + s[1], r.right + s[0], r.bottom + s[1]];
 }

@@ -1,7 +1,10 @@
-// readingtime [BOOK.epub] [--runs R] [--turns N]: how long the reflowable reading screen takes
+// readingtime [BOOK.epub] [--runs R] [--turns N] [--fixed]: how long the reading screen takes
 //  - to open a book from the library: from the Enter that opens the selected cover to the page the book was
 //    left at painted (the book is left half way through first, and counted once at this size);
 //  - to turn a page: from the Right key press to the new page painted, N turns.
+// --fixed, for a fixed-layout book (sous-le-vent.epub by default): the first spread is the page left at, and
+// a turn or an opening ends when the spread stops changing: the time is that of the first screenshot of the
+// final picture.
 // Starts a display server of its own (Xvfb) and drives the program with xdotool. Prints every time and the
 // medians, in milliseconds; times include xdotool's own start (its cost is printed too).
 #include <unistd.h>
@@ -28,6 +31,7 @@ using Pixels = std::vector<COLORREF>;
 constexpr unsigned kStartTimeout = 60000;
 constexpr unsigned kCountTimeout = 300000;
 constexpr unsigned kTurnTimeout = 10000;
+constexpr long kSettledMs = 1500;
 
 long Milliseconds(Clock::time_point from) {
     return long(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - from).count() / 1000);
@@ -40,7 +44,8 @@ long Median(std::vector<long> times) {
 
 class ReadingTimer {
 public:
-    ReadingTimer(const std::string& book, const std::string& home) : m_book(book) {
+    ReadingTimer(const std::string& book, const std::string& home, bool fixed)
+        : m_book(book), m_bFixed(fixed) {
         m_environment = {{"DISPLAY", m_server.Display()},
                          {"VELMARK_DOCUMENTS_DIR", home + "/Documents"},
                          {"XDG_CONFIG_HOME", home + "/config"},
@@ -55,6 +60,12 @@ public:
         // Opened once from the command line: counted at this size, then left half way through.
         CProgramRun program(m_bin + "/VelmarkViewer", {m_book}, m_environment);
         const unsigned long window = WaitForWindow(program);
+        if (m_bFixed) {
+            if (!window || !MeasurePage(window)) return Fail("no book");
+            Settle(Clock::now());
+            m_saved = Grab(Book());
+            return Close(program, window);
+        }
         if (!window || !MeasurePage(window) || !WaitFor([&] { return Counted(); }, kCountTimeout))
             return Fail("the book never showed counted");
         const Pixels first = Grab(Book());
@@ -84,14 +95,16 @@ public:
         if (!WaitFor([&] { return Grab(Book()) == m_saved; }, kStartTimeout))
             return Fail("no saved page"), -1;
         const long opened = Milliseconds(start);
-        if (!WaitFor([&] { return Counted(); }, kCountTimeout)) return Fail("the count never ended"), -1;
-        Click(POINT{m_left + m_width / 2, m_top + 40});
+        if (!m_bFixed && !WaitFor([&] { return Counted(); }, kCountTimeout))
+            return Fail("the count never ended"), -1;
+        // The fixed page has the keys from its opening; a click there could land on the help.
+        if (!m_bFixed) Click(POINT{m_left + m_width / 2, m_top + 40});
         for (int i = 0; i < turnCount; ++i) {
             const Pixels before = Grab(Book());
             const auto pressed = Clock::now();
             Xdotool(m_server.Display(), {"key", "Right"});
             if (!WaitFor([&] { return Grab(Book()) != before; }, kTurnTimeout)) break;
-            turns.push_back(Milliseconds(pressed));
+            turns.push_back(m_bFixed ? Settle(pressed) : Milliseconds(pressed));
             Steady();
         }
         // The next opening comes back to where the turns ended.
@@ -184,6 +197,29 @@ private:
         return WaitFor([&] { return Grab(Book()) != before; }, kTurnTimeout) && !Steady().empty();
     }
 
+    // Grabs until the picture has stayed the same for a while; the time from start to its first grab.
+    long Settle(Clock::time_point start) {
+        Pixels last;
+        long firstOfLast = -1;
+        int same = 0;
+        WaitFor(
+            [&] {
+                const long at = Milliseconds(start);
+                Pixels now = Grab(Book());
+                if (now == last) {
+                    ++same;
+                } else {
+                    same = 0;
+                    firstOfLast = at;
+                }
+                last = std::move(now);
+                // A turn shows an empty book area while its pages load: only a picture that stays counts.
+                return same >= 2 && at - firstOfLast >= kSettledMs;
+            },
+            kTurnTimeout);
+        return firstOfLast;
+    }
+
     // The book once two grabs in a row agree.
     Pixels Steady() {
         Pixels last;
@@ -213,22 +249,28 @@ private:
     std::map<std::string, std::string> m_environment;
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     Pixels m_saved;
+    bool m_bFixed = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string book = std::string(VELMARK_CORPUS_DIR) + "/moby-dick.epub";
+    std::string book;
     int runs = 3, turns = 50;
+    bool fixed = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--runs" && i + 1 < argc)
+        if (argument == "--fixed")
+            fixed = true;
+        else if (argument == "--runs" && i + 1 < argc)
             runs = std::atoi(argv[++i]);
         else if (argument == "--turns" && i + 1 < argc)
             turns = std::atoi(argv[++i]);
         else
             book = argument;
     }
+    if (book.empty())
+        book = std::string(VELMARK_CORPUS_DIR) + (fixed ? "/sous-le-vent.epub" : "/moby-dick.epub");
     if (!fs::exists(book)) {
         std::fprintf(stderr, "readingtime: no book %s\n", book.c_str());
         return 1;
@@ -239,7 +281,7 @@ int main(int argc, char** argv) {
     const std::string bin = fs::canonical("/proc/self/exe").parent_path().string();
     int status = 1;
     {
-        ReadingTimer timer(book, home.string());
+        ReadingTimer timer(book, home.string(), fixed);
         if (timer.Prepare(bin)) {
             std::printf("%s, xdotool costs %ld ms a call\n", fs::path(book).filename().c_str(),
                         timer.XdotoolCost());

@@ -3,6 +3,7 @@
 #include "Accelerators.h"
 #include "AltKey.h"
 #include "App.h"
+#include "BookReading.h"
 #include "CMenu.h"
 #include "CommandIds.h"
 #include "Dispatcher.h"
@@ -99,7 +100,7 @@ void CMainFrame::OnExitSizeMove() {
 bool CMainFrame::OnClose() {
     // The import ends first, so that every book it finished is in the file written below.
     if (m_pView) m_pView->StopImport();
-    if (CPageManager* pages = Pages()) pages->m_ShowBookPage.SaveReadingPosition();
+    if (Pages()) SaveOpenReadingPosition();
     if (theApp.m_pAppPaths) SaveOption(theApp.m_pAppPaths->GetOptionFilePath());
     SaveCommandBars();
     return true;
@@ -175,12 +176,7 @@ void CMainFrame::RelayoutCurrentBook() {
     CPageManager* pages = Pages();
     CBookItem* book = theApp.m_pBookItemManager ? theApp.m_pBookItemManager->m_pCurrentBook : nullptr;
     if (!pages || !book) return;
-    CQuorShowBookPage& page = pages->m_ShowBookPage;
-    if (!page.m_bFixedDecided) {
-        page.m_bFixedLayout = theApp.m_EpubViewerController.IsFixedLayoutBook(book->GetBookUUID());
-        page.m_bFixedDecided = 1;
-    }
-    if (page.m_bFixedLayout) pages->m_FixedShowBookPage.RelayoutBookView();
+    if (pages->m_ShowBookPage.IsFixedLayout(book)) pages->m_FixedShowBookPage.RelayoutBookView();
 }
 
 int CMainFrame::FocusedSelection() const {
@@ -340,21 +336,12 @@ void CMainFrame::OnCommand(unsigned id) {
     }
 }
 
+// The book is read on the screen of its own layout, as from the shelves.
 void CMainFrame::OnReadNow() {
-    CPageManager* pages = Pages();
     const int index = FocusedSelection();
     CBookItem* book = theApp.m_pBookItemManager ? theApp.m_pBookItemManager->GetBookAt(index) : nullptr;
-    if (!pages || !book) return;
-    pages->ShowPage(PAGE_KIND_READING);
-    CQuorShowSpecPage& panel = pages->m_ShowSpecPage;
-    panel.m_bOpen = 0;
-    panel.GetTocTree()->ShowWindow(SW_HIDE);
-    if (panel.m_pOwnerView) panel.m_pOwnerView->SendMessage(WM_PAGE_SWITCHED);
-    pages->m_ShowBookPage.OpenBook(book);
-    theApp.m_pBookItemManager->m_pCurrentBook = book;
-    book->m_bIsNewBook = 0;
-    pages->m_ToolBarPage.m_nScreenButton = 3;
-    pages->m_ToolBarPage.Invalidate();
+    if (!Pages() || !book) return;
+    OpenBookForReading(book);
 }
 
 void CMainFrame::OnViewBookInfo(int tab) {

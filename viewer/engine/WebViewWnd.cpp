@@ -326,7 +326,9 @@ int CWebViewWnd::lweOnRightMouseDown(_DOMNODE_HANDLE*, int x, int y) {
 
 int CWebViewWnd::lweOnMouseMove(_DOMNODE_HANDLE*, int x, int y) {
     if (m_bDragging) {
-        OffsetWindow(GetParentWindow(GetSafeHwnd()), x - m_ptLastDrag.x, y - m_ptLastDrag.y);
+        // The reading page that holds the views decides how far the book may move.
+        if (CWnd* parent = CWnd::FromHandle(GetParentWindow(GetSafeHwnd())))
+            parent->SendMessage(WM_VIEW_PAN, WPARAM(x - m_ptLastDrag.x), LPARAM(y - m_ptLastDrag.y));
         m_ptLastDrag = POINT{x, y};
         lwfUpdateWindow(m_pClient, 1);
         return 1;

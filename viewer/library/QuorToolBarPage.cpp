@@ -1,12 +1,14 @@
 #include "QuorToolBarPage.h"
 
 #include "App.h"
+#include "BookReading.h"
 #include "Image.h"
 #include "Keyboard.h"
 #include "LibrarySkin.h"
 #include "MessageBox.h"
 #include "Pages.h"
 #include "PrivateMessages.h"
+#include "QuorFixedShowBookPage.h"
 #include "QuorInfoPage.h"
 #include "QuorMyBooksPage.h"
 #include "QuorShowBookPage.h"
@@ -83,7 +85,7 @@ void CQuorToolBarPage::OnImport() {
 void CQuorToolBarPage::OnMyLibrary() {
     CPages* pages = theApp.m_pPageManager;
     if (!pages || m_nScreenButton == kMyLibrary) return;
-    pages->ShowBookPage().SaveReadingPosition();
+    SaveOpenReadingPosition();
     CQuorInfoPage& pane = pages->InfoPage();
     if (pane.m_nSelectedFolder < 0 || pane.m_nFocusedRow == 7)
         pane.RefreshLibrary();
@@ -94,16 +96,20 @@ void CQuorToolBarPage::OnMyLibrary() {
     Invalidate();
 }
 
-// Back to the reading screen of the book open there; nothing before a book has been opened.
+// Back to the reading screen of the book open in the engine, on the page of that book's layout; nothing
+// before a book has been opened.
 void CQuorToolBarPage::OnReadBook() {
     CPages* pages = theApp.m_pPageManager;
     if (!pages || m_nScreenButton == kRead) return;
     CQuorShowBookPage& page = pages->ShowBookPage();
-    CBookItem* book = page.m_pCurrentBook;
-    if (!book) return;
+    CQuorFixedShowBookPage& fixedPage = pages->FixedShowBookPage();
+    const bool fixedOpen = fixedPage.IsBookOpen() && IsBookInEngine(fixedPage.GetBookItem());
+    const bool reflowableOpen = page.IsBookOpen() && IsBookInEngine(page.m_pCurrentBook);
+    if (!fixedOpen && !reflowableOpen) return;
     m_nScreenButton = kRead;
-    if (page.IsFixedLayout(book)) {
+    if (fixedOpen) {
         pages->ShowPage(PAGE_KIND_FIXED_READING);
+        fixedPage.SetFocus();
     } else {
         pages->ShowPage(PAGE_KIND_READING);
         CQuorShowSpecPage& panel = pages->ShowSpecPage();
@@ -152,7 +158,8 @@ void CQuorToolBarPage::OnSearch() {
     CPages* pages = theApp.m_pPageManager;
     if (!pages) return;
     CQuorShowBookPage& page = pages->ShowBookPage();
-    if (page.IsCounting()) {
+    const bool fixedScreen = pages->CurrentPageKind() == PAGE_KIND_FIXED_READING;
+    if (!fixedScreen && page.IsCounting()) {
         MessageBox(GetSafeHwnd(), LoadResString(kStrPageCounting), LoadResString(kStrMainTitle));
         return;
     }
@@ -162,8 +169,14 @@ void CQuorToolBarPage::OnSearch() {
             pages->MyBooksPage().m_BookIconPage.SearchBooks(text);
         else
             pages->MyBooksPage().m_BookListPage.SearchBooks(text);
+    } else if (fixedScreen) {
+        // The book searched is the one on show, and its own page's box closes when the search ends.
+        CQuorFixedShowBookPage& fixedPage = pages->FixedShowBookPage();
+        if (!fixedPage.IsBookOpen() || !IsBookInEngine(fixedPage.GetBookItem())) return;
+        fixedPage.ShowSearchProgress(text);
+        theApp.m_EpubViewerController.Search(text);
     } else {
-        if (!page.IsBookOpen()) return;
+        if (!page.IsBookOpen() || !IsBookInEngine(page.m_pCurrentBook)) return;
         page.ShowSearchProgress(text);
         theApp.m_EpubViewerController.Search(text);
     }

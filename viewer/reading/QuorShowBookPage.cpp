@@ -1,7 +1,5 @@
 #include "QuorShowBookPage.h"
 
-#include <ctime>
-
 #include "App.h"
 #include "PageEndDlg.h"
 #include "Pages.h"
@@ -65,13 +63,6 @@ void DrawTiles(HDC dc, int id, bool vertical, int fixed, int length, int thickne
     }
 }
 
-CString LocalTimeText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return strfmt::Format(u"%04d.%02d.%02d / %d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                          local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-}
 }  // namespace
 
 CQuorShowBookPage::CQuorShowBookPage() = default;
@@ -156,8 +147,10 @@ void CQuorShowBookPage::ApplyReadOptions() {
 
 BOOL CQuorShowBookPage::IsFixedLayout(CBookItem* book) {
     if (!book) return 0;
-    if (!m_bFixedDecided) m_bFixedLayout = Engine().IsFixedLayoutBook(book->GetBookUUID());
+    if (!m_bFixedDecided || m_pFixedDecidedBook != book)
+        m_bFixedLayout = Engine().IsFixedLayoutBook(book->GetBookUUID());
     m_bFixedDecided = 1;
+    m_pFixedDecidedBook = book;
     return m_bFixedLayout;
 }
 
@@ -179,7 +172,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
     m_SearchBox.CreateOver(this);
     m_bBusy = 1;
     m_bFixedDecided = 0;
-    book->SetRecentReadTime(LocalTimeText());
+    book->SetRecentReadTime(readingmath::LocalTimeText());
     m_PageCountBox.CreateOver(this);
     CQuorShowBookToolbarPage& toolbar = pages.ShowBookToolbarPage();
     toolbar.m_bCalculating = 1;

@@ -29,6 +29,7 @@ public:
     // The left-hand and right-hand turns, with the notice at either end of the book.
     void PrevPage();
     void NextPage();
+    // The engine's answer for book, asked again whenever the book differs from the one last asked about.
     BOOL IsFixedLayout(CBookItem* book);
 
     // What the engine reports through the relay.
@@ -70,6 +71,7 @@ public:
     int m_bFixedDecided = 0;  // the current book's layout was asked of the engine
     int m_bFixedLayout = 0;   // the engine's answer
     CBookItem* m_pCurrentBook = nullptr;
+    const CBookItem* m_pFixedDecidedBook = nullptr;  // the book m_bFixedLayout answers for
     int m_bToolbarPinned = 1;  // 1 keeps the reading toolbar's 50-pixel band at the bottom
     int m_bFullScreen = 0;
     int m_bBookLook = 1;             // 1 the book look of theme 0, 0 the note look of theme 1
@@ -95,8 +97,6 @@ private:
     void DestroyPageCountBox();
     void RemoveRibbonBookmark();
     void OnRemoveBookmark();
-    // Creates the popup when there is none; it belongs to this page.
-    CMemoDlg* EnsureMemoPopup();
     void PlaceToolbar(bool show, int y);
     void DrawFrame(HDC dc, int w, int h);
     void DrawBookTexts(HDC dc, int w, int h);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
+
+#include "StringFormat.h"
 
 namespace readingmath {
 
@@ -54,6 +57,14 @@ SavedPosition PositionToSave(int cur, int total) {
 CString ToolTipOfText(const CString& text) {
     if (text.GetLength() < 201) return text;
     return text.Left(150) + u"...";
+}
+
+CString LocalTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return strfmt::Format(u"%04d.%02d.%02d / %d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                          local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 int PageOfText(const CString& text) {

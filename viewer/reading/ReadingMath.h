@@ -42,6 +42,9 @@ SavedPosition PositionToSave(int cur, int total);
 // A memo's or highlight's text as a tool tip: whole when short, else cut to 150 characters and "...".
 CString ToolTipOfText(const CString& text);
 
+// Now as the library entry keeps a book's last reading: "%04d.%02d.%02d / %d:%02d:%02d".
+CString LocalTimeText();
+
 // The number a page text starts with, as the counter and the library entry write it; 0 for none.
 int PageOfText(const CString& text);
 

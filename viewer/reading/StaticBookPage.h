@@ -1,10 +1,12 @@
 // CStaticBookPage: the window of a reading page that holds the engine's page views and hears the engine.
-// It decides once per book whether the open book is fixed-layout and hands each event to the page set of
-// that layout.
+// Each reading page holds one; the engine hears the one of the page that opened the book on show, and it
+// hands each event to that page's set.
 #pragma once
 
 #include "EpubViewerControllerEvent.h"
 #include "QuorBasePage.h"
+
+class CQuorFixedShowBookPage;
 
 class CStaticBookPage : public CQuorBasePage, public CEpubViewerControllerEvent {
 public:
@@ -18,9 +20,12 @@ public:
     void DrawAltContents(HDC graphics, int x, int y, int cx, int cy) override;
     void DrawExtraContents(HDC graphics, int x, int y, int cx, int cy) override;
 
+    void OnViewLButtonDblClk(int x, int y) override;
     void OnViewRButtonDown(int x, int y) override;
     void OnViewMouseMove(int x, int y) override;
+    void OnViewMouseWheel(short delta) override;
     void OnPagesCalculated(int count) override;
+    void OnThumbnailsReady(int count) override;
     void OnInvalidFile() override;
     void OnPageCalcProgress(int counted) override;
     void OnPageShown() override;
@@ -35,8 +40,10 @@ public:
 protected:
     bool OnPaint(HDC dc) override;
     void OnLButtonDown(UINT flags, POINT point) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // The layout cache of the current book, asked of the engine once per book.
-    bool IsFixedLayoutBook() const;
+    // The fixed-layout page, when it owns this relay: the engine hears the relay of the page that opened
+    // the book on show, so the owner tells the book's layout and no remembered answer can go stale.
+    CQuorFixedShowBookPage* FixedOwner() const;
 };

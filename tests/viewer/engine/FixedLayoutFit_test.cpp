@@ -116,3 +116,21 @@ TEST(FixedLayoutFit, FitsWholeAndCentres) {
         EXPECT_EQ(fit.m_nShiftY, c.shiftY);
     }
 }
+
+// A window or page of no size yet (a page not placed, a page that declares no viewport) fits nothing: the
+// zoom stays 100 rather than dividing by zero.
+TEST(FixedLayoutFit, NothingToFitKeepsTheZoom) {
+    const int sizes[][4] = {{0, 600, 400, 600}, {800, 0, 400, 600}, {800, 600, 0, 600}, {800, 600, 400, 0}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(testing::Message() << s[0] << " " << s[1] << " " << s[2] << " " << s[3]);
+        EXPECT_FLOAT_EQ(FitFixedZoom(s[0], s[1], s[2], s[3], true), 100.0f);
+    }
+}
+
+// Laid out at a zoom, a spread larger than the window stands centred with its origin outside it.
+TEST(FixedLayoutFit, LaysOutAtAGivenZoom) {
+    const structFixedLayoutFit fit = LayoutFixedAtZoom(200.0f, 800, 600, 300, 400, true, false, true);
+    EXPECT_EQ(fit.m_rcFirst, (CRect{0, 0, 600, 800}));
+    EXPECT_EQ(fit.m_rcSecond, (CRect{600, 0, 1201, 800}));
+    EXPECT_EQ(fit.m_rcBookPage, (CRect{-200, -100, 1000, 700}));
+}

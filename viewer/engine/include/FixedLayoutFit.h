@@ -15,5 +15,11 @@ struct structFixedLayoutFit {
 
 // pageWidth and pageHeight: the page's viewport, or the window's size when the page declares none. A spread
 // that is not centred shows two pages side by side; the first page is on the right in a right-to-left book.
+// The zoom in percent at which the page (or two side by side) fits the window whole; 100 while either has
+// no size.
+float FitFixedZoom(int windowWidth, int windowHeight, int pageWidth, int pageHeight, bool twoPages);
+// The same layout at a given zoom; the book page may then be larger than the window (negative origin).
+structFixedLayoutFit LayoutFixedAtZoom(float zoom, int windowWidth, int windowHeight, int pageWidth,
+                                       int pageHeight, bool spread, bool centred, bool leftToRight);
 structFixedLayoutFit FitFixedLayout(int windowWidth, int windowHeight, int pageWidth, int pageHeight,
                                     bool spread, bool centred, bool leftToRight);

@@ -15,6 +15,10 @@
 #include "PageViewListener.h"
 #include "Wnd.h"
 
+// Sent to the window that holds a fixed-layout page view while the user Ctrl + drags the page: wParam and
+// lParam the pointer's movement in x and y (signed). A holder that does not handle it keeps its place.
+constexpr UINT WM_VIEW_PAN = WM_USER + 6;
+
 class CWebViewWnd : public CWnd, public CLoomworkEvent {
 public:
     CWebViewWnd();

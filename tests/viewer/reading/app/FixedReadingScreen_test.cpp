@@ -1,0 +1,478 @@
+// The fixed-layout reading screen as a reader meets it: a spread or a right-to-left book shown whole and
+// centred, turned by spreads the right way, zoomed with Ctrl + wheel and moved with Ctrl + drag only as far
+// as the page's edges; the mouse help shown until the reader says no more; a book of each layout on its
+// own screen however the library switches between them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Bitmap.h"
+#include "BitmapFile.h"
+#include "CString.h"
+#include "EpubDatabase.h"
+#include "ProgramFixture.h"
+#include "ToolbarOnScreen.h"
+
+namespace {
+
+constexpr unsigned kTurnTimeout = 20000;
+constexpr COLORREF kPageGrey = RGB(173, 176, 181);  // the fixed page behind the book
+constexpr COLORREF kHelpBlue = RGB(1, 117, 252);    // the gestures' names in the mouse help
+
+int Distance(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
+}
+
+bool IsGrey(COLORREF c) {
+    return Distance(c, kPageGrey) < 12;
+}
+
+// The screen's rectangle of the book area: the pages, without the grey around them.
+struct BookArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const BookArea&) const = default;
+};
+
+class FixedReadingScreenTest : public ProgramFixture {
+protected:
+    // The main window, once the fixed page shows its book fitted: grey on both sides of it.
+    unsigned long StartReading(CProgramRun& program) {
+        const unsigned long window = WaitForMainWindow(program);
+        EXPECT_NE(window, 0u);
+        if (!window) return 0;
+        EXPECT_TRUE(WaitFor([&] { return MeasurePage(window) && FittedSteady(); }, kStartTimeout));
+        return window;
+    }
+
+    // The page lies under the main toolbar, right of the folded side panel and above the 50-pixel toolbar.
+    bool MeasurePage(unsigned long window) {
+        const RECT frame = WindowRect(Display(), window);
+        HBITMAP screen = Capture();
+        if (!screen) return false;
+        const int top = FindMainToolbar(screen, frame.left + 600, frame.top, frame.bottom);
+        DeleteObject(screen);
+        if (top < 0) return false;
+        m_frame = frame;
+        m_left = frame.left + 8;
+        m_top = top + kMainToolbarHeight;
+        m_right = frame.right;
+        m_bottom = frame.bottom - 50;
+        return true;
+    }
+
+    COLORREF Pixel(int x, int y) const {
+        HBITMAP screen = Capture();
+        const COLORREF c = screen ? GetBitmapPixel(screen, x, y) : RGB(0, 0, 0);
+        DeleteObject(screen);
+        return c;
+    }
+
+    // The book area along a row near the top and a column near the left, clear of the help in the middle.
+    BookArea Measure() const {
+        BookArea area;
+        HBITMAP screen = Capture();
+        if (!screen) return area;
+        const int y = m_top + 30;
+        area.left = m_left;
+        while (area.left < m_right && IsGrey(GetBitmapPixel(screen, area.left, y))) ++area.left;
+        area.right = m_right;
+        while (area.right > area.left && IsGrey(GetBitmapPixel(screen, area.right - 1, y))) --area.right;
+        const int x = area.left + 20;
+        area.top = m_top;
+        while (area.top < m_bottom && IsGrey(GetBitmapPixel(screen, x, area.top))) ++area.top;
+        area.bottom = m_bottom;
+        while (area.bottom > area.top && IsGrey(GetBitmapPixel(screen, x, area.bottom - 1))) --area.bottom;
+        DeleteObject(screen);
+        return area;
+    }
+
+    // Centred, touching two opposite edges of the page, and the same in three measures in a row.
+    bool FittedSteady() {
+        BookArea last;
+        int same = 0;
+        return WaitFor(
+            [&] {
+                const BookArea now = Measure();
+                const int dx = (now.left - m_left) - (m_right - now.right);
+                const int dy = (now.top - m_top) - (m_bottom - now.bottom);
+                // Grey on two opposite sides: a book area still as wide and high as the page is not fitted.
+                const bool fitted = now.right - now.left > 200 && std::abs(dx) <= 2 && std::abs(dy) <= 2 &&
+                                    (now.left - m_left <= 1) != (now.top - m_top <= 1);
+                same = fitted && now == last ? same + 1 : 0;
+                last = now;
+                return same >= 2;
+            },
+            kTurnTimeout);
+    }
+
+    // Some pixels of the book area change, it is fitted again and its picture stays (three samples alike).
+    bool WaitForTurn(const std::vector<COLORREF>& before) {
+        if (!WaitFor([&] { return Sample() != before; }, kTurnTimeout) || !FittedSteady()) return false;
+        std::vector<COLORREF> last;
+        int same = 0;
+        return WaitFor(
+            [&] {
+                std::vector<COLORREF> now = Sample();
+                same = now == last ? same + 1 : 0;
+                last = std::move(now);
+                return same >= 2;
+            },
+            kTurnTimeout);
+    }
+    std::vector<COLORREF> Sample() const {
+        std::vector<COLORREF> pixels;
+        HBITMAP screen = Capture();
+        if (!screen) return pixels;
+        for (int y = m_top; y < m_bottom; y += 7)
+            for (int x = m_left; x < m_right; x += 7) pixels.push_back(GetBitmapPixel(screen, x, y));
+        DeleteObject(screen);
+        return pixels;
+    }
+
+    int CountNear(const RECT& r, COLORREF colour) const {
+        HBITMAP screen = Capture();
+        int count = 0;
+        for (int y = r.top; screen && y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                count += Distance(GetBitmapPixel(screen, x, y), colour) < 30;
+        DeleteObject(screen);
+        return count;
+    }
+
+    // The help stands in the middle of the page, 100 pixels lower; its rows of gestures in blue.
+    RECT HelpRect() const {
+        const int w = 405, h = 273, cw = m_right - m_left, ch = m_bottom - m_top;
+        const int x = m_left + (cw - w) / 2, y = m_top + 100 + (ch - 100 - h) / 2;
+        return RECT{x, y, x + w, y + h};
+    }
+    bool HelpShows() const {
+        const RECT help = HelpRect();
+        return CountNear(RECT{help.left + 92, help.top + 59, help.left + 222, help.top + 76}, kHelpBlue) > 20;
+    }
+
+    void Key(const std::string& key) { Xdotool(Display(), {"key", key}); }
+    void MoveTo(POINT p) { Xdotool(Display(), {"mousemove", std::to_string(p.x), std::to_string(p.y)}); }
+    void Click(POINT p) {
+        MoveTo(POINT{p.x - 3, p.y - 3});
+        MoveTo(p);
+        Xdotool(Display(), {"click", "1"});
+    }
+    void CtrlWheel(POINT p, const char* button, int steps) {
+        MoveTo(p);
+        Xdotool(Display(), {"keydown", "ctrl"});
+        for (int i = 0; i < steps; ++i) Xdotool(Display(), {"click", button});
+        Xdotool(Display(), {"keyup", "ctrl"});
+    }
+    void CtrlDrag(POINT from, POINT to) {
+        MoveTo(from);
+        Xdotool(Display(), {"keydown", "ctrl"});
+        Xdotool(Display(), {"mousedown", "1"});
+        for (int step = 1; step <= 10; ++step)
+            MoveTo(POINT{from.x + (to.x - from.x) * step / 10, from.y + (to.y - from.y) * step / 10});
+        Xdotool(Display(), {"mouseup", "1"});
+        Xdotool(Display(), {"keyup", "ctrl"});
+    }
+
+    // The first row of text in the left page between the rows top and bottom: many dark pixels across it.
+    int TextLineIn(const BookArea& area, int top, int bottom) const {
+        HBITMAP screen = Capture();
+        const int right = area.left + (area.right - area.left) / 2 - 20;
+        for (int y = top; screen && y < bottom; ++y) {
+            int dark = 0;
+            for (int x = area.left + 20; x < right; ++x) {
+                const COLORREF c = GetBitmapPixel(screen, x, y);
+                dark += (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100 < 150;
+            }
+            if (dark > 8) {
+                DeleteObject(screen);
+                return y + 4;
+            }
+        }
+        DeleteObject(screen);
+        return -1;
+    }
+    // Pixels of a highlight's light red in a band across the left page.
+    int RedPixels(const BookArea& area, int y) const {
+        HBITMAP screen = Capture();
+        int red = 0;
+        for (int yy = y - 6; screen && yy < y + 6; ++yy)
+            for (int x = area.left; x < area.left + (area.right - area.left) / 2; ++x) {
+                const COLORREF c = GetBitmapPixel(screen, x, yy);
+                red += GetRValue(c) > 180 && GetRValue(c) - GetGValue(c) > 50 &&
+                       GetRValue(c) - GetBValue(c) > 50;
+            }
+        DeleteObject(screen);
+        return red;
+    }
+    void Drag(POINT from, POINT to) {
+        MoveTo(from);
+        Xdotool(Display(), {"mousedown", "1"});
+        for (int step = 1; step <= 8; ++step)
+            MoveTo(POINT{from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        Xdotool(Display(), {"mouseup", "1"});
+    }
+    // A right click at p, once its menu shows beside the pointer.
+    bool OpenContextMenu(POINT p) {
+        const RECT beside{p.x + 10, p.y + 10, p.x + 110, p.y + 40};
+        const int plain = CountNear(beside, RGB(255, 255, 255));
+        MoveTo(p);
+        Xdotool(Display(), {"click", "3"});
+        return WaitFor([&] { return CountNear(beside, RGB(255, 255, 255)) != plain; }, kTurnTimeout);
+    }
+
+    // A number of the library entry (or a setting) in Option.xml; -2 when it is missing.
+    int OptionNumber(const std::string& element) const {
+        const std::string option = ReadFile(OptionFile());
+        const std::string tag = "<" + element + "><![CDATA[";
+        const size_t at = option.find(tag);
+        return at == std::string::npos ? -2 : std::atoi(option.c_str() + at + tag.size());
+    }
+
+    RECT m_frame{};
+    int m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
+};
+
+// A spread of two pages stands whole in the middle of the page; the keys turn it by whole spreads (the
+// help on show takes no keys); Ctrl + wheel zooms, Ctrl + drag stops at the page's edges, Ctrl +
+// double-click fits again; the position kept counts pages, not spine items.
+TEST_F(FixedReadingScreenTest, SpreadFitsZoomsPansWithinBoundsAndTurnsBySpreads) {
+    const std::string book = CorpusBook("sous-le-vent.epub");
+    Import({book});
+    {
+        const auto program = Start({book});
+        const unsigned long window = StartReading(*program);
+        ASSERT_NE(window, 0u);
+        Save("fixed-opened.png");
+        const BookArea fitted = Measure();
+        EXPECT_GT(fitted.right - fitted.left, fitted.bottom - fitted.top)
+            << "two portrait pages side by side";
+        // The corners of the spread are page, just outside them the grey.
+        for (const POINT corner :
+             {POINT{fitted.left + 2, fitted.top + 2}, POINT{fitted.right - 3, fitted.top + 2},
+              POINT{fitted.left + 2, fitted.bottom - 3}, POINT{fitted.right - 3, fitted.bottom - 3}})
+            EXPECT_FALSE(IsGrey(Pixel(corner.x, corner.y))) << corner.x << "," << corner.y;
+        ASSERT_TRUE(HelpShows()) << "the mouse help shows on opening";
+
+        const POINT onBook{fitted.left + 60, fitted.top + 60};
+        CtrlWheel(onBook, "4", 3);
+        ASSERT_TRUE(WaitFor([&] { return !IsGrey(Pixel(m_left + 1, m_top + 30)); }, kTurnTimeout))
+            << "zoomed in, the spread covers the page's width";
+        Save("fixed-zoomed.png");
+        // Dragged far right and down, the spread's left and top edges stop at the page's.
+        CtrlDrag(POINT{m_left + 100, m_top + 100}, POINT{m_right - 20, m_bottom - 20});
+        CtrlDrag(POINT{m_left + 100, m_top + 100}, POINT{m_right - 20, m_bottom - 20});
+        Save("fixed-panned.png");
+        EXPECT_FALSE(IsGrey(Pixel(m_left + 1, m_top + 30))) << "no grey opens at the left";
+        EXPECT_FALSE(IsGrey(Pixel(m_left + 30, m_top + 1))) << "nor at the top";
+        CtrlDrag(POINT{m_right - 100, m_bottom - 100}, POINT{m_left + 20, m_top + 20});
+        CtrlDrag(POINT{m_right - 100, m_bottom - 100}, POINT{m_left + 20, m_top + 20});
+        EXPECT_FALSE(IsGrey(Pixel(m_right - 2, m_bottom - 30))) << "nor at the right";
+        EXPECT_FALSE(IsGrey(Pixel(m_right - 30, m_bottom - 2))) << "nor at the bottom";
+        // Ctrl + double-click fits again.
+        MoveTo(POINT{m_left + 200, m_top + 200});
+        Xdotool(Display(), {"keydown", "ctrl"});
+        Xdotool(Display(), {"click", "--repeat", "2", "--delay", "80", "1"});
+        Xdotool(Display(), {"keyup", "ctrl"});
+        const bool refitted = FittedSteady();
+        Save("fixed-refitted.png");
+        ASSERT_TRUE(refitted);
+        EXPECT_EQ(Measure(), fitted) << "fitted as on opening";
+
+        // Two turns by key, with the help still on show.
+        ASSERT_TRUE(HelpShows());
+        for (int turn = 0; turn < 2; ++turn) {
+            const std::vector<COLORREF> before = Sample();
+            Key("Right");
+            ASSERT_TRUE(WaitForTurn(before)) << "turn " << turn;
+        }
+        Save("fixed-turned.png");
+        Close(*program, window);
+    }
+    // Two spreads on: the first page of the third spread, of the pages (slots) of the book.
+    EXPECT_EQ(OptionNumber("recentbookpage"), 5);
+    const int total = OptionNumber("totalpage");
+    EXPECT_GT(total, 5);
+    const int percent = OptionNumber("pagepercent");
+    EXPECT_EQ(percent, 5 * 100 / total);
+}
+
+// A right-to-left book reads on towards the left: Left turns forward by a spread, and Right at the first
+// spread tells it is the first page.
+TEST_F(FixedReadingScreenTest, RightToLeftBookTurnsTheOtherWay) {
+    const std::string book = CorpusBook("haruko-jpeg.epub");
+    Import({book});
+    {
+        const auto program = Start({book});
+        const unsigned long window = StartReading(*program);
+        ASSERT_NE(window, 0u);
+        Save("fixed-rtl-opened.png");
+        const BookArea fitted = Measure();
+        for (const POINT corner :
+             {POINT{fitted.left + 2, fitted.top + 2}, POINT{fitted.right - 3, fitted.bottom - 3}})
+            EXPECT_FALSE(IsGrey(Pixel(corner.x, corner.y)));
+        Key("Right");
+        EXPECT_TRUE(WaitFor([&] { return !SmallWindows(*program).empty(); }, kTurnTimeout))
+            << "the first-page notice";
+        EXPECT_TRUE(WaitFor([&] { return SmallWindows(*program).empty(); }, kTurnTimeout));
+        for (int turn = 0; turn < 2; ++turn) {
+            const std::vector<COLORREF> before = Sample();
+            Key("Left");
+            ASSERT_TRUE(WaitForTurn(before)) << "turn " << turn;
+        }
+        Save("fixed-rtl-turned.png");
+        Close(*program, window);
+    }
+    EXPECT_EQ(OptionNumber("recentbookpage"), 5);
+}
+
+// The help shows on every opening until its last line is clicked; then never again, Option.xml keeps it.
+TEST_F(FixedReadingScreenTest, HelpShowsUntilTheReaderSaysNoMore) {
+    const std::string book = CorpusBook("page-blanche.epub");
+    Import({book});
+    {
+        const auto program = Start({book});
+        const unsigned long window = StartReading(*program);
+        ASSERT_NE(window, 0u);
+        ASSERT_TRUE(WaitFor([&] { return HelpShows(); }, kTurnTimeout));
+        const RECT help = HelpRect();
+        Click(POINT{(help.left + help.right) / 2, help.bottom - 36 + 8});
+        EXPECT_TRUE(WaitFor([&] { return !HelpShows(); }, kTurnTimeout)) << "the help closes";
+        Save("fixed-help-closed.png");
+        Close(*program, window);
+    }
+    EXPECT_EQ(OptionNumber("HelpDlgNeverClose"), 1);
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
+    ASSERT_NE(window, 0u);
+    EXPECT_FALSE(HelpShows()) << "not shown again";
+    Close(*program, window);
+}
+
+// Reflowable A, fixed-layout B, then A again, all from the library: each book on the screen of its own
+// layout, never the one the previous book left behind.
+TEST_F(FixedReadingScreenTest, EachBookFromTheLibraryOpensOnTheScreenOfItsLayout) {
+    const std::string reflowable = CorpusBook("georgia-cfi.epub"), fixed = CorpusBook("sous-le-vent.epub");
+    Import({reflowable, fixed});
+    const auto program = Start({reflowable});
+    const unsigned long window = WaitForMainWindow(*program);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
+    const POINT frameEdge{m_left + 2, m_top + 30};
+    // The reflowable page's frame, where the fixed page shows its grey.
+    COLORREF frame = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const COLORREF now = Pixel(frameEdge.x, frameEdge.y);
+            const bool same = now == frame && !IsGrey(now);
+            frame = now;
+            return same;
+        },
+        kStartTimeout));
+    Save("fixed-aba-a.png");
+    const POINT libraryButton{int(m_frame.left) + 112, m_top - kMainToolbarHeight + 29};
+    const POINT searchEdit{int(m_frame.left) + 860, m_top - kMainToolbarHeight + 31};
+    const auto openFromLibrary = [&](const char* title) {
+        Click(libraryButton);
+        Click(searchEdit);
+        Key("ctrl+a");
+        Xdotool(Display(), {"type", title});
+        Key("Return");
+        // The grid shows the one book found, in its first place: the second place is empty.
+        const RECT second{int(m_frame.left) + 440, m_top + 80, int(m_frame.left) + 520, m_top + 200};
+        const int area = (second.right - second.left) * (second.bottom - second.top);
+        EXPECT_TRUE(WaitFor([&] { return CountNear(second, RGB(255, 255, 255)) == area; }, kTurnTimeout));
+        Click(POINT{int(m_frame.left) + 330, m_top + 110});
+        Key("Return");
+    };
+    openFromLibrary("Sous");
+    EXPECT_TRUE(
+        WaitFor([&] { return IsGrey(Pixel(frameEdge.x, frameEdge.y)) && FittedSteady(); }, kStartTimeout))
+        << "the fixed-layout book on the fixed screen";
+    Save("fixed-aba-b.png");
+    openFromLibrary("Georgia");
+    EXPECT_TRUE(WaitFor([&] { return Pixel(frameEdge.x, frameEdge.y) == frame; }, kStartTimeout))
+        << "the reflowable book on the reflowable screen again";
+    Save("fixed-aba-a-again.png");
+    Close(*program, window);
+}
+
+// A highlight and a memo made on a fixed-layout page are kept in the library and shown again after a
+// restart.
+TEST_F(FixedReadingScreenTest, HighlightAndMemoOnAPageSurviveARestart) {
+    const std::string book = CorpusBook("sous-le-vent.epub");
+    Import({book});
+    int line = -1;
+    BookArea area;
+    {
+        const auto program = Start({book});
+        const unsigned long window = StartReading(*program);
+        ASSERT_NE(window, 0u);
+        // The second spread: a list of titles on its left page, above the help.
+        const std::vector<COLORREF> before = Sample();
+        Key("Right");
+        ASSERT_TRUE(WaitForTurn(before));
+        area = Measure();
+        WaitFor([&] { return (line = TextLineIn(area, area.top + 60, HelpRect().top - 40)) > 0; },
+                kTurnTimeout);
+        Save("fixed-second-spread.png");
+        ASSERT_GT(line, 0) << "a line of text";
+        ASSERT_EQ(RedPixels(area, line), 0);
+        const POINT from{area.left + 40, line}, to{area.left + 220, line};
+        Drag(from, to);
+        const POINT menuAt{(from.x + to.x) / 2, line};
+        ASSERT_TRUE(OpenContextMenu(menuAt));
+        Key("Down");
+        // Highlight's submenu of colours, once it shows beside the menu; its first is red.
+        const RECT beside{menuAt.x + 150, menuAt.y + 5, menuAt.x + 250, menuAt.y + 30};
+        const int plain = CountNear(beside, RGB(255, 255, 255));
+        Key("Right");
+        ASSERT_TRUE(WaitFor([&] { return CountNear(beside, RGB(255, 255, 255)) != plain; }, kTurnTimeout));
+        Key("Return");
+        const bool red = WaitFor([&] { return RedPixels(area, line) > 50; }, kTurnTimeout);
+        Save("fixed-highlighted.png");
+        ASSERT_TRUE(red) << "the line turns red";
+
+        // A memo on the next line: the selection menu's second item opens the popup at the page's left.
+        const int memoLine = TextLineIn(area, line + 14, HelpRect().top - 10);
+        ASSERT_GT(memoLine, 0);
+        Drag(POINT{from.x, memoLine}, POINT{to.x, memoLine});
+        ASSERT_TRUE(OpenContextMenu(POINT{(from.x + to.x) / 2, memoLine}));
+        Key("Down");
+        Key("Down");
+        Key("Return");
+        const int cw = m_right - m_left, ch = m_bottom - m_top;
+        const RECT popup{m_left + cw / 4 - 100, m_top + ch / 2 - 100, m_left + cw / 4 - 100 + 243,
+                         m_top + ch / 2 - 100 + 239};
+        ASSERT_TRUE(WaitFor([&] { return CountNear(popup, RGB(218, 194, 46)) > 10; }, kTurnTimeout))
+            << "the memo popup shows its date";
+        Xdotool(Display(), {"type", "--delay", "20", "Sous le vent"});
+        MoveTo(POINT{popup.right - 57 + 8, popup.top + 6 + 8});
+        Xdotool(Display(), {"click", "1"});
+        EXPECT_TRUE(WaitFor([&] { return CountNear(popup, RGB(218, 194, 46)) == 0; }, kTurnTimeout))
+            << "the popup closes";
+        Save("fixed-memo-written.png");
+        Close(*program, window);
+    }
+    CEpubDatabase db;
+    ASSERT_TRUE(db.Open(CString::FromUtf8(m_home + "/Documents/Quor/VelmarkViewer/epub.db")));
+    const std::vector<structBookTitle> titles = db.GetBookTitles();
+    ASSERT_EQ(titles.size(), 1u);
+    std::vector<structHighlightItem> highlights;
+    db.LoadHighlights(titles[0].m_strEpubId, highlights);
+    db.Close();
+    ASSERT_EQ(highlights.size(), 2u);
+    EXPECT_TRUE(std::any_of(highlights.begin(), highlights.end(), [](const structHighlightItem& h) {
+        return h.m_nNoMemo == 0 && h.m_strMemo.ToUtf8() == "Sous le vent";
+    }));
+
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
+    ASSERT_NE(window, 0u);
+    EXPECT_TRUE(WaitFor([&] { return RedPixels(area, line) > 50; }, kTurnTimeout)) << "the highlight is back";
+    Save("fixed-highlight-reopened.png");
+    Close(*program, window);
+}
+
+}  // namespace
