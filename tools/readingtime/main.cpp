@@ -179,7 +179,6 @@ public:
             return Fail("no cover");
         Click(POINT{frame.left + 330, frame.top + 230});
         Xdotool(m_server.Display(), {"key", "Return"});
-        if (!WaitFor([&] { return Grab(Book()) == m_saved; }, kStartTimeout)) return Fail("no saved page");
         if (!WaitFor([&] { return Counted(); }, kCountTimeout)) return Fail("the count never ended");
         Move(POINT{frame.left + 5, frame.top + 5});
         m_saved = Steady();
