@@ -55,14 +55,17 @@ WebKitSettings* NewSettings() {
         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
 }
 
-// A reader shows its own pages and never goes back and forth between sites: WebKit keeps no page for a later
-// return and frees a resource once no page uses it. Otherwise it keeps hundreds of megabytes of a long
-// book's pages that were closed long ago.
+// A web process keeps the resources its pages used (the browser's model, not the viewer's, which keeps
+// none): otherwise every page of a book reads the book's fonts and style sheets again through the book
+// scheme, eight kilobytes a turn of the program's main loop, and each turn walks the timers of every live
+// view (moby-dick: its 414 KB font read 142 times, 51 turns each). A page file is a main resource, which
+// WebKit never keeps for a scheme of ours, so a page written again is read again. The model's page cache
+// is moot: a view never goes back to a page it left, and a closed view takes its pages with it.
 void PrepareContext(WebKitWebContext* context) {
     static WebKitWebContext* prepared = nullptr;
     if (prepared == context) return;
     prepared = context;
-    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
 }
 
 _client_info* ClientOfView(WebKitWebView* view) {
