@@ -68,6 +68,24 @@ void PrepareContext(WebKitWebContext* context) {
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
 }
 
+// Every web process measures its own memory (all of /proc/self/smaps) at this interval, idle or not; at
+// WebKit's 30 s the five processes of a long book cost an idle reader about 1% of a core. Pages of a book
+// stay far below the thresholds the measure guards.
+constexpr double kMemoryCheckSeconds = 600;
+
+// One context for every view, made with the interval above: WebKit takes it only when a context is made.
+WebKitWebContext* SharedContext() {
+    static WebKitWebContext* context = [] {
+        WebKitMemoryPressureSettings* memory = webkit_memory_pressure_settings_new();
+        webkit_memory_pressure_settings_set_poll_interval(memory, kMemoryCheckSeconds);
+        auto* made = WEBKIT_WEB_CONTEXT(
+            g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", memory, nullptr));
+        webkit_memory_pressure_settings_free(memory);
+        return made;
+    }();
+    return context;
+}
+
 _client_info* ClientOfView(WebKitWebView* view) {
     _client_info* client = LoadingList().FindByView(view);
     return client ? client : OpenList().FindByView(view);
@@ -218,10 +236,11 @@ WebKitWebView* CreateView(_client_info* client) {
     GRef<WebKitSettings> settings(NewSettings());
     client->m_processGroup = NextProcessGroup();
     WebKitWebView* related = AnyLiveView(client->m_processGroup);
-    gpointer object = related ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
-                                             "settings", settings.get(), "related-view", related, nullptr)
-                              : g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
-                                             "settings", settings.get(), nullptr);
+    gpointer object = related
+                          ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
+                                         "settings", settings.get(), "related-view", related, nullptr)
+                          : g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
+                                         "settings", settings.get(), "web-context", SharedContext(), nullptr);
     auto* view = WEBKIT_WEB_VIEW(g_object_ref_sink(object));
     PrepareContext(webkit_web_view_get_context(view));
     g_signal_connect(view, "decide-policy", G_CALLBACK(DecidePolicyCb), nullptr);
