@@ -55,14 +55,35 @@ WebKitSettings* NewSettings() {
         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
 }
 
-// A reader shows its own pages and never goes back and forth between sites: WebKit keeps no page for a later
-// return and frees a resource once no page uses it. Otherwise it keeps hundreds of megabytes of a long
-// book's pages that were closed long ago.
+// A web process keeps the resources its pages used (the browser's model, not the viewer's, which keeps
+// none): otherwise every page of a book reads the book's fonts and style sheets again through the book
+// scheme, eight kilobytes a turn of the program's main loop, and each turn walks the timers of every live
+// view (moby-dick: its 414 KB font read 142 times, 51 turns each). A page file is a main resource, which
+// WebKit never keeps for a scheme of ours, so a page written again is read again. The model's page cache
+// is moot: a view never goes back to a page it left, and a closed view takes its pages with it.
 void PrepareContext(WebKitWebContext* context) {
     static WebKitWebContext* prepared = nullptr;
     if (prepared == context) return;
     prepared = context;
-    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
+}
+
+// Every web process measures its own memory (all of /proc/self/smaps) at this interval, idle or not; at
+// WebKit's 30 s the five processes of a long book cost an idle reader about 1% of a core. Pages of a book
+// stay far below the thresholds the measure guards.
+constexpr double kMemoryCheckSeconds = 600;
+
+// One context for every view, made with the interval above: WebKit takes it only when a context is made.
+WebKitWebContext* SharedContext() {
+    static WebKitWebContext* context = [] {
+        WebKitMemoryPressureSettings* memory = webkit_memory_pressure_settings_new();
+        webkit_memory_pressure_settings_set_poll_interval(memory, kMemoryCheckSeconds);
+        auto* made = WEBKIT_WEB_CONTEXT(
+            g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", memory, nullptr));
+        webkit_memory_pressure_settings_free(memory);
+        return made;
+    }();
+    return context;
 }
 
 _client_info* ClientOfView(WebKitWebView* view) {
@@ -215,10 +236,11 @@ WebKitWebView* CreateView(_client_info* client) {
     GRef<WebKitSettings> settings(NewSettings());
     client->m_processGroup = NextProcessGroup();
     WebKitWebView* related = AnyLiveView(client->m_processGroup);
-    gpointer object = related ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
-                                             "settings", settings.get(), "related-view", related, nullptr)
-                              : g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
-                                             "settings", settings.get(), nullptr);
+    gpointer object = related
+                          ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
+                                         "settings", settings.get(), "related-view", related, nullptr)
+                          : g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
+                                         "settings", settings.get(), "web-context", SharedContext(), nullptr);
     auto* view = WEBKIT_WEB_VIEW(g_object_ref_sink(object));
     PrepareContext(webkit_web_view_get_context(view));
     g_signal_connect(view, "decide-policy", G_CALLBACK(DecidePolicyCb), nullptr);

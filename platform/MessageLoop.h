@@ -4,7 +4,8 @@
 
 #include <functional>
 
-// True when done() held before the time-out (milliseconds) passed.
+// True when done() held before the time-out (milliseconds) passed. A time-out of UINT_MAX waits without
+// end and without polling: done() is looked at again only after the loop has handled something.
 bool RunMessageLoopUntil(const std::function<bool()>& done, unsigned timeoutMilliseconds);
 // Initialises the display; false when there is none.
 bool InitDisplay();

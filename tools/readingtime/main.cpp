@@ -1,12 +1,16 @@
-// readingtime [BOOK.epub] [--runs R] [--turns N] [--fixed]: how long the reading screen takes
+// readingtime [BOOK.epub] [--runs R] [--turns N] [--fixed] [--idle S]: how long the reading screen takes
 //  - to open a book from the library: from the Enter that opens the selected cover to the page the book was
 //    left at painted (the book is left half way through first, and counted once at this size);
-//  - to turn a page: from the Right key press to the new page painted, N turns.
+//  - to turn a page: from the Right key press to the new page painted, N turns;
+//  - with --idle, what the open and counted book costs while nobody touches it: the CPU time of the program
+//    and of its web processes over S seconds (CPU time, so the machine's load hardly matters), and how
+//    often the program's main thread woke.
 // --fixed, for a fixed-layout book (sous-le-vent.epub by default): the first spread is the page left at, and
 // a turn or an opening ends when the spread stops changing: the time is that of the first screenshot of the
 // final picture.
 // Starts a display server of its own (Xvfb) and drives the program with xdotool. Prints every time and the
 // medians, in milliseconds; times include xdotool's own start (its cost is printed too).
+#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Bitmap.h"
@@ -35,6 +42,64 @@ constexpr long kSettledMs = 1500;
 
 long Milliseconds(Clock::time_point from) {
     return long(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - from).count() / 1000);
+}
+
+// The process and every process below it (the web engine's processes), by pid.
+std::vector<pid_t> ProcessTree(pid_t root) {
+    std::map<pid_t, pid_t> parents;
+    if (DIR* proc = opendir("/proc")) {
+        while (dirent* entry = readdir(proc)) {
+            const pid_t pid = std::atoi(entry->d_name);
+            if (pid <= 0) continue;
+            std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            const size_t close = line.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream rest(line.substr(close + 2));
+            char state;
+            pid_t parent = 0;
+            rest >> state >> parent;
+            parents[pid] = parent;
+        }
+        closedir(proc);
+    }
+    std::vector<pid_t> tree;
+    for (const auto& [pid, parent] : parents)
+        for (pid_t up = pid; up > 1; up = parents.count(up) ? parents[up] : 0)
+            if (up == root) {
+                tree.push_back(pid);
+                break;
+            }
+    return tree;
+}
+
+// User and system CPU time of a process (or of one thread: "pid/task/tid"), in clock ticks.
+long CpuTicks(const std::string& process) {
+    std::ifstream stat("/proc/" + process + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(line.substr(close + 2));
+    std::string field;
+    long user = 0, system = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) user = std::atol(field.c_str());
+        if (i == 15) system = std::atol(field.c_str());
+    }
+    return user + system;
+}
+
+// The context switches of the process's main thread: every wake-up of its loop is one.
+long Switches(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/status");
+    std::string line;
+    long switches = 0;
+    while (std::getline(status, line))
+        if (line.find("ctxt_switches:") != std::string::npos)
+            switches += std::atol(line.c_str() + line.find(':') + 1);
+    return switches;
 }
 
 long Median(std::vector<long> times) {
@@ -111,6 +176,51 @@ public:
         m_saved = Steady();
         Close(program, window);
         return opened;
+    }
+
+    // The book opened from the library and counted, then left alone for a few seconds before the measure.
+    bool MeasureIdle(int seconds) {
+        CProgramRun program(m_bin + "/VelmarkViewer", {}, m_environment);
+        const unsigned long window = WaitForWindow(program);
+        if (!window) return Fail("no window");
+        const RECT frame = WindowRect(m_server.Display(), window);
+        if (!WaitFor(
+                [&] {
+                    return HasInk(RECT{frame.left + 280, frame.top + 160, frame.left + 380, frame.top + 300});
+                },
+                kStartTimeout))
+            return Fail("no cover");
+        Click(POINT{frame.left + 330, frame.top + 230});
+        Xdotool(m_server.Display(), {"key", "Return"});
+        if (!WaitFor([&] { return Counted(); }, kCountTimeout)) return Fail("the count never ended");
+        Move(POINT{frame.left + 5, frame.top + 5});
+        m_saved = Steady();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        auto ticks = [&] {
+            long sum = 0;
+            for (pid_t pid : ProcessTree(program.Pid())) sum += CpuTicks(std::to_string(pid));
+            return sum;
+        };
+        // Slices of five seconds show whether the cost is steady or the tail of the count.
+        const long ticksBefore = ticks(), switchesBefore = Switches(program.Pid());
+        const long programBefore = CpuTicks(std::to_string(program.Pid()));
+        const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
+        std::printf("idle slices of 5 s (ms of CPU, main thread wake-ups):");
+        for (int elapsed = 0; elapsed < seconds; elapsed += 5) {
+            const long sliceTicks = ticks(), sliceSwitches = Switches(program.Pid());
+            std::this_thread::sleep_for(std::chrono::seconds(std::min(5, seconds - elapsed)));
+            std::printf(" %.0f/%ld", double(ticks() - sliceTicks) * tick,
+                        Switches(program.Pid()) - sliceSwitches);
+            std::fflush(stdout);
+        }
+        const long total = ticks() - ticksBefore, switches = Switches(program.Pid()) - switchesBefore;
+        const long own = CpuTicks(std::to_string(program.Pid())) - programBefore;
+        std::printf(
+            "\nidle %d s: %.0f ms of CPU (%.2f%% of a core), the program %.0f ms, its web processes %.0f ms; "
+            "the main thread woke %ld times\n",
+            seconds, double(total) * tick, double(total) * tick / (10.0 * seconds), double(own) * tick,
+            double(total - own) * tick, switches);
+        return Close(program, window);
     }
 
     // What starting xdotool for one key costs, part of every time measured.
@@ -256,7 +366,7 @@ private:
 
 int main(int argc, char** argv) {
     std::string book;
-    int runs = 3, turns = 50;
+    int runs = 3, turns = 50, idle = 0;
     bool fixed = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -266,6 +376,8 @@ int main(int argc, char** argv) {
             runs = std::atoi(argv[++i]);
         else if (argument == "--turns" && i + 1 < argc)
             turns = std::atoi(argv[++i]);
+        else if (argument == "--idle" && i + 1 < argc)
+            idle = std::atoi(argv[++i]);
         else
             book = argument;
     }
@@ -285,6 +397,7 @@ int main(int argc, char** argv) {
         if (timer.Prepare(bin)) {
             std::printf("%s, xdotool costs %ld ms a call\n", fs::path(book).filename().c_str(),
                         timer.XdotoolCost());
+            if (idle > 0 && !timer.MeasureIdle(idle)) runs = 0;
             std::vector<long> opens, allTurns;
             for (int run = 0; run < runs; ++run) {
                 std::vector<long> runTurns;

@@ -1,0 +1,77 @@
+#include "MessageLoop.h"
+
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <climits>
+#include <thread>
+
+#include "Dispatcher.h"
+
+namespace {
+
+// A source that only counts how often the loop woke and looked at its sources.
+struct CountingSource {
+    GSource base;
+    int* prepares;
+};
+
+GSourceFuncs kCountingFuncs = {[](GSource* source, gint* timeout) -> gboolean {
+                                   ++*reinterpret_cast<CountingSource*>(source)->prepares;
+                                   *timeout = -1;
+                                   return FALSE;
+                               },
+                               nullptr,
+                               nullptr,
+                               nullptr,
+                               nullptr,
+                               nullptr};
+
+class MessageLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::MarkUiThread();
+        GSource* source = g_source_new(&kCountingFuncs, sizeof(CountingSource));
+        reinterpret_cast<CountingSource*>(source)->prepares = &m_prepares;
+        g_source_attach(source, nullptr);
+        m_source = source;
+    }
+    void TearDown() override {
+        g_source_destroy(m_source);
+        g_source_unref(m_source);
+    }
+    int m_prepares = 0;
+    GSource* m_source = nullptr;
+};
+
+// The program's own loop waits without end: while nothing happens, nothing wakes it.
+TEST_F(MessageLoop, LoopWithoutEndSleepsUntilSomethingHappens) {
+    bool done = false;
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, 300,
+        [](gpointer flag) -> gboolean {
+            *static_cast<bool*>(flag) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &done, nullptr);
+    EXPECT_TRUE(RunMessageLoopUntil([&] { return done; }, UINT_MAX));
+    // A few turns for the timer itself; a polling tick would have turned the loop some sixty times.
+    EXPECT_LT(m_prepares, 10);
+}
+
+TEST_F(MessageLoop, WorkerThatPostsWhenDoneEndsLoopWithoutEnd) {
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        done = true;
+        ui::Post([] {});
+    });
+    EXPECT_TRUE(RunMessageLoopUntil([&] { return done.load(); }, UINT_MAX));
+    worker.join();
+}
+
+TEST_F(MessageLoop, BoundedWaitEndsAtItsDeadlineWhenNothingHappens) {
+    EXPECT_FALSE(RunMessageLoopUntil([] { return false; }, 50));
+}
+
+}  // namespace
