@@ -114,9 +114,12 @@ TEST_F(ShellMenusTest, LeftAltHidesTheMenuBarOnlyWhileHeldAltFOpensFileAndTheBar
 
     // Alt+F: the bar is back and the File menu drops over the toolbar below its title.
     const COLORREF belowFile = Pixel(m_rect.left + 20, withBar + 30);
+    // The Alt press alone moves the toolbar up for a moment, which changes that pixel too: the menu is
+    // open once the toolbar is back in its place and the pixel still differs.
     Keys({"alt+f"});
-    EXPECT_TRUE(WaitFor([&] { return Pixel(m_rect.left + 20, withBar + 30) != belowFile; }, kExitTimeout));
-    EXPECT_EQ(ToolbarTop(), withBar);
+    EXPECT_TRUE(
+        WaitFor([&] { return ToolbarTop() == withBar && Pixel(m_rect.left + 20, withBar + 30) != belowFile; },
+                kExitTimeout));
     Save("shell-alt-f.png");
     Keys({"Escape", "Escape"});
     EXPECT_TRUE(WaitFor([&] { return Pixel(m_rect.left + 20, withBar + 30) == belowFile; }, kExitTimeout));
