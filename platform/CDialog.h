@@ -50,6 +50,11 @@ public:
     // A picture control shows the resource module's bitmap of that id; false when there is none.
     bool SetDlgItemBitmap(int id, unsigned bitmapId);
     void ShowWindow(bool show);
+    // The window's caption.
+    void SetWindowText(const CString& text);
+    // The control of that id becomes an empty container at its place and size, for a window of another
+    // library (a web view) to fill; null when there is no such control.
+    GtkWidget* MakeDlgItemHost(int id);
 
     // A control made at run time, visible, at a rectangle of the client area in pixels (the template's
     // size and dialog units do not apply); false while the dialog has no window.

@@ -342,5 +342,8 @@ const resfmt::StringEntry kStrings[] = {
 
     // The settings dialog's "Default Program Setting", when the launcher cannot be started.
     {412, u"The default program setting could not be started.\n\n%s"},
+
+    // The popup browser, when its page does not load.
+    {413, u"The page could not be opened."},
 };
 const uint32_t kStringCount = uint32_t(std::size(kStrings));

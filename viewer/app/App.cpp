@@ -14,6 +14,7 @@
 #include "MessageBox.h"
 #include "MessageLoop.h"
 #include "PageManager.h"
+#include "PopupBrowserDlg.h"
 #include "ResourceModule.h"
 #include "ResourceStartup.h"
 #include "Splash.h"
@@ -70,6 +71,7 @@ BOOL CQuorVelMarkPCViewerApp::InitInstance(int argc, char** argv) {
 
     // The engine's own posted messages need a window; it is never shown.
     m_EpubViewerController.Create(m_pMainWnd->GetClientContainer(), RECT{}, kEngineWindowId, false);
+    m_EpubViewerController.m_pfnShowPopupBrowser = ShowPopupBrowser;
 
     m_pPageManager = new CPageManager;
     m_pBookItemManager = new CBookItemManager;

@@ -5,6 +5,7 @@
 #include "App.h"
 #include "PageEndDlg.h"
 #include "Pages.h"
+#include "PopupBrowserDlg.h"
 #include "PrivateMessages.h"
 #include "QuorShowBookToolbarPage.h"
 #include "QuorShowSpecPage.h"
@@ -77,6 +78,7 @@ CString LocalTimeText() {
 CQuorShowBookPage::CQuorShowBookPage() = default;
 
 CQuorShowBookPage::~CQuorShowBookPage() {
+    FreeBookTitleList(theApp);
     delete m_pMemoDlg;
     DestroyWindow();
 }
@@ -188,6 +190,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
     toolbar.UpdatePageCounter();
     m_bCounted = 0;
     CEpubViewerController& engine = Engine();
+    FreeBookTitleList(theApp);
     engine.CloseBook();
     m_bBookOpen = 0;
     m_pCurrentBook = nullptr;
@@ -210,6 +213,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
         FailOpening();
         return 0;
     }
+    theApp.m_pBookTitleList = new std::vector<structBookTitle>(engine.GetBookTitleList());
     pages.ShowSpecPage().FillTocTree(book);
     SetTopLevelTitle(*this, LoadResString(kStrMainTitle) + u" - " + book->GetTitle());
     toolbar.m_pBookItem = book;
