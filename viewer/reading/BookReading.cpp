@@ -1,18 +1,29 @@
 #include "BookReading.h"
 
 #include "App.h"
+#include "Loomwork.h"
 #include "Pages.h"
 #include "PrivateMessages.h"
 #include "QuorFixedShowSpecPage.h"
 #include "QuorShowBookPage.h"
 #include "QuorShowSpecPage.h"
 #include "QuorToolBarPage.h"
+#include "ReadingPaint.h"
+
+namespace {
+constexpr unsigned kStrPagesUnconfined = 414;
+}  // namespace
 
 void OpenBookForReading(CBookItem* book) {
     CPages* pages = theApp.m_pPageManager;
     CBookItemManager* library = theApp.m_pBookItemManager;
     if (!book || !pages || !library) return;
     CQuorShowBookPage& page = pages->ShowBookPage();
+    // A book page served without its content filter could reach the network: the library stays.
+    if (!lwfBookPagesConfined()) {
+        ShowStringBox(page, kStrPagesUnconfined);
+        return;
+    }
     page.SaveReadingPosition();
     const bool alreadyOpen = page.IsBookOpen() && page.m_pCurrentBook == book;
     library->m_pCurrentBook = book;

@@ -1,6 +1,7 @@
 // Notes and the book's other pages open in the popup browser: a note reference shows the note, a link to a
 // page outside the reading order shows that page scrolled to its target; Escape and the window's close
-// button end the popup, and the book's page is as it was.
+// button end the popup, and the book's page is as it was. Where book pages cannot be kept off the network, no
+// book opens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,6 +147,30 @@ TEST_F(NotePopupTest, NotesAndTheBooksOwnPagesOpenInThePopupAndLeaveThePageAsItW
     ASSERT_TRUE(WaitFor([&] { return Others(*program, main).empty(); }, kTimeout))
         << "its close button ends it";
     EXPECT_TRUE(WaitFor([&] { return Grab(page) == before; }, kTimeout)) << "the page is as it was";
+    Close(*program, main);
+}
+
+// With no folder of the user's where the content filter can be built, the book stays closed and the user
+// is told why.
+TEST_F(NotePopupTest, WithoutItsContentFilterNoBookOpensAndTheUserIsTold) {
+    const std::string book = WriteZipFixture(NotesBook());
+    Import({book});
+    for (const char* folder : {"TMPDIR", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "HOME"})
+        m_environment[folder] = "/proc/velmark-unwritable";
+    const auto program = Start({book});
+    const unsigned long main = WaitForMainWindow(*program);
+    ASSERT_NE(main, 0u);
+    std::vector<unsigned long> boxes;
+    ASSERT_TRUE(WaitFor([&] { return !(boxes = Others(*program, main)).empty(); }, kStartTimeout))
+        << "the user is told";
+    Save("no-content-filter.png");
+    const RECT box = WindowRect(Display(), boxes.front());
+    Xdotool(Display(), {"mousemove", std::to_string((box.left + box.right) / 2),
+                        std::to_string((box.top + box.bottom) / 2)});
+    Xdotool(Display(), {"key", "Return"});
+    ASSERT_TRUE(WaitFor([&] { return Others(*program, main).empty(); }, kTimeout));
+    const RECT frame = WindowRect(Display(), main);
+    EXPECT_LT(Find(frame, 255, 0, 0).x, 0) << "no page of the book shows";
     Close(*program, main);
 }
 
