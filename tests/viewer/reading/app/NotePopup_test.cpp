@@ -2,7 +2,11 @@
 // page outside the reading order shows that page scrolled to its target; Escape and the window's close
 // button end the popup, and the book's page is as it was. Where book pages cannot be kept off the network, no
 // book opens.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <sstream>
@@ -32,19 +36,60 @@ std::string Page(const std::string& body) {
            body + "</body></html>";
 }
 
-// Two links drawn as solid boxes: a red note reference and a blue link to a page outside the spine. What
-// they open is green.
-EpubMembers NotesBook() {
+// A loopback port that takes connections without answering; Connections() counts those made so far.
+class Listener {
+public:
+    Listener() {
+        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket >= 0 && bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            listen(m_socket, 16) == 0 &&
+            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~Listener() {
+        if (m_socket >= 0) close(m_socket);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
+    int Connections() {
+        for (int connection; (connection = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            close(connection);
+            ++m_connections;
+        }
+        return m_connections;
+    }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+    int m_connections = 0;
+};
+
+// Links drawn as solid boxes: a red note reference, a blue link to a page outside the spine and a yellow
+// note reference on the network. What they open is green; the note's own script and picture would change
+// that or reach the network.
+EpubMembers NotesBook(const std::string& net) {
     const std::string box = "<span style=\"display:inline-block;width:160px;height:80px;background:";
     return EpubWithPackage(
         "OEBPS/content.opf", kOpf,
         {{"OEBPS/c1.xhtml", Page("<p><a epub:type=\"noteref\" href=\"notes.xhtml#n1\">" + box +
                                  "#ff0000\"></span></a></p>"
                                  "<p><a href=\"extra.xhtml#far\">" +
-                                 box + "#0000ff\"></span></a></p><p>Some text.</p>")},
+                                 box +
+                                 "#0000ff\"></span></a></p>"
+                                 "<p><a epub:type=\"noteref\" href=\"" +
+                                 net + "n\">" + box +
+                                 "#ffff00\"></span></a></p>"
+                                 "<p>Some text.</p>")},
          {"OEBPS/notes.xhtml",
           Page("<aside id=\"n1\" epub:type=\"footnote\"><p style=\"height:120px;background:#00c000\">The "
-               "note.</p></aside>")},
+               "note.</p><img src=\"" +
+               net +
+               "picture.png\"/><script>document.querySelector('p')"
+               ".style.background = '#ff00ff'</script></aside>")},
          {"OEBPS/extra.xhtml",
           Page(
               "<div style=\"height:3000px\">Top</div><p id=\"far\" style=\"height:120px;background:#00c000\">"
@@ -113,7 +158,8 @@ protected:
 };
 
 TEST_F(NotePopupTest, NotesAndTheBooksOwnPagesOpenInThePopupAndLeaveThePageAsItWas) {
-    const std::string book = WriteZipFixture(NotesBook());
+    Listener network;
+    const std::string book = WriteZipFixture(NotesBook(network.Url()));
     Import({book});
     const auto program = Start({book});
     const unsigned long main = WaitForMainWindow(*program);
@@ -124,6 +170,10 @@ TEST_F(NotePopupTest, NotesAndTheBooksOwnPagesOpenInThePopupAndLeaveThePageAsItW
         << "the page shows its links";
     const RECT page{frame.left, frame.top + 100, frame.right, frame.bottom - 60};
     const std::vector<COLORREF> before = Grab(page);
+    // A note on the network opens nothing, and connects nowhere while the rest of the test runs.
+    const POINT remote = Find(frame, 255, 255, 0);
+    ASSERT_GE(remote.x, 0);
+    Click(remote);
 
     const unsigned long note = OpenPopup(*program, main, frame, 255, 0, 0);
     ASSERT_NE(note, 0u) << "the note reference opens the popup";
@@ -148,12 +198,13 @@ TEST_F(NotePopupTest, NotesAndTheBooksOwnPagesOpenInThePopupAndLeaveThePageAsItW
         << "its close button ends it";
     EXPECT_TRUE(WaitFor([&] { return Grab(page) == before; }, kTimeout)) << "the page is as it was";
     Close(*program, main);
+    EXPECT_EQ(network.Connections(), 0);
 }
 
 // With no folder of the user's where the content filter can be built, the book stays closed and the user
 // is told why.
 TEST_F(NotePopupTest, WithoutItsContentFilterNoBookOpensAndTheUserIsTold) {
-    const std::string book = WriteZipFixture(NotesBook());
+    const std::string book = WriteZipFixture(NotesBook("http://127.0.0.1:9/"));
     Import({book});
     for (const char* folder : {"TMPDIR", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "HOME"})
         m_environment[folder] = "/proc/velmark-unwritable";
