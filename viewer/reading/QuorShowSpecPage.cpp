@@ -404,7 +404,7 @@ void CQuorShowSpecPage::OnMouseWheel(UINT, short delta, POINT) {
     if (!m_bOpen || m_nTab == 1) return;
     const int content = RowCount() * RowHeight();
     const int visible = m_nClientHeight - kListTop - (m_nTab == 4 ? 0 : 32);
-    m_nScrollPos = std::clamp(m_nScrollPos - delta / 120 * RowHeight(), 0, std::max(0, content - visible));
+    m_nScrollPos = readingmath::WheelScroll(m_nScrollPos, delta, content, visible);
     Invalidate();
 }
 
