@@ -212,12 +212,23 @@ void CWnd::Invalidate() {
     if (m_hWnd) gtk_widget_queue_draw(m_hWnd);
 }
 
-void CWnd::SetSizeAllCursor(bool on) {
-    if (!m_hWnd || !gtk_widget_get_realized(m_hWnd)) return;
-    GdkWindow* window = gtk_widget_get_window(m_hWnd);
-    GdkCursor* cursor = on ? gdk_cursor_new_from_name(gdk_window_get_display(window), "move") : nullptr;
+namespace {
+// The named cursor over the widget's window; null for the default pointer.
+void SetNamedCursor(GtkWidget* widget, const char* name) {
+    if (!widget || !gtk_widget_get_realized(widget)) return;
+    GdkWindow* window = gtk_widget_get_window(widget);
+    GdkCursor* cursor = name ? gdk_cursor_new_from_name(gdk_window_get_display(window), name) : nullptr;
     gdk_window_set_cursor(window, cursor);
     if (cursor) g_object_unref(cursor);
+}
+}  // namespace
+
+void CWnd::SetSizeAllCursor(bool on) {
+    SetNamedCursor(m_hWnd, on ? "move" : nullptr);
+}
+
+void CWnd::SetWaitCursor(bool on) {
+    SetNamedCursor(m_hWnd, on ? "wait" : nullptr);
 }
 
 POINT CWnd::ScreenToClient(POINT point) const {

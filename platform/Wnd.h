@@ -81,6 +81,9 @@ public:
     POINT GetOffsetIn(const CWnd& ancestor) const;
     // The four-headed arrow over this window, or the default pointer again.
     void SetSizeAllCursor(bool on);
+    // The wait cursor over this window and those of its children that ask for none of their own, or the
+    // default pointer again.
+    void SetWaitCursor(bool on);
 
     // Queues the message for this window on the UI thread; WindowProc receives it later.
     bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

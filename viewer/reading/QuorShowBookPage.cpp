@@ -104,11 +104,17 @@ RECT CQuorShowBookPage::PlaceHost() {
     return view;
 }
 
+// While the book is counted the view shows the wait cursor.
+void CQuorShowBookPage::SetBusy(bool busy) {
+    m_bBusy = busy ? 1 : 0;
+    if (m_pOwnerView) m_pOwnerView->SetWaitCursor(busy);
+}
+
 void CQuorShowBookPage::RelayoutBookView() {
     const RECT view = PlaceHost();
     if (!m_bBookOpen) return;
     // Every relayout recounts: the moves that wait for a page count are refused again until it ends.
-    m_bBusy = 1;
+    SetBusy(true);
     CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
     toolbar.m_pBookItem = m_pCurrentBook;
     toolbar.m_nTotalPage = 0;
@@ -179,7 +185,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
     if (!book) return 0;
     CPages& pages = Pages();
     m_SearchBox.CreateOver(this);
-    m_bBusy = 1;
+    SetBusy(true);
     m_bFixedDecided = 0;
     book->SetRecentReadTime(LocalTimeText());
     m_PageCountBox.CreateOver(this);
@@ -234,7 +240,7 @@ void CQuorShowBookPage::FailOpening() {
     m_pCurrentBook = nullptr;
     Engine().CloseBook();
     // The counting state ends as a count of nothing would end it.
-    m_bBusy = 0;
+    SetBusy(false);
     m_bCounted = 0;
     CPages& pages = Pages();
     pages.ShowBookToolbarPage().m_bCalculating = 0;
@@ -264,7 +270,7 @@ void CQuorShowBookPage::OnPagesCalculated(int count) {
         toolbar.Invalidate();
         return;
     }
-    m_bBusy = 0;
+    SetBusy(false);
     toolbar.m_nTotalPage = count - 1;
     toolbar.m_bCalculating = 0;
     toolbar.UpdatePageCounter();

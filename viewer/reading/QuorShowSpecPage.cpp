@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "App.h"
-#include "MessageBox.h"
+#include "DlgDel.h"
 #include "Pages.h"
 #include "QuorShowBookPage.h"
 #include "QuorShowBookToolbarPage.h"
@@ -12,7 +12,6 @@
 #include "ResourceModule.h"
 #include "SkinImageId.h"
 #include "StringFormat.h"
-#include "TopLevelWindow.h"
 
 namespace {
 constexpr unsigned kStrDelete = 201;
@@ -448,8 +447,7 @@ void CQuorShowSpecPage::DeleteAllItems() {
                               : m_nTab == 3 ? kStrDeleteAllMemos
                                             : kStrDeleteAllHighlights;
     if (m_nTab == 1 || m_nTab == 4) return;
-    if (MessageBox(TopLevelOf(*this), LoadResString(question), LoadResString(kStrDelete), MB_YESNO) != IDYES)
-        return;
+    if (!ConfirmDelete(LoadResString(question), 0)) return;
     if (m_nTab == 2) {
         const std::vector<structBookmarkItem> marks = m_marks.Bookmarks();
         for (const structBookmarkItem& mark : marks) Engine().DeleteBookmark(mark.m_strBookmarkId);
