@@ -301,8 +301,9 @@ void CQuorShowSpecPage::DrawFooter(HDC dc, int w, int h) {
     DrawSkin(dc, SkinImageId("SpecItem_delete"), 10, h - 24, 16, 16);
     const RECT all{w - 94, h - 27, w - 15, h - 3};
     DrawSkin(dc,
-             (m_nHotArea == kDeleteAll ? SkinImageId("tree_toolbar_button_focus")
-                                       : SkinImageId("tree_toolbar_button")),
+             m_nHotArea != kDeleteAll ? SkinImageId("tree_toolbar_button")
+             : m_bDeleteAllPressed    ? SkinImageId("tree_toolbar_button_selected")
+                                      : SkinImageId("tree_toolbar_button_focus"),
              all.left, all.top, 79, 24);
     DrawTextInBox(dc, LoadResString(kStrDeleteAll), LabelFont(12), TextBox{all, TextAlign::kCenter, true},
                   kMainText);
@@ -374,8 +375,34 @@ void CQuorShowSpecPage::OnLButtonDown(UINT, POINT point) {
             DeleteSelectedItem();
             break;
         case kDeleteAll:
+            // Pressed while the question is asked: its modal run takes the release.
+            m_bDeleteAllPressed = true;
+            Invalidate();
             DeleteAllItems();
+            m_bDeleteAllPressed = false;
+            Invalidate();
             break;
+        default:
+            SelectHotRow();
+            break;
+    }
+}
+
+void CQuorShowSpecPage::OnLButtonUp(UINT, POINT) {
+    if (!m_bDeleteAllPressed) return;
+    m_bDeleteAllPressed = false;
+    Invalidate();
+}
+
+// A right click selects the row under the pointer as a left click does; the lists have no context menu.
+void CQuorShowSpecPage::OnRButtonDown(UINT, POINT point) {
+    if (point.y < 24 || !m_bOpen) return;
+    OnMouseMove(0, point);
+    SelectHotRow();
+}
+
+void CQuorShowSpecPage::SelectHotRow() {
+    switch (m_nHotArea) {
         case kSearchRow:
             OpenSearchResult(m_nHotRow);
             break;
