@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 CBackBuffer::~CBackBuffer() {
     Drop();
 }
@@ -35,9 +37,14 @@ void CBackBuffer::CopyTo(HDC target) const {
 }
 
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color) {
+    FillAlphaRect(dc, rect, color, 255);
+}
+
+void FillAlphaRect(HDC dc, const RECT& rect, COLORREF color, int alpha) {
     if (!dc) return;
     cairo_save(dc);
-    cairo_set_source_rgb(dc, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+    cairo_set_source_rgba(dc, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0,
+                          std::clamp(alpha, 0, 255) / 255.0);
     cairo_rectangle(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     cairo_fill(dc);
     cairo_restore(dc);

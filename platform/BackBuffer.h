@@ -29,3 +29,5 @@ private:
 
 // Fills a rectangle of the context with a colour.
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);
+// Fills it with the colour at that opacity (0 to 255) over what is there.
+void FillAlphaRect(HDC dc, const RECT& rect, COLORREF color, int alpha);

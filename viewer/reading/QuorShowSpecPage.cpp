@@ -284,8 +284,10 @@ void CQuorShowSpecPage::DrawRow(HDC dc, int row, int top, int w) {
     } else {
         const std::vector<int>& rows = m_nTab == 3 ? m_marks.MemoRows() : m_marks.HighlightRows();
         const structHighlightItem& mark = m_marks.Highlights()[rows[row]];
-        FillSolidRect(dc, RECT{3, top + 6, 19, top + 22},
-                      RGB(mark.m_color[1], mark.m_color[2], mark.m_color[3]));
+        // The swatch shows the highlight as the page does: its colour at its own opacity, framed.
+        const RECT swatch{3, top + 6, 19, top + 22};
+        FillAlphaRect(dc, swatch, RGB(mark.m_color[1], mark.m_color[2], mark.m_color[3]), mark.m_color[0]);
+        DrawRectOutline(dc, swatch, 0.5, RGB(0x4A, 0x4A, 0x4A));
         DrawTextInBox(dc, OneLine(mark.m_strText), LabelFont(12), TextBox{{22, top + 3, w - 24, top + 19}},
                       main);
         if (m_nTab == 3)
