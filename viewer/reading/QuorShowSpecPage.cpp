@@ -320,6 +320,11 @@ void CQuorShowSpecPage::DrawExtraContents(HDC graphics, int x, int y, int cx, in
 }
 
 void CQuorShowSpecPage::OnMouseMove(UINT, POINT point) {
+    // A toolbar that hides goes while the pointer is over the panel.
+    if (theApp.m_pReadingOption && theApp.m_pReadingOption->m_bReadBox == 1) {
+        CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
+        if (toolbar.IsWindow() && toolbar.IsWindowVisible()) toolbar.ShowWindow(SW_HIDE);
+    }
     const int w = m_nClientWidth, h = m_nClientHeight;
     const int before = m_nHotArea * 1000 + m_nHotRow;
     m_nHotArea = kNone;
