@@ -84,6 +84,9 @@ public:
     // The wait cursor over this window and those of its children that ask for none of their own, or the
     // default pointer again.
     void SetWaitCursor(bool on);
+    // The window shows only inside the rectangle of that size with corners of ellipses ellipse pixels wide
+    // and high, from its top-left corner; kept while it is hidden and shown again.
+    void SetRoundedShape(int width, int height, int ellipse);
 
     // Queues the message for this window on the UI thread; WindowProc receives it later.
     bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
