@@ -230,10 +230,6 @@ void CWnd::SetSizeAllCursor(bool on) {
     SetNamedCursor(m_hWnd, on ? "move" : nullptr);
 }
 
-void CWnd::SetWaitCursor(bool on) {
-    SetNamedCursor(m_hWnd, on ? "wait" : nullptr);
-}
-
 void CWnd::SetRoundedShape(int width, int height, int ellipse) {
     if (!m_hWnd || width <= 0 || height <= 0) return;
     const double radius = std::clamp(ellipse, 0, std::min(width, height)) / 2.0;
@@ -246,7 +242,8 @@ void CWnd::SetRoundedShape(int width, int height, int ellipse) {
         const cairo_rectangle_int_t row{inset, y, width - 2 * inset, 1};
         if (row.width > 0) cairo_region_union_rectangle(region, &row);
     }
-    gtk_widget_shape_combine_region(m_hWnd, region);
+    // Clipped when drawn, not shaped: a shape would make the window a native one of the display's, which
+    // then stands between the pointer and the windows beneath.
     g_object_set_data_full(G_OBJECT(m_hWnd), kShapeKey, region,
                            [](gpointer shape) { cairo_region_destroy(static_cast<cairo_region_t*>(shape)); });
     gtk_widget_queue_draw(m_hWnd);

@@ -81,9 +81,6 @@ public:
     POINT GetOffsetIn(const CWnd& ancestor) const;
     // The four-headed arrow over this window, or the default pointer again.
     void SetSizeAllCursor(bool on);
-    // The wait cursor over this window and those of its children that ask for none of their own, or the
-    // default pointer again.
-    void SetWaitCursor(bool on);
     // The window shows only inside the rectangle of that size with corners of ellipses ellipse pixels wide
     // and high, from its top-left corner; kept while it is hidden and shown again.
     void SetRoundedShape(int width, int height, int ellipse);

@@ -104,10 +104,8 @@ RECT CQuorShowBookPage::PlaceHost() {
     return view;
 }
 
-// While the book is counted the view shows the wait cursor.
 void CQuorShowBookPage::SetBusy(bool busy) {
     m_bBusy = busy ? 1 : 0;
-    if (m_pOwnerView) m_pOwnerView->SetWaitCursor(busy);
 }
 
 void CQuorShowBookPage::RelayoutBookView() {
