@@ -226,7 +226,10 @@ void CQuorFixedShowBookPage::OnPagesCalculated() {
     CQuorFixedShowBookToolbarPage& toolbar = Pages().FixedShowBookToolbarPage();
     toolbar.m_nTotalPage = Engine().GetTotalPageCount();
     toolbar.UpdatePageCounter();
-    Pages().FixedShowSpecPage().m_bCalculating = 0;
+    CQuorFixedShowSpecPage& panel = Pages().FixedShowSpecPage();
+    panel.m_bCalculating = 0;
+    // The grid marks the spread on show.
+    panel.Invalidate();
     if (m_bFitPending) return;
     m_bFitPending = 1;
     ui::Post(
