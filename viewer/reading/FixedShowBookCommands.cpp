@@ -14,7 +14,7 @@ CEpubViewerController& Engine() {
 }  // namespace
 
 void CQuorFixedShowBookPage::RepaintMarks() {
-    theApp.m_pPageManager->FixedShowSpecPage().Invalidate();
+    theApp.m_pPageManager->FixedShowSpecPage().OnMarksChanged();
     Invalidate();
 }
 

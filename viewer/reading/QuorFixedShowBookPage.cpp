@@ -166,9 +166,17 @@ BOOL CQuorFixedShowBookPage::OpenBook(CBookItem* book) {
     const CRect left{0, 0, half, client.cy}, right{half, 0, client.cx, client.cy};
     engine.Initialize(&m_staticPage, &m_staticPage, m_bLeftToRight ? left : right,
                       m_bLeftToRight ? right : left);
-    // The engine reports while it opens: the page must already know its book.
+    // The engine reports while it opens: the page, its toolbar and its panel must already know the book.
     m_pBookItem = book;
     m_bBookOpen = 1;
+    CQuorFixedShowBookToolbarPage& toolbar = Pages().FixedShowBookToolbarPage();
+    toolbar.m_pBookItem = book;
+    toolbar.m_nTotalPage = 0;
+    toolbar.m_nCalcPercent = 0;
+    toolbar.ClearThumbnails();
+    CQuorFixedShowSpecPage& panel = Pages().FixedShowSpecPage();
+    panel.FillTocTree(book);
+    panel.m_bCalculating = 1;
     if (!engine.OpenBook(book->GetBookUUID())) {
         FailOpening();
         return 0;
@@ -188,6 +196,8 @@ void CQuorFixedShowBookPage::FailOpening() {
     m_staticPage.MoveWindow(0, 0, 0, 0);
     if (book) book->SetTotalPage(u"-1");
     CPages& pages = Pages();
+    pages.FixedShowBookToolbarPage().m_pBookItem = nullptr;
+    pages.FixedShowSpecPage().m_bCalculating = 0;
     if (theApp.m_pBookItemManager) theApp.m_pBookItemManager->m_pOpenBook = nullptr;
     pages.ToolBarPage().m_nScreenButton = 0;
     pages.ToolBarPage().OnMyLibrary();
@@ -211,7 +221,16 @@ void CQuorFixedShowBookPage::PlacePopups() {
 
 // Every page or spread shown: it is fitted to the page, after the engine's report has returned.
 void CQuorFixedShowBookPage::OnPagesCalculated() {
-    if (!m_bBookOpen || m_bFitPending) return;
+    if (!m_bBookOpen) return;
+    // The slots are known once a page is shown: the counter has its total and the panel lets moves through.
+    CQuorFixedShowBookToolbarPage& toolbar = Pages().FixedShowBookToolbarPage();
+    toolbar.m_nTotalPage = Engine().GetTotalPageCount();
+    toolbar.UpdatePageCounter();
+    CQuorFixedShowSpecPage& panel = Pages().FixedShowSpecPage();
+    panel.m_bCalculating = 0;
+    // The grid marks the spread on show.
+    panel.Invalidate();
+    if (m_bFitPending) return;
     m_bFitPending = 1;
     ui::Post(
         [this] {
@@ -229,7 +248,12 @@ void CQuorFixedShowBookPage::OnPageShown() {
     if (IsWindowVisible() && !(m_pMemoDlg && m_pMemoDlg->IsWindowVisible())) SetFocus();
 }
 
-void CQuorFixedShowBookPage::OnThumbnailsReady(int) {}
+// The panel's count first: the capture it starts through the toolbar covers that many pages.
+void CQuorFixedShowBookPage::OnThumbnailsReady(int pages) {
+    CQuorFixedShowSpecPage& panel = Pages().FixedShowSpecPage();
+    panel.m_nThumbnailCount = pages;
+    panel.SaveThumbnail();
+}
 
 void CQuorFixedShowBookPage::SaveReadingPosition() {
     CBookItemManager* library = theApp.m_pBookItemManager;
@@ -303,9 +327,11 @@ void CQuorFixedShowBookPage::SetSearchPercent(int percent) {
 }
 
 void CQuorFixedShowBookPage::OnSearchFinished() {
+    std::vector<structSearchResult*> results;
+    Engine().GetSearchResults(results);
+    Pages().FixedShowSpecPage().SetSearchResults(results);
     m_searchBox.SetPercent(100);
     m_searchBox.ShowWindow(SW_HIDE);
-    Pages().FixedShowSpecPage().Invalidate();
 }
 
 bool CQuorFixedShowBookPage::OnPaint(HDC dc) {

@@ -5,6 +5,7 @@
 #include "PageThumbnails.h"
 #include "Pages.h"
 #include "PrivateMessages.h"
+#include "QuorBookInfoDlg.h"
 #include "QuorFixedShowBookPage.h"
 #include "QuorFixedShowSpecPage.h"
 #include "ReadingMath.h"
@@ -13,6 +14,7 @@
 #include "SkinImageId.h"
 #include "StringFormat.h"
 #include "Thumbnail.h"
+#include "TopLevelWindow.h"
 
 namespace {
 constexpr unsigned kStrContents = 150;
@@ -78,11 +80,6 @@ void CQuorFixedShowBookToolbarPage::UpdatePageCounter() {
     if (m_nTotalPage > 0) Invalidate();
 }
 
-void CQuorFixedShowBookToolbarPage::GoToPageIndex(int index, structSearchResult* hit) {
-    if (Spreads() && index % 2 == 1) --index;
-    Engine().GoToPage(index < 0 ? 0 : index, hit);
-}
-
 void CQuorFixedShowBookToolbarPage::ClearThumbnails() {
     m_capture.Cancel();
     m_thumbnails.Clear();
@@ -126,8 +123,8 @@ bool CQuorFixedShowBookToolbarPage::OnPaint(HDC dc) {
 void CQuorFixedShowBookToolbarPage::DrawContents(HDC dc, int, int, int cx, int cy) {
     for (RECT& area : m_rcButtons) area = RECT{};
     DrawReadingBarBackground(dc, cx);
-    // The book information dialog is not built yet: its button is drawn faded and does nothing.
-    m_rcButtons[kHotBookInfo] = DrawReadingBarButton(dc, SkinImageId("BookInfo"), 20, false, false);
+    m_rcButtons[kHotBookInfo] =
+        DrawReadingBarButton(dc, SkinImageId("BookInfo"), 20, m_nHotButton == kHotBookInfo);
     DrawSkin(dc, SkinImageId("Separator"), 67, 10, 5, 32);
     m_rcButtons[kHotContents] =
         DrawReadingBarButton(dc, SkinImageId("TableList"), 86, m_nHotButton == kHotContents);
@@ -250,6 +247,11 @@ void CQuorFixedShowBookToolbarPage::OnLButtonDown(UINT, POINT point) {
     CQuorFixedShowBookPage& page = Pages().FixedShowBookPage();
     CQuorFixedShowSpecPage& panel = Pages().FixedShowSpecPage();
     switch (m_nHotButton) {
+        case kHotBookInfo:
+            if (m_pBookItem)
+                CQuorBookInfoDlg::Run(TopLevelWindowOf(*this), m_pBookItem->m_nIndex,
+                                      CQuorBookInfoDlg::kSummaryTab);
+            break;
         case kHotContents:
             panel.TogglePanel(1);
             Invalidate();
@@ -278,7 +280,7 @@ void CQuorFixedShowBookToolbarPage::OnLButtonDown(UINT, POINT point) {
             break;
         case kHotCounter:
             if (m_nPrevPage == -1 || m_nTotalPage <= 0) break;
-            GoToPageIndex(m_nPrevPage - 1, nullptr);
+            page.GoToPageNumber(strfmt::Format(u"%d", m_nPrevPage), nullptr);
             page.Invalidate();
             Invalidate();
             break;

@@ -28,8 +28,6 @@ public:
     void ClearThumbnails();
     CThumbnailCache& Thumbnails() { return m_thumbnails; }
     bool IsCapturing() const { return m_capture.IsRunning(); }
-    // Shows the page of an engine page index: in two-page spreads the spread that holds it.
-    static void GoToPageIndex(int index, structSearchResult* hit);
 
     void DrawContents(HDC graphics, int x, int y, int cx, int cy) override;
     void DrawAltContents(HDC graphics, int x, int y, int cx, int cy) override;

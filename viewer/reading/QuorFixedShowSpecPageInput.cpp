@@ -15,6 +15,7 @@
 #include "ReadingMath.h"
 #include "ReadingPaint.h"
 #include "ResourceModule.h"
+#include "StringFormat.h"
 
 namespace {
 constexpr unsigned kStrDelete = 201;
@@ -225,12 +226,13 @@ void CQuorFixedShowSpecPage::FollowSearchHit(int row) {
     // The engine moves to the hit; the panel's copy stays with the panel.
     structSearchResult hit = m_marks.SearchHits()[size_t(row)];
     const int page = std::clamp(hit.m_nPage, 0, std::max(0, m_nThumbnailCount - 1));
-    CQuorFixedShowBookToolbarPage::GoToPageIndex(page, &hit);
+    Pages().FixedShowBookPage().GoToPageNumber(strfmt::Format(u"%d", page + 1), &hit);
     AfterMove();
 }
 
 void CQuorFixedShowSpecPage::OpenThumbnailRow(int row) {
-    CQuorFixedShowBookToolbarPage::GoToPageIndex(pagethumbs::GridFirstPage(row, Spreads()), nullptr);
+    Pages().FixedShowBookPage().GoToPageNumber(
+        strfmt::Format(u"%d", pagethumbs::GridFirstPage(row, Spreads()) + 1), nullptr);
     // The page fits the window again through its own layout, so zoom and page geometry agree.
     Pages().FixedShowBookPage().RelayoutBookView();
     AfterMove();

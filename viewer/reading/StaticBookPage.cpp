@@ -4,6 +4,7 @@
 #include "Keyboard.h"
 #include "Pages.h"
 #include "QuorFixedShowBookPage.h"
+#include "QuorFixedShowBookToolbarPage.h"
 #include "QuorShowBookPage.h"
 #include "QuorShowBookToolbarPage.h"
 #include "ReadingMath.h"
@@ -103,10 +104,17 @@ void CStaticBookPage::OnInvalidFile() {
 }
 
 void CStaticBookPage::OnPageCalcProgress(int counted) {
-    if (counted < 0 || FixedOwner()) return;
-    CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
-    toolbar.m_nCalcPercent =
+    if (counted < 0) return;
+    const int percent =
         readingmath::CountPercent(counted, theApp.m_EpubViewerController.m_nProgressDenominator);
+    if (FixedOwner()) {
+        CQuorFixedShowBookToolbarPage& toolbar = Pages().FixedShowBookToolbarPage();
+        toolbar.m_nCalcPercent = percent;
+        toolbar.Invalidate();
+        return;
+    }
+    CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
+    toolbar.m_nCalcPercent = percent;
     toolbar.Invalidate();
 }
 
@@ -124,6 +132,7 @@ void CStaticBookPage::OnPageChanged() {
     pages.ShowBookPage().Invalidate();
     pages.ShowBookToolbarPage().UpdatePageCounter();
     pages.FixedShowBookPage().Invalidate();
+    pages.FixedShowBookToolbarPage().UpdatePageCounter();
 }
 
 void CStaticBookPage::OnSearchResult(int count) {

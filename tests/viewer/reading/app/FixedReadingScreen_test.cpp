@@ -2,6 +2,7 @@
 // centred, turned by spreads the right way, zoomed with Ctrl + wheel and moved with Ctrl + drag only as far
 // as the page's edges; the mouse help shown until the reader says no more; a book of each layout on its
 // own screen however the library switches between them.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "CString.h"
 #include "EpubDatabase.h"
 #include "ProgramFixture.h"
+#include "TextDraw.h"
 #include "ToolbarOnScreen.h"
 
 namespace {
@@ -230,6 +232,58 @@ protected:
         return at == std::string::npos ? -2 : std::atoi(option.c_str() + at + tag.size());
     }
 
+    // The fixed toolbar's counter, "page/total" centred right of the arrows in the band below the page.
+    RECT CounterRect() const {
+        const int middle = int(m_frame.left + m_frame.right) / 2;
+        return RECT{middle + 136, int(m_frame.bottom) - 35, middle + 196, int(m_frame.bottom) - 15};
+    }
+    // The page and total the counter shows: the text among those up to maxPage/maxTotal that, drawn as the
+    // toolbar draws it over the band's own background, differs least from the screen; {0, 0} when the
+    // counter is empty.
+    std::pair<int, int> ReadCounter(int maxPage, int maxTotal) const {
+        const RECT counter = CounterRect();
+        const int w = counter.right - counter.left, h = counter.bottom - counter.top;
+        HBITMAP screen = Capture();
+        if (!screen) return {0, 0};
+        const auto difference = [&](HBITMAP drawn) {
+            long sum = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    sum += Distance(GetBitmapPixel(drawn, x, y),
+                                    GetBitmapPixel(screen, counter.left + x, counter.top + y));
+            return sum;
+        };
+        const auto drawn = [&](const CString& text) {
+            HBITMAP picture = CreateWhiteBitmap(w, h);
+            cairo_t* dc = cairo_create(picture);
+            // The band between the right arrow and the counter: the background without text.
+            for (int y = 0; y < h; ++y) {
+                const COLORREF c = GetBitmapPixel(screen, counter.left - 6, counter.top + y);
+                cairo_set_source_rgb(dc, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+                cairo_rectangle(dc, 0, y, w, 1);
+                cairo_fill(dc);
+            }
+            TextFont font;
+            font.face = u"Microsoft Sans Serif";
+            font.pixels = 12;
+            DrawTextInBox(dc, text, font, TextBox{RECT{0, 0, w, h}, TextAlign::kCenter, true},
+                          RGB(0x18, 0x18, 0x18));
+            cairo_destroy(dc);
+            const long d = difference(picture);
+            DeleteObject(picture);
+            return d;
+        };
+        std::pair<int, int> best{0, 0};
+        long least = drawn(CString());
+        for (int page = 1; page <= maxPage; ++page)
+            for (int total = 1; total <= maxTotal; ++total) {
+                const long d = drawn(CString::FromUtf8(std::to_string(page) + "/" + std::to_string(total)));
+                if (d < least) least = d, best = {page, total};
+            }
+        DeleteObject(screen);
+        return best;
+    }
+
     RECT m_frame{};
     int m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
 };
@@ -348,6 +402,52 @@ TEST_F(FixedReadingScreenTest, HelpShowsUntilTheReaderSaysNoMore) {
     ASSERT_NE(window, 0u);
     EXPECT_FALSE(HelpShows()) << "not shown again";
     Close(*program, window);
+}
+
+// The toolbar's counter shows the page and the book's total; the contents button opens the side panel, its
+// thumbnail tab shows the pages and a click on one leads to its spread, which the counter and the saved
+// position then show.
+TEST_F(FixedReadingScreenTest, CounterAndThumbnailGridFollowTheBook) {
+    const std::string book = CorpusBook("page-blanche.epub");
+    Import({book});
+    std::pair<int, int> opened, moved;
+    {
+        const auto program = Start({book});
+        const unsigned long window = StartReading(*program);
+        ASSERT_NE(window, 0u);
+        EXPECT_TRUE(WaitFor([&] { return (opened = ReadCounter(6, 40)).first != 0; }, kTurnTimeout));
+        Save("fixed-counter.png");
+        EXPECT_EQ(opened.first, 1) << "the first spread";
+
+        // The toolbar's contents button, then the panel's thumbnail tab.
+        Click(POINT{int(m_frame.left) + 86 + 16, int(m_frame.bottom) - 50 + 26});
+        const RECT panel{int(m_frame.left), m_top, int(m_frame.left) + 250, m_bottom};
+        const RECT list{panel.left + 20, panel.top + 30, panel.left + 200, panel.top + 200};
+        const int listArea = (list.right - list.left) * (list.bottom - list.top);
+        const bool open =
+            WaitFor([&] { return CountNear(list, RGB(255, 255, 255)) > listArea * 8 / 10; }, kTurnTimeout);
+        Save("fixed-panel.png");
+        ASSERT_TRUE(open) << "the panel opens";
+        Click(POINT{panel.left + 164, panel.top + 12});
+        // The third row of the grid: the spread of pages 5 and 6, once its pictures are painted.
+        const RECT row{panel.left + 17, panel.top + 43 + 2 * 139, panel.left + 188,
+                       panel.top + 43 + 2 * 139 + 129};
+        const RECT inside{row.left + 4, row.top + 4, row.right - 4, row.bottom - 4};
+        const int area = (inside.right - inside.left) * (inside.bottom - inside.top);
+        const bool pictures =
+            WaitFor([&] { return CountNear(inside, RGB(255, 255, 255)) < area * 9 / 10; }, kStartTimeout);
+        Save("fixed-thumbnails.png");
+        ASSERT_TRUE(pictures) << "the grid shows the pages";
+        Click(POINT{(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+        EXPECT_TRUE(WaitFor([&] { return (moved = ReadCounter(6, 40)).first == 5; }, kTurnTimeout))
+            << moved.first << "/" << moved.second;
+        Save("fixed-thumbnail-followed.png");
+        Close(*program, window);
+    }
+    EXPECT_EQ(OptionNumber("recentbookpage"), 5);
+    const int total = OptionNumber("totalpage");
+    EXPECT_EQ(opened.second, total) << "the counter's total is the book's";
+    EXPECT_EQ(moved.second, total);
 }
 
 // Reflowable A, fixed-layout B, then A again, all from the library: each book on the screen of its own
