@@ -2,7 +2,6 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include "BookScheme.h"
 #include "Delegates.h"
 #include "Dispatcher.h"
 #include "EditorEvents.h"
@@ -211,10 +210,6 @@ int lwfOpen(CString url, HWND host, CLoomworkEvent* sink, int edit, CString play
     engine::LoadUri(client, url);
     GiveUpLoadAfter(client, kRequestTimeoutMs);
     return 1;
-}
-
-int lwfBookPagesConfined() {
-    return bookscheme::FilterReady() ? 1 : 0;
 }
 
 namespace {
