@@ -90,8 +90,9 @@ void CQuorBookListPage::OnCommand(unsigned id) {
     } else if (id == ID_SHELF_BOOK_INFO || id == kReviewCommand) {
         const int book = m_nMenuBook;
         m_nMenuBook = -1;
-        CQuorBookInfoDlg::Run(TopLevelWindowOf(*this), book,
-                              id == kReviewCommand ? CQuorBookInfoDlg::kReviewTab : CQuorBookInfoDlg::kSummaryTab);
+        CQuorBookInfoDlg::Run(
+            TopLevelWindowOf(*this), book,
+            id == kReviewCommand ? CQuorBookInfoDlg::kReviewTab : CQuorBookInfoDlg::kSummaryTab);
     } else if (id == ID_SHELF_DELETE) {
         OnDeleteBook();
     } else if (id >= kFirstBookcaseCommand && id <= kLastBookcaseCommand) {
@@ -115,7 +116,8 @@ void CQuorBookListPage::ReadSelectedBook() {
 
 void CQuorBookListPage::ShowBookInfo() {
     if (m_selection.selected.size() != 1) return;
-    CQuorBookInfoDlg::Run(TopLevelWindowOf(*this), m_selection.selected.front(), CQuorBookInfoDlg::kSummaryTab);
+    CQuorBookInfoDlg::Run(TopLevelWindowOf(*this), m_selection.selected.front(),
+                          CQuorBookInfoDlg::kSummaryTab);
     m_bCtrlDown = 0;
 }
 
