@@ -52,9 +52,9 @@ protected:
 };
 
 TEST_F(ImportWorkerTest, EveryBookJoinsTheLibraryOnTheUserInterfaceThread) {
-    CImportWorker worker;
     int added = 0, ended = 0;
     bool onUiThread = true;
+    CImportWorker worker;
     Configure(worker, &added, &ended, &onUiThread);
     // A second request while the first runs joins the queue.
     worker.Import({m_files[0], m_files[1]}, ImportRoad::kDrop);
@@ -71,9 +71,10 @@ TEST_F(ImportWorkerTest, EveryBookJoinsTheLibraryOnTheUserInterfaceThread) {
 TEST_F(ImportWorkerTest, EveryFileReachesTheStepWithItsRoad) {
     const CString notes = m_folder / u"notes.txt";
     ASSERT_TRUE(files::WriteWholeFile(notes, "plain text"));
-    CImportWorker worker;
+    // What the callbacks write outlives the worker, whose stop may still hand them the last news.
     std::vector<std::pair<CString, ImportRoad>> books, refused;
     bool ended = false;
+    CImportWorker worker;
     worker.SetUp(
         &m_engine,
         [&](const CString& path, const CImportedBook* book, bool, ImportRoad road) {
@@ -91,8 +92,8 @@ TEST_F(ImportWorkerTest, EveryFileReachesTheStepWithItsRoad) {
 
 // A stop in the middle (the program closing) loses no book the engine took and leaves none half done.
 TEST_F(ImportWorkerTest, AStopLetsTheBookInHandFinish) {
-    CImportWorker worker;
     int added = 0, ended = 0;
+    CImportWorker worker;
     Configure(worker, &added, &ended);
     worker.Import(m_files, ImportRoad::kDrop);
     ASSERT_TRUE(RunMessageLoopUntil([&] { return added >= 1; }, 60000));
