@@ -431,7 +431,8 @@ void CFrameWnd::DropCb(GtkWidget*, void* context, int, int, void* data, unsigned
 void CFrameWnd::RunCustomizeSheet() {
     if (!m_hFrame || !m_menu) return;
     std::vector<CustomizeBar> bars{{u"Menu Bar", true, true}};
-    for (const auto& bar : m_bars) bars.push_back({bar->name, gtk_widget_get_visible(bar->toolbar) != FALSE, false});
+    for (const auto& bar : m_bars)
+        bars.push_back({bar->name, gtk_widget_get_visible(bar->toolbar) != FALSE, false});
     const auto chosen = ::RunCustomizeSheet(GTK_WINDOW(m_hFrame), bars, *m_menu, m_accelerators.get());
     if (!chosen) return;
     for (size_t i = 1; i < chosen->size() && i - 1 < m_bars.size(); ++i)
