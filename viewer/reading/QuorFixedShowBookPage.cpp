@@ -316,10 +316,7 @@ void CQuorFixedShowBookPage::ShowPageEndNotice(unsigned stringId) {
 }
 
 void CQuorFixedShowBookPage::ShowSearchProgress(const CString&) {
-    if (!m_searchBox.IsWindow()) return;
-    m_searchBox.SetPercent(0);
-    m_searchBox.BringToTop();
-    m_searchBox.ShowWindow(SW_SHOW);
+    m_searchBox.Start();
 }
 
 void CQuorFixedShowBookPage::SetSearchPercent(int percent) {
@@ -330,8 +327,7 @@ void CQuorFixedShowBookPage::OnSearchFinished() {
     std::vector<structSearchResult*> results;
     Engine().GetSearchResults(results);
     Pages().FixedShowSpecPage().SetSearchResults(results);
-    m_searchBox.SetPercent(100);
-    m_searchBox.ShowWindow(SW_HIDE);
+    m_searchBox.Finish();
 }
 
 bool CQuorFixedShowBookPage::OnPaint(HDC dc) {

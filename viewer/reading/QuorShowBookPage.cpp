@@ -273,10 +273,7 @@ void CQuorShowBookPage::OnFirstPageShown() {
 }
 
 void CQuorShowBookPage::ShowSearchProgress(const CString&) {
-    if (!m_SearchBox.IsWindow()) return;
-    m_SearchBox.SetPercent(0);
-    m_SearchBox.BringToTop();
-    m_SearchBox.ShowWindow(SW_SHOW);
+    m_SearchBox.Start();
 }
 
 void CQuorShowBookPage::SetSearchPercent(int percent) {
@@ -287,8 +284,7 @@ void CQuorShowBookPage::OnSearchFinished() {
     std::vector<structSearchResult*> results;
     Engine().GetSearchResults(results);
     Pages().ShowSpecPage().SetSearchResults(results);
-    m_SearchBox.SetPercent(100);
-    m_SearchBox.ShowWindow(SW_HIDE);
+    m_SearchBox.Finish();
 }
 
 void CQuorShowBookPage::GoToPageText(const CString& pageText, structSearchResult* hit) {

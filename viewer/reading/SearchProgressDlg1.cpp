@@ -28,6 +28,18 @@ void CSearchProgressDlg1::SetPercent(int percent) {
     Invalidate();
 }
 
+void CSearchProgressDlg1::Start() {
+    if (!IsWindow()) return;
+    SetPercent(0);
+    BringToTop();
+    ShowWindow(SW_SHOW);
+}
+
+void CSearchProgressDlg1::Finish() {
+    SetPercent(100);
+    ShowWindow(SW_HIDE);
+}
+
 bool CSearchProgressDlg1::OnPaint(HDC dc) {
     const RECT client = GetClientRect();
     const int w = client.right, h = client.bottom;

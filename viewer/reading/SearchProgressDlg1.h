@@ -15,6 +15,10 @@ public:
     // Kept within 0..100; the box is repainted.
     void SetPercent(int percent);
     int GetPercent() const { return m_nPercent; }
+    // A search starts: the box shows at 0 over the page (once created).
+    void Start();
+    // The search ended: the box goes at 100.
+    void Finish();
 
     static constexpr int kWidth = 251;  // the template's 167 x 67 units
     static constexpr int kHeight = 109;
