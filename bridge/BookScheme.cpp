@@ -106,21 +106,36 @@ void FilterSavedCb(GObject* store, GAsyncResult* result, gpointer data) {
     (*filter)->first = true;
 }
 
-// Compiled once, in a folder of its own that goes again at once: the filter lives on in memory.
+}  // namespace
+
+WebKitUserContentFilter* CompileFilterUnder(const char* base) {
+    if (!base || !*base) return nullptr;
+    std::string name = std::string(base) + "/loomwork-filter-XXXXXX";
+    if (g_mkdir_with_parents(base, 0700) != 0 || !g_mkdtemp(name.data())) return nullptr;
+    auto filter = std::make_shared<PendingFilter>(false, nullptr);
+    GRef<WebKitUserContentFilterStore> store(webkit_user_content_filter_store_new(name.c_str()));
+    GBytes* rules = g_bytes_new_static(kNetworkRules, std::char_traits<char>::length(kNetworkRules));
+    webkit_user_content_filter_store_save(store.get(), "network", rules, nullptr, FilterSavedCb,
+                                          new std::shared_ptr<PendingFilter>(filter));
+    g_bytes_unref(rules);
+    ui::WaitUntil([&] { return filter->first; }, kCompileTimeoutMs);
+    files::RemoveTree(CString::FromUtf8(name));
+    if (!filter->first) g_warning("loomwork: the network filter was not compiled in time under %s", base);
+    return filter->first ? filter->second : nullptr;
+}
+
+namespace {
+
+// Compiled once: under the temporary folder, else in another folder of the user's where that one cannot
+// be written.
 WebKitUserContentFilter* NetworkFilter() {
     static WebKitUserContentFilter* compiled = [] {
-        GFree<char> folder(g_dir_make_tmp("loomwork-filter-XXXXXX", nullptr));
-        if (!folder) return static_cast<WebKitUserContentFilter*>(nullptr);
-        auto filter = std::make_shared<PendingFilter>(false, nullptr);
-        GRef<WebKitUserContentFilterStore> store(webkit_user_content_filter_store_new(folder.get()));
-        GBytes* rules = g_bytes_new_static(kNetworkRules, std::char_traits<char>::length(kNetworkRules));
-        webkit_user_content_filter_store_save(store.get(), "network", rules, nullptr, FilterSavedCb,
-                                              new std::shared_ptr<PendingFilter>(filter));
-        g_bytes_unref(rules);
-        ui::WaitUntil([&] { return filter->first; }, kCompileTimeoutMs);
-        files::RemoveTree(CString::FromUtf8(folder.get()));
-        if (!filter->first) g_warning("loomwork: the network filter was not compiled in time");
-        return filter->first ? filter->second : nullptr;
+        for (const char* base :
+             {g_get_tmp_dir(), g_get_user_cache_dir(), g_get_user_runtime_dir(), g_get_home_dir()}) {
+            if (WebKitUserContentFilter* filter = CompileFilterUnder(base)) return filter;
+        }
+        g_warning("loomwork: the network filter could not be built: no book page will load");
+        return static_cast<WebKitUserContentFilter*>(nullptr);
     }();
     return compiled;
 }
@@ -139,15 +154,21 @@ void Confine(WebKitWebView* view, const char* uri) {
     if (!host) return;
     RegisterOnce(webkit_web_view_get_context(view));
     const std::string named = FolderOfHost(host.get());
-    const std::string folder = named.empty() ? std::string() : Canonical(named);
+    // Without the filter the view is bound to nothing: a page served without it could still reach out.
+    WebKitUserContentFilter* filter = NetworkFilter();
+    const std::string folder = named.empty() || !filter ? std::string() : Canonical(named);
     g_object_set_data_full(G_OBJECT(view), kFolderKey, g_strdup(IsFolder(folder) ? folder.c_str() : ""),
                            g_free);
     g_object_set_data_full(G_OBJECT(view), kHostKey, g_strdup(host.get()), g_free);
-    if (WebKitUserContentFilter* filter = NetworkFilter())
+    if (filter)
         webkit_user_content_manager_add_filter(webkit_web_view_get_user_content_manager(view), filter);
     // The program's scripts run through our own calls; the book's never run.
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_enable_javascript_markup(settings, FALSE);
+}
+
+bool FilterReady() {
+    return NetworkFilter() != nullptr;
 }
 
 bool MayNavigate(WebKitWebView* view, const char* uri) {

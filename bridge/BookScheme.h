@@ -9,6 +9,7 @@
 #include <string>
 
 typedef struct _WebKitWebView WebKitWebView;
+typedef struct _WebKitUserContentFilter WebKitUserContentFilter;
 
 namespace bookscheme {
 
@@ -17,6 +18,12 @@ extern const char* const kScheme;
 // Binds the view to the book the address names, before the view loads it. An address that names no
 // existing folder binds it to nothing: its load fails. Addresses of other schemes leave the view as it is.
 void Confine(WebKitWebView* view, const char* uri);
+// The content filter compiled in a folder of its own under base, which goes again at once (the filter lives
+// on in memory); null when the folder cannot be made or the rules do not compile.
+WebKitUserContentFilter* CompileFilterUnder(const char* base);
+// Whether the content filter that book pages need is built (it is built at the first call); without it no
+// book page loads.
+bool FilterReady();
 // Whether a frame of the view may navigate to the address.
 bool MayNavigate(WebKitWebView* view, const char* uri);
 

@@ -2,6 +2,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "BookScheme.h"
 #include "Delegates.h"
 #include "Dispatcher.h"
 #include "EditorEvents.h"
@@ -210,6 +211,10 @@ int lwfOpen(CString url, HWND host, CLoomworkEvent* sink, int edit, CString play
     engine::LoadUri(client, url);
     GiveUpLoadAfter(client, kRequestTimeoutMs);
     return 1;
+}
+
+int lwfBookPagesConfined() {
+    return bookscheme::FilterReady() ? 1 : 0;
 }
 
 namespace {

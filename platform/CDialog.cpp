@@ -473,6 +473,20 @@ void CDialog::ShowDlgItem(int id, bool show) {
     if (it != m_controls.end()) gtk_widget_set_visible(it->second.placed, show);
 }
 
+GtkWidget* CDialog::MakeDlgItemHost(int id) {
+    const auto it = m_controls.find(id);
+    DialogRect rect{};
+    if (it == m_controls.end() || !DialogLayoutGetRect(it->second.placed, &rect)) return nullptr;
+    gtk_widget_destroy(it->second.placed);
+    m_controls.erase(it);
+    GtkWidget* host = gtk_fixed_new();
+    gtk_widget_set_size_request(host, rect.width, rect.height);
+    DialogLayoutPut(m_layout, host, rect);
+    gtk_widget_show(host);
+    m_controls.emplace(id, Control{host, host});
+    return host;
+}
+
 void CDialog::ShowWindow(bool show) {
     if (m_window) gtk_widget_set_visible(GTK_WIDGET(m_window), show);
 }

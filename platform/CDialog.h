@@ -51,6 +51,11 @@ public:
     // A picture control shows the resource module's bitmap of that id; false when there is none.
     bool SetDlgItemBitmap(int id, unsigned bitmapId);
     void ShowWindow(bool show);
+    // The window's caption.
+    void SetWindowText(const CString& text);
+    // The control of that id becomes an empty container at its place and size, for a window of another
+    // library (a web view) to fill; null when there is no such control.
+    GtkWidget* MakeDlgItemHost(int id);
 
     // A control made at run time, visible, at a rectangle of the client area in pixels (the template's
     // size and dialog units do not apply); false while the dialog has no window.
@@ -74,8 +79,6 @@ public:
     void SetControlFont(const CString& face, int points);
     // The client area and the controls drawn on it are white.
     void SetWhiteBackground();
-    // The window's caption.
-    void SetWindowText(const CString& text);
     // A 1-pixel line across the client area at y pixels, 10 pixels in from either side, under the
     // controls (between a dialog's content and its buttons).
     void SetSeparatorLine(int y, COLORREF color);

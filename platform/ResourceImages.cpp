@@ -1,5 +1,9 @@
 #include "ResourceImages.h"
 
+#include <gdk/gdk.h>
+
+#include <map>
+
 #include "ResourceModule.h"
 
 namespace {
@@ -29,6 +33,19 @@ GRef<GdkPixbuf> LoadResBitmap(unsigned id) {
     const CResourceModule* module = GetResourceModule();
     const resfmt::Image* image = module ? module->FindBitmap(id) : nullptr;
     return image ? Decode(*image) : GRef<GdkPixbuf>();
+}
+
+bool DrawResBitmap(HDC dc, unsigned id, int x, int y) {
+    static std::map<unsigned, GRef<GdkPixbuf>> decoded;
+    auto found = decoded.find(id);
+    if (found == decoded.end() || !found->second)
+        found = decoded.insert_or_assign(id, LoadResBitmap(id)).first;
+    if (!dc || !found->second) return false;
+    cairo_save(dc);
+    gdk_cairo_set_source_pixbuf(dc, found->second.get(), x, y);
+    cairo_paint(dc);
+    cairo_restore(dc);
+    return true;
 }
 
 std::vector<GRef<GdkPixbuf>> LoadToolbarImages(unsigned id) {

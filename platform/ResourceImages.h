@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "GObjectPtr.h"
+#include "WinTypes.h"
 
 // Empty when the process's module has no such bitmap or its image cannot be decoded.
 GRef<GdkPixbuf> LoadResBitmap(unsigned id);
+// Draws the module's bitmap of that id with its top-left corner at x, y, its mask colour left out; false
+// when there is no such bitmap. Each bitmap is decoded once, at its first drawing. UI thread only.
+bool DrawResBitmap(HDC dc, unsigned id, int x, int y);
 // The button images of a toolbar, one per command (separators have none), cut from its bitmap; empty when
 // the toolbar or its bitmap is missing or the bitmap is narrower than its buttons.
 std::vector<GRef<GdkPixbuf>> LoadToolbarImages(unsigned id);

@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "Dispatcher.h"
@@ -9,6 +11,7 @@
 namespace {
 
 constexpr const char* kWndKey = "velmark-cwnd";
+constexpr const char* kShapeKey = "velmark-shape";  // the region a shaped window shows in
 
 // The container a child window is placed in: the parent itself when it is a GtkFixed.
 GtkFixed* ParentFixed(HWND parent) {
@@ -224,6 +227,25 @@ void CWnd::SetNamedCursor(const char* name) {
     if (cursor) g_object_unref(cursor);
 }
 
+void CWnd::SetRoundedShape(int width, int height, int ellipse) {
+    if (!m_hWnd || width <= 0 || height <= 0) return;
+    const double radius = std::clamp(ellipse, 0, std::min(width, height)) / 2.0;
+    cairo_region_t* region = cairo_region_create();
+    for (int y = 0; y < height; ++y) {
+        // How far the corner's ellipse cuts into this row, measured at the row's middle.
+        const double fromEdge = std::min(y + 0.5, height - y - 0.5);
+        const double dy = radius - fromEdge;
+        const int inset = dy > 0 ? int(std::lround(radius - std::sqrt(radius * radius - dy * dy))) : 0;
+        const cairo_rectangle_int_t row{inset, y, width - 2 * inset, 1};
+        if (row.width > 0) cairo_region_union_rectangle(region, &row);
+    }
+    // Clipped when drawn, not shaped: a shape would make the window a native one of the display's, which
+    // then stands between the pointer and the windows beneath.
+    g_object_set_data_full(G_OBJECT(m_hWnd), kShapeKey, region,
+                           [](gpointer shape) { cairo_region_destroy(static_cast<cairo_region_t*>(shape)); });
+    gtk_widget_queue_draw(m_hWnd);
+}
+
 POINT CWnd::ScreenToClient(POINT point) const {
     if (!m_hWnd || !gtk_widget_get_realized(m_hWnd)) return point;
     int x = 0, y = 0;
@@ -273,7 +295,12 @@ LRESULT CWnd::WindowProc(UINT, WPARAM, LPARAM) {
     return 0;
 }
 
-int CWnd::DrawCb(GtkWidget*, cairo_t* cr, void* self) {
+int CWnd::DrawCb(GtkWidget* widget, cairo_t* cr, void* self) {
+    // A window of its own inside another is drawn by its parent, which knows nothing of its shape.
+    if (auto* shape = static_cast<cairo_region_t*>(g_object_get_data(G_OBJECT(widget), kShapeKey))) {
+        gdk_cairo_region(cr, shape);
+        cairo_clip(cr);
+    }
     return static_cast<CWnd*>(self)->OnPaint(cr) ? TRUE : FALSE;
 }
 

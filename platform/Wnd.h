@@ -83,6 +83,9 @@ public:
     void SetSizeAllCursor(bool on);
     // A pointer of the desktop's theme by its CSS name ("ew-resize"), or the default pointer for null.
     void SetNamedCursor(const char* name);
+    // The window shows only inside the rectangle of that size with corners of ellipses ellipse pixels wide
+    // and high, from its top-left corner; kept while it is hidden and shown again.
+    void SetRoundedShape(int width, int height, int ellipse);
 
     // Queues the message for this window on the UI thread; WindowProc receives it later.
     bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

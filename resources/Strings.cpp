@@ -342,5 +342,12 @@ const resfmt::StringEntry kStrings[] = {
 
     // The settings dialog's "Default Program Setting", when the launcher cannot be started.
     {412, u"The default program setting could not be started.\n\n%s"},
+
+    // The popup browser, when its page does not load.
+    {413, u"The page could not be opened."},
+    // No book opens where the filter that keeps book pages off the network cannot be built.
+    {414,
+     u"Books cannot be opened: the filter that keeps their pages off the network could not be built.\n\n"
+     u"Make the temporary folder or your cache folder writable, then start the reader again."},
 };
 const uint32_t kStringCount = uint32_t(std::size(kStrings));

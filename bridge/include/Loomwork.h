@@ -267,6 +267,10 @@ LW_API void lwfUninitialize();
 // A book address ("lwbook://" + the book folder's absolute UTF-8 path in hexadecimal + "/" + the file's
 // path inside it, percent-encoded) confines the view to that folder's files: nothing else, no network.
 LW_API int lwfOpen(CString url, HWND host, CLoomworkEvent* sink, int edit, CString playerUrl);
+// 1 when book addresses open confined: the content filter that keeps their pages off the network is built
+// (at the first call, in another of the user's folders when the temporary one cannot be written). 0 when it
+// cannot be built anywhere: then no book address loads.
+LW_API int lwfBookPagesConfined();
 // Views take turns among this many web processes, each serving its loads and calls one after another: a
 // call into a page waits behind every load queued before it in its process, so a caller that wants quick
 // answers keeps no more pages than this loading at once.

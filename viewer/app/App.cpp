@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "MessageLoop.h"
 #include "PageManager.h"
+#include "PopupBrowserDlg.h"
 #include "Profile.h"
 #include "ResourceModule.h"
 #include "ResourceStartup.h"
@@ -80,6 +81,7 @@ BOOL CQuorVelMarkPCViewerApp::InitInstance(int argc, char** argv) {
 
     // The engine's own posted messages need a window; it is never shown.
     m_EpubViewerController.Create(m_pMainWnd->GetClientContainer(), RECT{}, kEngineWindowId, false);
+    m_EpubViewerController.m_pfnShowPopupBrowser = ShowPopupBrowser;
 
     m_pPageManager = new CPageManager;
     m_pBookItemManager = new CBookItemManager;

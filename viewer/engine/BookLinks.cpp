@@ -141,15 +141,4 @@ bool IsSafeFragment(const CString& fragment) {
     return fragment.FindOneOf(std::u16string_view(u"\\/:\0", 4)) < 0;
 }
 
-bool IsOpenableDocument(const CString& path) {
-    const int dot = path.ReverseFind(u'.');
-    if (dot < 0 || dot < path.ReverseFind(u'/')) return false;
-    const CString extension = path.Mid(dot + 1);
-    for (const char16_t* known : {u"xhtml", u"html", u"htm", u"xml", u"svg", u"txt", u"pdf", u"gif", u"jpeg",
-                                  u"webp", u"mp3", u"m4a", u"mp4", u"ogg", u"oga", u"webm", u"css"}) {
-        if (extension.CompareNoCase(known) == 0) return true;
-    }
-    return false;
-}
-
 }  // namespace links

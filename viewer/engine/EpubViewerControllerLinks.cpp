@@ -45,8 +45,9 @@ int CEpubViewerController::FollowLink(CWebViewWnd* view, const structClickedLink
     const CString document = DocumentPathOf(view->m_strIdref);
     switch (action.kind) {
         case links::LinkKind::Note:
+            // Handled here: WebKit never starts a navigation (nor a connection) to the note's address.
             ShowNote(document, link.m_strHref, link.m_strText);
-            return 0;
+            return 1;
         case links::LinkKind::Highlight:
             NotifyHighlightClick(view, action.value, x, y);
             return 0;
@@ -117,13 +118,9 @@ void CEpubViewerController::ShowBookFile(const CString& document, const CString&
     if (links::FindFileToShow(BookRoot(), document, target, path, fragment)) ShowFile(path, title, fragment);
 }
 
-// Through the pop-up the application gave; without one, documents (never programs) open in the user's own
-// program for them.
+// Only through the pop-up the application gave, whose view keeps the book's pages confined as reading
+// pages are: a file of the book is never handed to another program, where its scripts would run.
 void CEpubViewerController::ShowFile(const CString& path, const CString& title, const CString& fragment) {
-    if (m_pfnShowPopupBrowser) {
-        m_pfnShowPopupBrowser(pagetext::BookUrl(BookRoot(), path), title, fragment);
-        return;
-    }
-    if (links::IsOpenableDocument(path)) m_pfnOpenUri(pagetext::FileUrl(path));
-    NotifyPageChanged();
+    const CString url = pagetext::BookUrl(BookRoot(), path);
+    if (m_pfnShowPopupBrowser && !url.IsEmpty()) m_pfnShowPopupBrowser(url, title, fragment);
 }

@@ -138,10 +138,15 @@ CString BuildPaginationCss(const PageStyle& style) {
         " -webkit-touch-callout: none; -webkit-column-width:%dpx; -webkit-column-gap:%dpx; column-fill:auto;",
         style.pageWidth - style.gap, style.gap);
     if (!style.leftToRight) columns += u" direction:rtl;";
+    // Pictures are never larger than a column, so they are never cut across two: a column's height in
+    // pixels, since a percentage of a body of auto height bounds nothing. The lines they sit on need room for
+    // a descent below them.
+    const int pictureHeight = std::max(1, style.pageHeight * 95 / 100);
     tail.Format(
-        " a {text-decoration: none;} img {width:auto; height:auto; max-height:95%% !important; "
-        "max-width:95%% !important;} video {width:auto; height:auto; max-height:%dpx; max-width:100%%} ",
-        style.pageHeight - 50);
+        " a {text-decoration: none;} img, video {width:auto; height:auto;} img, svg, video {max-height:%dpx "
+        "!important; max-width:100%% !important; object-fit:contain; break-inside:avoid; "
+        "-webkit-column-break-inside:avoid;} ",
+        pictureHeight);
     // Columns of a right-to-left book run from the right edge, so the document scrolls to negative offsets.
     // The text itself keeps the direction its document gives it: the body's children that the document
     // leaves left-to-right are set back to it, at no specificity, so that the book's own rules still win.

@@ -1,6 +1,7 @@
 #include "BookReading.h"
 
 #include "App.h"
+#include "Loomwork.h"
 #include "Pages.h"
 #include "PrivateMessages.h"
 #include "QuorFixedShowBookPage.h"
@@ -8,6 +9,11 @@
 #include "QuorShowBookPage.h"
 #include "QuorShowSpecPage.h"
 #include "QuorToolBarPage.h"
+#include "ReadingPaint.h"
+
+namespace {
+constexpr unsigned kStrPagesUnconfined = 414;
+}  // namespace
 
 bool IsBookInEngine(const CBookItem* book) {
     return book && theApp.m_EpubViewerController.GetBookId() == book->GetBookUUID();
@@ -25,6 +31,11 @@ void OpenBookForReading(CBookItem* book) {
     CBookItemManager* library = theApp.m_pBookItemManager;
     if (!book || !pages || !library) return;
     CQuorShowBookPage& page = pages->ShowBookPage();
+    // A book page served without its content filter could reach the network: the library stays.
+    if (!lwfBookPagesConfined()) {
+        ShowStringBox(page, kStrPagesUnconfined);
+        return;
+    }
     CQuorFixedShowBookPage& fixedPage = pages->FixedShowBookPage();
     SaveOpenReadingPosition();
     library->m_pCurrentBook = book;

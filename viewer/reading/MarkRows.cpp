@@ -34,8 +34,10 @@ void DrawSearchRow(HDC dc, const structSearchResult& hit, int pageNumber, int to
 }
 
 void DrawHighlightRow(HDC dc, const structHighlightItem& mark, bool withMemo, int top, int w, bool white) {
+    // The swatch shows the highlight as the page does: its colour at its own opacity, framed.
     const RECT square{3, top + 6, 19, top + 22};
-    FillSolidRect(dc, square, RGB(mark.m_color[1], mark.m_color[2], mark.m_color[3]));
+    FillSolidRect(dc, square, RGB(mark.m_color[1], mark.m_color[2], mark.m_color[3]),
+                  mark.m_color[0] / 255.0);
     DrawRectOutline(dc, square, 0.5, RGB(0x4A, 0x4A, 0x4A));
     DrawTextInBox(dc, OneLine(mark.m_strText), LabelFont(12), TextBox{{22, top + 3, w - 24, top + 19}},
                   white ? kWhite : kMainText);

@@ -21,7 +21,11 @@ bool CPageCalculatingDlg::CreateOver(CWnd* page) {
     const RECT client = page->GetClientRect();
     const RECT rect{(client.right - kWidth) / 2, (client.bottom - kHeight) / 2, (client.right + kWidth) / 2,
                     (client.bottom + kHeight) / 2};
-    if (!IsWindow() && !Create(page, rect, 0, true)) return false;
+    if (!IsWindow()) {
+        if (!Create(page, rect, 0, true)) return false;
+        // Rounded once, at creation: the shape stays through hiding and showing.
+        SetRoundedShape(kWidth + 1, kHeight + 1, 15);
+    }
     MoveWindow(rect);
     BringToTop();
     ShowWindow(SW_SHOW);

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "PageEndDlg.h"
 #include "Pages.h"
+#include "PopupBrowserDlg.h"
 #include "PrivateMessages.h"
 #include "QuorShowBookToolbarPage.h"
 #include "QuorShowSpecPage.h"
@@ -68,6 +69,7 @@ void DrawTiles(HDC dc, int id, bool vertical, int fixed, int length, int thickne
 CQuorShowBookPage::CQuorShowBookPage() = default;
 
 CQuorShowBookPage::~CQuorShowBookPage() {
+    FreeBookTitleList(theApp);
     delete m_pMemoDlg;
     DestroyWindow();
 }
@@ -93,11 +95,15 @@ RECT CQuorShowBookPage::PlaceHost() {
     return view;
 }
 
+void CQuorShowBookPage::SetBusy(bool busy) {
+    m_bBusy = busy ? 1 : 0;
+}
+
 void CQuorShowBookPage::RelayoutBookView() {
     const RECT view = PlaceHost();
     if (!m_bBookOpen) return;
     // Every relayout recounts: the moves that wait for a page count are refused again until it ends.
-    m_bBusy = 1;
+    SetBusy(true);
     CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
     toolbar.m_pBookItem = m_pCurrentBook;
     toolbar.m_nTotalPage = 0;
@@ -170,7 +176,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
     if (!book) return 0;
     CPages& pages = Pages();
     m_SearchBox.CreateOver(this);
-    m_bBusy = 1;
+    SetBusy(true);
     m_bFixedDecided = 0;
     book->SetRecentReadTime(readingmath::LocalTimeText());
     m_PageCountBox.CreateOver(this);
@@ -181,6 +187,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
     toolbar.UpdatePageCounter();
     m_bCounted = 0;
     CEpubViewerController& engine = Engine();
+    FreeBookTitleList(theApp);
     engine.CloseBook();
     m_bBookOpen = 0;
     m_pCurrentBook = nullptr;
@@ -203,6 +210,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
         FailOpening();
         return 0;
     }
+    theApp.m_pBookTitleList = new std::vector<structBookTitle>(engine.GetBookTitleList());
     pages.ShowSpecPage().FillTocTree(book);
     SetTopLevelTitle(*this, LoadResString(kStrMainTitle) + u" - " + book->GetTitle());
     toolbar.m_pBookItem = book;
@@ -223,7 +231,7 @@ void CQuorShowBookPage::FailOpening() {
     m_pCurrentBook = nullptr;
     Engine().CloseBook();
     // The counting state ends as a count of nothing would end it.
-    m_bBusy = 0;
+    SetBusy(false);
     m_bCounted = 0;
     CPages& pages = Pages();
     pages.ShowBookToolbarPage().m_bCalculating = 0;
@@ -253,7 +261,7 @@ void CQuorShowBookPage::OnPagesCalculated(int count) {
         toolbar.Invalidate();
         return;
     }
-    m_bBusy = 0;
+    SetBusy(false);
     toolbar.m_nTotalPage = count - 1;
     toolbar.m_bCalculating = 0;
     toolbar.UpdatePageCounter();

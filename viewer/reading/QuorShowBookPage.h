@@ -59,6 +59,8 @@ public:
 
     // True from the start of an opening or relayout until the engine has counted every page.
     bool IsCounting() const { return m_bBusy != 0; }
+    // Sets the counting flag.
+    void SetBusy(bool busy);
     bool IsLeftToRight() const { return m_bLeftToRight != 0; }
     bool IsBookOpen() const { return m_bBookOpen != 0; }
     CStaticBookPage& Host() { return m_host; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App.h"
+#include "DlgDel.h"
 #include "MarkRows.h"
 #include "MessageBox.h"
 #include "Pages.h"
@@ -273,8 +274,9 @@ void CQuorShowSpecPage::DrawFooter(HDC dc, int w, int h) {
     DrawSkin(dc, SkinImageId("SpecItem_delete"), 10, h - 24, 16, 16);
     const RECT all{w - 94, h - 27, w - 15, h - 3};
     DrawSkin(dc,
-             (m_nHotArea == kDeleteAll ? SkinImageId("tree_toolbar_button_focus")
-                                       : SkinImageId("tree_toolbar_button")),
+             m_nHotArea != kDeleteAll ? SkinImageId("tree_toolbar_button")
+             : m_bDeleteAllPressed    ? SkinImageId("tree_toolbar_button_selected")
+                                      : SkinImageId("tree_toolbar_button_focus"),
              all.left, all.top, 79, 24);
     DrawTextInBox(dc, LoadResString(kStrDeleteAll), LabelFont(12), TextBox{all, TextAlign::kCenter, true},
                   kMainText);
@@ -289,6 +291,11 @@ void CQuorShowSpecPage::DrawExtraContents(HDC graphics, int x, int y, int cx, in
 }
 
 void CQuorShowSpecPage::OnMouseMove(UINT, POINT point) {
+    // A toolbar that hides goes while the pointer is over the panel.
+    if (theApp.m_pReadingOption && theApp.m_pReadingOption->m_bReadBox == 1) {
+        CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
+        if (toolbar.IsWindow() && toolbar.IsWindowVisible()) toolbar.ShowWindow(SW_HIDE);
+    }
     const int w = m_nClientWidth, h = m_nClientHeight;
     const int before = m_nHotArea * 1000 + m_nHotRow;
     m_nHotArea = kNone;
@@ -346,8 +353,34 @@ void CQuorShowSpecPage::OnLButtonDown(UINT, POINT point) {
             DeleteSelectedItem();
             break;
         case kDeleteAll:
+            // Pressed while the question is asked: its modal run takes the release.
+            m_bDeleteAllPressed = true;
+            Invalidate();
             DeleteAllItems();
+            m_bDeleteAllPressed = false;
+            Invalidate();
             break;
+        default:
+            SelectHotRow();
+            break;
+    }
+}
+
+void CQuorShowSpecPage::OnLButtonUp(UINT, POINT) {
+    if (!m_bDeleteAllPressed) return;
+    m_bDeleteAllPressed = false;
+    Invalidate();
+}
+
+// A right click selects the row under the pointer as a left click does; the lists have no context menu.
+void CQuorShowSpecPage::OnRButtonDown(UINT, POINT point) {
+    if (point.y < 24 || !m_bOpen) return;
+    OnMouseMove(0, point);
+    SelectHotRow();
+}
+
+void CQuorShowSpecPage::SelectHotRow() {
+    switch (m_nHotArea) {
         case kSearchRow:
             OpenSearchResult(m_nHotRow);
             break;
@@ -375,7 +408,7 @@ void CQuorShowSpecPage::OnMouseWheel(UINT, short delta, POINT) {
     if (!m_bOpen || m_nTab == 1) return;
     const int content = RowCount() * RowHeight();
     const int visible = m_nClientHeight - kListTop - (m_nTab == 4 ? 0 : 32);
-    m_nScrollPos = std::clamp(m_nScrollPos - delta / 120 * RowHeight(), 0, std::max(0, content - visible));
+    m_nScrollPos = readingmath::WheelScroll(m_nScrollPos, delta, content, visible);
     Invalidate();
 }
 
@@ -419,8 +452,7 @@ void CQuorShowSpecPage::DeleteAllItems() {
                               : m_nTab == 3 ? kStrDeleteAllMemos
                                             : kStrDeleteAllHighlights;
     if (m_nTab == 1 || m_nTab == 4) return;
-    if (MessageBox(TopLevelOf(*this), LoadResString(question), LoadResString(kStrDelete), MB_YESNO) != IDYES)
-        return;
+    if (!ConfirmDelete(LoadResString(question), 0)) return;
     if (m_nTab == 2) {
         const std::vector<structBookmarkItem> marks = m_marks.Bookmarks();
         for (const structBookmarkItem& mark : marks) Engine().DeleteBookmark(mark.m_strBookmarkId);

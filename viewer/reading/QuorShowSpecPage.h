@@ -64,6 +64,8 @@ protected:
     void OnSize(int width, int height) override;
     void OnMouseMove(UINT flags, POINT point) override;
     void OnLButtonDown(UINT flags, POINT point) override;
+    void OnLButtonUp(UINT flags, POINT point) override;
+    void OnRButtonDown(UINT flags, POINT point) override;
     void OnLButtonDblClk(UINT flags, POINT point) override;
     void OnMouseWheel(UINT flags, short delta, POINT point) override;
 
@@ -80,6 +82,8 @@ private:
     bool MayMove();
     void FollowTocItem(const CQuorTreeCtrl::Item& item);
     void OpenSearchResult(int row);
+    // What a click on the hot row does: select it, or open a search hit.
+    void SelectHotRow();
     void GoToRow(int row);
     void DeleteSelectedItem();
     void DeleteAllItems();
@@ -90,4 +94,5 @@ private:
     RECT m_rcFold{};
     RECT m_rcTabs[6]{};
     int m_nScrollPos = 0;
+    bool m_bDeleteAllPressed = false;  // "Delete All" drawn pressed from the press to the release
 };

@@ -3,6 +3,13 @@
 #include <algorithm>
 
 #include "ReadingPaint.h"
+#include "ResourceImages.h"
+
+namespace {
+// The resource module's pictures of the tree: a book for the root, a page for an entry.
+constexpr unsigned kRootBitmap = 246;
+constexpr unsigned kEntryBitmap = 247;
+}  // namespace
 
 CQuorTreeCtrl::CQuorTreeCtrl() = default;
 
@@ -33,9 +40,8 @@ bool CQuorTreeCtrl::OnPaint(HDC dc) {
         const int indent = 4 + 16 * m_items[i].level;
         if (i == m_nSelected)
             FillSolidRect(buffer, RECT{0, top, client.right, top + kRowHeight}, RGB(0xFF, 0xE0, 0x76));
-        // A book for the root, a page for each entry.
-        FillSolidRect(buffer, RECT{indent, top + 5, indent + 10, top + 15},
-                      m_items[i].level == 0 ? RGB(0x50, 0x5A, 0x6B) : RGB(0xAD, 0xB0, 0xB5));
+        // The book's picture for the root, the entry's for each entry.
+        DrawResBitmap(buffer, m_items[i].level == 0 ? kRootBitmap : kEntryBitmap, indent - 3, top + 2);
         DrawTextInBox(buffer, m_items[i].label, LabelFont(12),
                       TextBox{{indent + 16, top, client.right - 2, top + kRowHeight}, TextAlign::kLeft, true},
                       RGB(0x18, 0x18, 0x18));

@@ -86,4 +86,10 @@ std::vector<int> TocParents(const std::vector<const CTocNavItem*>& readingOrder)
     return parents;
 }
 
+int WheelScroll(int position, int delta, int contentHeight, int visibleHeight) {
+    constexpr int kWheelStep = 80;
+    const int moved = delta < 0 ? position + kWheelStep : delta > 0 ? position - kWheelStep : position;
+    return std::clamp(moved, 0, std::max(0, contentHeight - visibleHeight));
+}
+
 }  // namespace readingmath

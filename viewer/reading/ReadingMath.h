@@ -48,6 +48,10 @@ CString LocalTimeText();
 // The number a page text starts with, as the counter and the library entry write it; 0 for none.
 int PageOfText(const CString& text);
 
+// A side-panel list's scroll position after one wheel message: 80 pixels, down for a negative delta, kept
+// between 0 and the part of the content below the visible height.
+int WheelScroll(int position, int delta, int contentHeight, int visibleHeight);
+
 // The contents tree: for each entry of the reading order, the position of its parent in that order, or -1
 // for an entry under the book's root. The parent is the nearest earlier entry one level up, so repeated
 // labels never duplicate a subtree.

@@ -125,10 +125,6 @@ TEST(BookLinks, NotePagesStayBesideTheirSource) {
         EXPECT_FALSE(IsSafeFragment(fragment));
     EXPECT_FALSE(IsSafeFragment(CString(std::u16string(u"a\0b", 3))));
     EXPECT_TRUE(IsSafeFragment(u"note-3_a.b"));
-    for (const char16_t* path : {u"/b/x.xhtml", u"/b/x.PDF", u"/b/a.b/x.svg"})
-        EXPECT_TRUE(IsOpenableDocument(path));
-    for (const char16_t* path : {u"/b/run.sh", u"/b/x.desktop", u"/b/a.xhtml/run", u"/b/prog", u"/b/x.exe"})
-        EXPECT_FALSE(IsOpenableDocument(path)) << CString(path).ToUtf8();
 }
 
 TEST(BookLinks, EveryContentsEntryOfTheSampleBooksNamesASpineItem) {

@@ -43,8 +43,9 @@ TEST(PageText, ReflowablePageGetsColumnsInItsHeadStyle) {
         u"height:700px; padding:0px;    margin:0;\t\t\t\t\t\t\t -webkit-touch-callout: none; "
         u"-webkit-column-width:900px; -webkit-column-gap:100px; column-fill:auto;  } \t\t\t\t\t\t\t a "
         u"{text-decoration: none;} "
-        u"img {width:auto; height:auto; max-height:95% !important; max-width:95% !important;} video "
-        u"{width:auto; height:auto; max-height:650px; max-width:100%} "
+        u"img, video {width:auto; height:auto;} img, svg, video {max-height:665px !important; "
+        u"max-width:100% !important; object-fit:contain; break-inside:avoid; "
+        u"-webkit-column-break-inside:avoid;} "
         u"</style></head><body><p>x</p></body></html>";
     EXPECT_EQ(page, expected);
     // Without an end tag of the head (or with it in capitals) nothing is inserted at all.

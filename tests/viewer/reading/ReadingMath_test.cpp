@@ -113,6 +113,24 @@ CTocNavItem Entry(const char16_t* label, int depth, const char16_t* parent = u""
     return item;
 }
 
+TEST(ReadingMath, TheWheelScrollsAListEightyPixelsAMessage) {
+    struct Case {
+        int position, delta, content, visible, expected;
+    };
+    const Case cases[] = {
+        {0, -120, 1000, 400, 80},     // down
+        {80, 120, 1000, 400, 0},      // up
+        {0, -30, 1000, 400, 80},      // a fine-grained wheel: still one step a message
+        {560, -120, 1000, 400, 600},  // no further than the end of the list
+        {0, 120, 1000, 400, 0},       // nor above its top
+        {160, -120, 300, 400, 0},     // a list that fits goes back to its top
+        {160, 0, 1000, 400, 160},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readingmath::WheelScroll(c.position, c.delta, c.content, c.visible), c.expected)
+            << c.position << " " << c.delta;
+}
+
 TEST(ReadingMath, ContentsTreeFollowsDepthAndOrderNotLabels) {
     // Two parts with chapters of the same names, and a section named like its chapter.
     const std::vector<CTocNavItem> items = {

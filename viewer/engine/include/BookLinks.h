@@ -64,7 +64,5 @@ bool FindFileToShow(const CString& bookRoot, const CString& documentPath, const 
 CString NotePagePath(const CString& source, const CString& fragment);
 // A fragment that can be part of a file name: no separators, no drive or scheme colon.
 bool IsSafeFragment(const CString& fragment);
-// A file the desktop may open with its default program: documents and media, never programs or scripts.
-bool IsOpenableDocument(const CString& path);
 
 }  // namespace links

@@ -55,7 +55,8 @@ EpubMembers TextBook() {
               "<p id=\"first\">whale one and a whale two</p><p><a id=\"to2\" href=\"ch2.xhtml#end\">on</a> "
               "<a id=\"note\" epub:type=\"noteref\" href=\"notes.xhtml#n1\">1</a> "
               "<a id=\"out\" href=\"../../../../../../etc/passwd\">x</a> "
-              "<a id=\"web\" href=\"https://example.org/\">w</a></p>")},
+              "<a id=\"web\" href=\"https://example.org/\">w</a> "
+              "<a id=\"remote\" epub:type=\"noteref\" href=\"http://127.0.0.1:9/n\">r</a></p>")},
          {"OEBPS/Text/c1.xhtml", Chapter(blocks + "<p>whale in the third column</p>")},
          {"OEBPS/Text/ch2.xhtml", Chapter(blocks + blocks + "<p id=\"end\">the end</p>")},
          {"OEBPS/Text/notes.xhtml",
@@ -170,7 +171,7 @@ TEST_F(MarksTest, LinksTurnToTheirPageAndNotesOpenInThePopup) {
     EXPECT_EQ(ClickLink(u"to2"), 1);
     EXPECT_EQ(m_engine->GetCurrentPageNumber(), 11);  // the last spread of ch2.xhtml holds #end
     m_engine->GoToPage(0, nullptr);
-    EXPECT_EQ(ClickLink(u"note"), 0);
+    EXPECT_EQ(ClickLink(u"note"), 1);  // handled: WebKit starts no navigation of its own
     ASSERT_EQ(g_popups.size(), 1u);
     EXPECT_NE(g_popups[0].find("/OEBPS/Text/notes_n1.xhtml|1|n1"), std::string::npos) << g_popups[0];
     // The pop-up's address is one of the book's own: a view opened on it shows the note.
@@ -189,6 +190,14 @@ TEST_F(MarksTest, LinksTurnToTheirPageAndNotesOpenInThePopup) {
     EXPECT_EQ(opened, std::vector<CString>{u"https://example.org/"});
     EXPECT_TRUE(m_engine->OpenLink(u"Text/ch2.xhtml"));  // no navigation document: from the package folder
     EXPECT_EQ(m_engine->GetCurrentPageNumber(), 7);
+    // A note on the network is handled, and goes nowhere.
+    m_engine->GoToPage(0, nullptr);
+    EXPECT_EQ(ClickLink(u"remote"), 1);
+    EXPECT_EQ(g_popups.size(), 1u);
+    // Without the pop-up, nothing of the book goes to another program.
+    m_engine->m_pfnShowPopupBrowser = nullptr;
+    EXPECT_EQ(ClickLink(u"note"), 1);
+    EXPECT_EQ(opened, std::vector<CString>{u"https://example.org/"});
 }
 
 TEST_F(MarksTest, ThumbnailsOfAFixedLayoutBookAreMadeOnceAndRecorded) {

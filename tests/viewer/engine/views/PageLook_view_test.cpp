@@ -128,6 +128,65 @@ TEST_F(PageLook, SvgItemsOfAReflowableBookAreScaledIntoTheView) {
     }
 }
 
+// Pictures never run past a column nor split across two: scaled down to the column with their shape kept, a
+// picture that does not fit below the text moves whole to the next column.
+TEST_F(PageLook, PicturesFitOneColumnWholeWithTheirShapeKept) {
+    const std::string tallSvg =
+        "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"2000\">"
+        "<rect width=\"100\" height=\"2000\" fill=\"#ff0000\"/></svg>";
+    const std::string wideSvg =
+        "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000\" height=\"300\">"
+        "<rect width=\"3000\" height=\"300\" fill=\"#ff0000\"/></svg>";
+    struct Case {
+        const char* what;
+        std::string picture;
+        double shape;  // width by height
+    };
+    const Case cases[] = {
+        {"a tall image", "<img src=\"tall.svg\" alt=\"\"/>", 100.0 / 2000},
+        {"a wide image", "<img src=\"wide.svg\" alt=\"\"/>", 3000.0 / 300},
+        {"a tall inline drawing",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"2000\" viewBox=\"0 0 100 2000\">"
+         "<rect width=\"100\" height=\"2000\" fill=\"#ff0000\"/></svg>",
+         100.0 / 2000},
+    };
+    for (const Case& c : cases) {
+        // Text fills the top of the first column: the picture does not fit below it.
+        const std::string chapter =
+            Page("<div style=\"height:400px;background:#0000ff\"></div><p>" + c.picture + "</p>");
+        const std::string opf =
+            Package({"<item id=\"c0\" href=\"c0.xhtml\" media-type=\"application/xhtml+xml\"/>",
+                     "<item id=\"t\" href=\"tall.svg\" media-type=\"image/svg+xml\"/>",
+                     "<item id=\"w\" href=\"wide.svg\" media-type=\"image/svg+xml\"/>"},
+                    {"<itemref idref=\"c0\"/>"});
+        ASSERT_TRUE(Open(Import(EpubWithPackage(
+            kOpf, opf,
+            {{"OEBPS/c0.xhtml", chapter}, {"OEBPS/tall.svg", tallSvg}, {"OEBPS/wide.svg", wideSvg}}))))
+            << c.what;
+        m_engine->GoToPage(0, nullptr);
+        const auto picture = ScreenshotShowing(*m_host, [](const Picture& p) {
+            return p.CountColor(RECT{0, 0, 1000, 700}, kRed) > 1000;
+        });
+        const RECT left{0, 0, 450, 700}, right{550, 0, 1000, 700};
+        const bool inLeft = picture->CountColor(left, kRed) > 0,
+                   inRight = picture->CountColor(right, kRed) > 0;
+        EXPECT_NE(inLeft, inRight) << c.what << ": in one column, whole";
+        const RECT column = inLeft ? left : right;
+        RECT red{column.right, column.bottom, column.left, column.top};
+        for (int y = column.top; y < column.bottom; ++y)
+            for (int x = column.left; x < column.right; ++x)
+                if (picture->At(x, y) == kRed)
+                    red = RECT{std::min(red.left, LONG(x)), std::min(red.top, LONG(y)),
+                               std::max(red.right, LONG(x + 1)), std::max(red.bottom, LONG(y + 1))};
+        const int width = red.right - red.left, height = red.bottom - red.top;
+        EXPECT_GT(height, 0) << c.what;
+        EXPECT_LE(width, 450) << c.what;
+        EXPECT_LE(height, 700) << c.what;
+        EXPECT_NEAR(double(width) / std::max(height, 1), c.shape, c.shape * 0.1) << c.what;
+        EXPECT_TRUE(width >= 440 || height >= 600) << c.what << ": as large as the column lets it be";
+    }
+}
+
 // Two blocks in each paragraph, red then blue, show where a line starts and which way it runs.
 TEST_F(PageLook, RightToLeftPageOrderKeepsTheTextsOwnDirection) {
     const std::string blocks =

@@ -204,6 +204,20 @@ protected:
         return POINT{popup.left + 243 - 57 + 8, popup.top + 6 + 8};
     }
 
+    // The pixels of a rectangle once they have stopped changing.
+    Pixels SteadyPixels(const RECT& r) {
+        Pixels last;
+        WaitFor(
+            [&] {
+                Pixels now = Grab(r);
+                const bool steady = now == last;
+                last = std::move(now);
+                return steady;
+            },
+            kTurnTimeout);
+        return last;
+    }
+
     // The picture of the book once it has stopped changing (the same three grabs in a row) while ready()
     // holds.
     Pixels SteadyBook(const std::function<bool()>& ready = [] { return true; }) {
@@ -345,6 +359,43 @@ TEST_F(ReadingScreenTest, ContentsTreeAndSliderMoveTheReadingPosition) {
     Click(POINT{trackMiddle, m_page.top + m_page.height + 25});
     ASSERT_TRUE(WaitForBookChange(chapter)) << "the slider moves the book";
     Save("reading-slider.png");
+    Close(*program, window);
+}
+
+// A word typed into the search box is searched through the whole book: the side panel opens on its results,
+// the long list scrolls by the wheel, and a click on a result shows its page.
+TEST_F(ReadingScreenTest, SearchBoxFindsAWordAndItsLongListScrollsAndLeadsToAPage) {
+    const std::string book = CorpusBook(kShortBook);
+    Import({book});
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
+    ASSERT_NE(window, 0u);
+    const RECT frame = WindowRect(Display(), window);
+    // The page's left margin, below where the search's progress box shows: blank until the panel opens.
+    const RECT panel{m_page.left + 20, m_page.top + 200, m_page.left + 90, m_page.top + 450};
+    const Pixels closed = Grab(panel);
+    // The main toolbar's search box, at its right end.
+    Click(POINT{frame.right - 130, frame.top + 58});
+    Xdotool(Display(), {"type", "--delay", "20", "the"});
+    Key("Return");
+    ASSERT_TRUE(WaitFor([&] { return Grab(panel) != closed; }, kCountTimeout)) << "the results show";
+    const Pixels results = SteadyPixels(panel);
+    Save("reading-search-results.png");
+
+    MoveTo(POINT{(panel.left + panel.right) / 2, (panel.top + panel.bottom) / 2});
+    Xdotool(Display(), {"click", "5"});
+    ASSERT_TRUE(WaitFor([&] { return Grab(panel) != results; }, kTurnTimeout)) << "the list scrolls";
+    Save("reading-search-scrolled.png");
+
+    // Far down the list, a hit of a later spread: the right-hand page, beside the panel, shows its page.
+    Xdotool(Display(), {"click", "--repeat", "40", "--delay", "30", "5"});
+    const RECT rightPage{m_page.left + m_page.width / 2 + 60, m_page.top + 80,
+                         m_page.left + m_page.width - 100, m_page.top + m_page.height - 70};
+    const Pixels page = Grab(rightPage);
+    Click(POINT{panel.left + 40, panel.top + 20});
+    EXPECT_TRUE(WaitFor([&] { return Grab(rightPage) != page; }, kTurnTimeout))
+        << "a result leads to its page";
+    Save("reading-search-result-page.png");
     Close(*program, window);
 }
 
