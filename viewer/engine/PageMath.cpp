@@ -72,9 +72,11 @@ float PagePercent(int position, int total) {
 }
 
 int PageFromPercent(float percent, int total) {
-    const float page = float(percent / 100.0 * total);
-    if (!std::isfinite(page) || std::fabs(page) > 1e9f) return -1;
-    return int(page);
+    const double page = percent / 100.0 * total;
+    if (!std::isfinite(page) || std::fabs(page) > 1e9) return -1;
+    // A percentage stored from a page is single precision: it may come back a hair below that page.
+    const double nearest = std::round(page);
+    return int(std::fabs(page - nearest) < 0.01 ? nearest : page);
 }
 
 std::optional<Place> FindPage(const std::vector<int>& columns, int page) {

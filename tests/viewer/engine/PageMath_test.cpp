@@ -70,6 +70,13 @@ TEST(PageMath, EverySpreadSurvivesItsStoredPercentage) {
     }
 }
 
+TEST(PageMath, EveryPageSurvivesItsStoredPercentage) {
+    for (int total = 1; total <= 3000; ++total) {
+        for (int page = 0; page < total; ++page)
+            ASSERT_EQ(PageFromPercent(PagePercent(page, total), total), page) << page << " of " << total;
+    }
+}
+
 TEST(PageMath, FindsThePlaceOfAPage) {
     const std::vector<int> columns = {3, 4, 1};
     struct Case {
