@@ -460,12 +460,13 @@ TEST_F(FixedReadingScreenTest, EachBookFromTheLibraryOpensOnTheScreenOfItsLayout
     ASSERT_NE(window, 0u);
     ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
     const POINT frameEdge{m_left + 2, m_top + 30};
-    // The reflowable page's frame, where the fixed page shows its grey.
+    // The reflowable page's margin, where the fixed page shows its grey and the library, still shown while the
+    // book opens, its yellow current row.
     COLORREF frame = 0;
     ASSERT_TRUE(WaitFor(
         [&] {
             const COLORREF now = Pixel(frameEdge.x, frameEdge.y);
-            const bool same = now == frame && !IsGrey(now);
+            const bool same = now == frame && !IsGrey(now) && GetRValue(now) < GetBValue(now) + 40;
             frame = now;
             return same;
         },
