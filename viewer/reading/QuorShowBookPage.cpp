@@ -93,11 +93,27 @@ RECT CQuorShowBookPage::PlaceHost() {
     return view;
 }
 
+void CQuorShowBookPage::SetBusy(bool busy) {
+    m_bBusy = busy ? 1 : 0;
+    ShowBusyCursor();
+}
+
+// The pointer is set on the view, whose pages choose none of their own, so the whole reading screen shows
+// it; the web views keep the pointer of what lies under it. Never on another screen: leaving the reading
+// screen does not end a count.
+void CQuorShowBookPage::ShowBusyCursor() {
+    if (m_pOwnerView) m_pOwnerView->SetNamedCursor(m_bBusy && IsWindowVisible() ? "wait" : nullptr);
+}
+
+void CQuorShowBookPage::OnBookClosed() {
+    SetBusy(false);
+}
+
 void CQuorShowBookPage::RelayoutBookView() {
     const RECT view = PlaceHost();
     if (!m_bBookOpen) return;
     // Every relayout recounts: the moves that wait for a page count are refused again until it ends.
-    m_bBusy = 1;
+    SetBusy(true);
     CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
     toolbar.m_pBookItem = m_pCurrentBook;
     toolbar.m_nTotalPage = 0;
@@ -170,7 +186,7 @@ BOOL CQuorShowBookPage::OpenBook(CBookItem* book) {
     if (!book) return 0;
     CPages& pages = Pages();
     m_SearchBox.CreateOver(this);
-    m_bBusy = 1;
+    SetBusy(true);
     m_bFixedDecided = 0;
     book->SetRecentReadTime(readingmath::LocalTimeText());
     m_PageCountBox.CreateOver(this);
@@ -223,7 +239,7 @@ void CQuorShowBookPage::FailOpening() {
     m_pCurrentBook = nullptr;
     Engine().CloseBook();
     // The counting state ends as a count of nothing would end it.
-    m_bBusy = 0;
+    SetBusy(false);
     m_bCounted = 0;
     CPages& pages = Pages();
     pages.ShowBookToolbarPage().m_bCalculating = 0;
@@ -253,7 +269,7 @@ void CQuorShowBookPage::OnPagesCalculated(int count) {
         toolbar.Invalidate();
         return;
     }
-    m_bBusy = 0;
+    SetBusy(false);
     toolbar.m_nTotalPage = count - 1;
     toolbar.m_bCalculating = 0;
     toolbar.UpdatePageCounter();
