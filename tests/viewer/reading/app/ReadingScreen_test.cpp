@@ -564,19 +564,30 @@ TEST_F(ReadingScreenTest, WaitCursorWhileCountingThenTurnArrowsUnderTheDefaultPo
     Save("reading-wait-cursor.png");
     EXPECT_TRUE(waiting) << "the wait cursor shows while the book is counted";
 
+    // The right-hand strip shows its arrow under the pointer: at once (the count of a few seconds is then
+    // mostly still under way), and again after the count.
+    const POINT strip = m_page.At(m_page.width - 50, m_page.height / 2 + 30);
+    const POINT arrow = m_page.At(m_page.width - 70, m_page.height / 2);
+    const RECT arrowBox{arrow.x - 10, arrow.y - 20, arrow.x + 10, arrow.y + 20};
+    const auto arrowShows = [&] {
+        MoveTo(strip);
+        return WaitFor(
+            [&] {
+                MoveTo(arrow);
+                return HasInk(arrowBox);
+            },
+            kTurnTimeout);
+    };
+    EXPECT_TRUE(arrowShows()) << "the turn arrow shows";
+    Save("reading-arrow-while-counting.png");
+
     ASSERT_TRUE(WaitFor([&] { return HasInk(PageNumber()); }, kCountTimeout)) << "the count ends";
     EXPECT_TRUE(WaitFor([&] { return !wait.Shown(); }, kTurnTimeout)) << "the default pointer is back";
 
-    // The right-hand strip shows its arrow under the pointer.
-    MoveTo(m_page.At(m_page.width - 50, m_page.height / 2 + 30));
-    const POINT arrow = m_page.At(m_page.width - 70, m_page.height / 2);
-    EXPECT_TRUE(WaitFor(
-        [&] {
-            MoveTo(arrow);
-            return HasInk(RECT{arrow.x - 10, arrow.y - 20, arrow.x + 10, arrow.y + 20});
-        },
-        kTurnTimeout))
-        << "the turn arrow shows";
+    // Away over the frame above the book the arrow goes; back on the strip it shows again.
+    MoveTo(m_page.At(m_page.width / 2, 40));
+    ASSERT_TRUE(WaitFor([&] { return !HasInk(arrowBox); }, kTurnTimeout));
+    EXPECT_TRUE(arrowShows()) << "the turn arrow shows after the count";
     EXPECT_FALSE(wait.Shown());
     Save("reading-arrow-after-count.png");
     Close(*program, window);
