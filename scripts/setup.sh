@@ -15,8 +15,10 @@ PACKAGES=(
   # the bridge: printed pages drawn from PDF, and the spell checker the web engine uses
   libpoppler-glib-dev libenchant-2-dev hunspell-en-us
   # tests and benchmarks (GTest's CMake files name gmock's library; xvfb-run needs xauth; the benchmarks
-  # compare with unzip and a Python script; xdotool drives the pointer and keys)
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3 unzip
+  # compare with unzip and a Python script; xdotool drives the pointer and keys; XFixes shows the pointer's
+  # shape, compared with the cursor theme's through Xcursor)
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3 unzip libxfixes-dev
+  libxcursor-dev
   # the launcher's tests look at the desktop's defaults as a desktop does: xdg-mime, and gio with the MIME
   # types it tells an .epub by
   xdg-utils libglib2.0-bin shared-mime-info

@@ -112,6 +112,7 @@ void CPageManager::ShowPage(int kind) {
     if (plan.showFixedMemo) ShowMemo(m_FixedShowBookPage.m_pMemoDlg, true);
     if (plan.focus != kSlotNone) Page(plan.focus).SetFocus();
     if (plan.store) m_nPageKind = kind;
+    m_ShowBookPage.ShowBusyCursor();
 }
 
 PageLayoutState CPageManager::GetLayoutState() {

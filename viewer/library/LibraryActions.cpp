@@ -81,6 +81,7 @@ void RemoveBookFromEngine(const CBookItem& book) {
     CPages* pages = theApp.m_pPageManager;
     if (pages && pages->ShowBookPage().m_pCurrentBook == &book) {
         theApp.m_EpubViewerController.CloseBook();
+        pages->ShowBookPage().OnBookClosed();
         SetTopLevelTitle(pages->ShowBookPage(), LoadResString(kStrMainTitle));
     }
     if (IsUuidText(book.m_strBookUUID)) theApp.m_EpubViewerController.DeleteBook(book.m_strBookUUID);

@@ -11,6 +11,7 @@
 #include "PrivateMessages.h"
 #include "QuorFixedShowBookToolbarPage.h"
 #include "QuorFixedShowSpecPage.h"
+#include "QuorShowBookPage.h"
 #include "QuorToolBarPage.h"
 #include "ReadingCommands.h"
 #include "ReadingPaint.h"
@@ -152,6 +153,7 @@ BOOL CQuorFixedShowBookPage::OpenBook(CBookItem* book) {
         m_helpOverlay.BringToTop();
     }
     engine.CloseBook();
+    Pages().ShowBookPage().OnBookClosed();
     m_bBookOpen = 0;
     m_pBookItem = nullptr;
     if (!theApp.m_pAppPaths) {

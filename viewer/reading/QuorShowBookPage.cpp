@@ -97,6 +97,18 @@ RECT CQuorShowBookPage::PlaceHost() {
 
 void CQuorShowBookPage::SetBusy(bool busy) {
     m_bBusy = busy ? 1 : 0;
+    ShowBusyCursor();
+}
+
+// The pointer is set on the view, whose pages choose none of their own, so the whole reading screen shows
+// it; the web views keep the pointer of what lies under it. Never on another screen: leaving the reading
+// screen does not end a count.
+void CQuorShowBookPage::ShowBusyCursor() {
+    if (m_pOwnerView) m_pOwnerView->SetNamedCursor(m_bBusy && IsWindowVisible() ? "wait" : nullptr);
+}
+
+void CQuorShowBookPage::OnBookClosed() {
+    SetBusy(false);
 }
 
 void CQuorShowBookPage::RelayoutBookView() {

@@ -59,8 +59,14 @@ public:
 
     // True from the start of an opening or relayout until the engine has counted every page.
     bool IsCounting() const { return m_bBusy != 0; }
-    // Sets the counting flag.
+    // Sets the counting flag; the reading screen shows the wait cursor while it is set.
     void SetBusy(bool busy);
+    // The wait cursor while this page is on show and counting, the default pointer otherwise; the page
+    // manager asks again whenever it shows or hides pages.
+    void ShowBusyCursor();
+    // The engine closed this page's book under it (the book was deleted, or a fixed-layout book opened):
+    // no count will end the one under way.
+    void OnBookClosed();
     bool IsLeftToRight() const { return m_bLeftToRight != 0; }
     bool IsBookOpen() const { return m_bBookOpen != 0; }
     CStaticBookPage& Host() { return m_host; }

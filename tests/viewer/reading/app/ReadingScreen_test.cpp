@@ -14,6 +14,11 @@
 #include "ProgramFixture.h"
 #include "ToolbarOnScreen.h"
 
+// Last: Xlib's macros would rename words of the headers above.
+#include <X11/Xcursor/Xcursor.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
 namespace {
 
 // A whole novel is counted only where the length of the book is the point.
@@ -24,6 +29,41 @@ constexpr const char* kShortBook = "georgia-cfi.epub";
 // A short book in many items, as most books are: the place kept across a change of font is an item and a
 // page in it.
 constexpr const char* kShortBookOfChapters = "accessible_epub_3.epub";
+
+// The pointer on the display against the cursor theme's pointer of a name ("wait"), as the toolkit loads it
+// for the program: the same theme and size, any frame of an animated one. (The toolkit's animated pointers
+// carry no name on the display.) One connection for the whole test.
+class PointerShape {
+public:
+    PointerShape(const std::string& display, const char* name) : m_x(XOpenDisplay(display.c_str())) {
+        if (m_x) m_frames = XcursorLibraryLoadImages(name, XcursorGetTheme(m_x), XcursorGetDefaultSize(m_x));
+    }
+    ~PointerShape() {
+        if (m_frames) XcursorImagesDestroy(m_frames);
+        if (m_x) XCloseDisplay(m_x);
+    }
+    PointerShape(const PointerShape&) = delete;
+    PointerShape& operator=(const PointerShape&) = delete;
+
+    bool Loaded() const { return m_frames && m_frames->nimage > 0; }
+    bool Shown() const {
+        XFixesCursorImage* shown = m_x ? XFixesGetCursorImage(m_x) : nullptr;
+        if (!shown) return false;
+        bool same = false;
+        for (int i = 0; m_frames && i < m_frames->nimage && !same; ++i) {
+            const XcursorImage* frame = m_frames->images[i];
+            if (int(frame->width) != shown->width || int(frame->height) != shown->height) continue;
+            same = std::equal(frame->pixels, frame->pixels + frame->width * frame->height, shown->pixels,
+                              [](XcursorPixel a, unsigned long b) { return a == XcursorPixel(b); });
+        }
+        XFree(shown);
+        return same;
+    }
+
+private:
+    ::Display* m_x;
+    XcursorImages* m_frames = nullptr;
+};
 
 int Luminance(COLORREF c) {
     return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
@@ -554,6 +594,53 @@ TEST_F(ReadingScreenTest, DraggedSelectionIsHighlightedAndGetsAMemoThatSurviveAR
     ASSERT_NE(window, 0u);
     EXPECT_TRUE(WaitFor([&] { return RedPixels(line) > 100; }, kTurnTimeout)) << "the highlight is back";
     Save("reading-highlight-reopened.png");
+    Close(*program, window);
+}
+
+// While a book is counted at a size it was never counted at, the reading screen shows the wait cursor;
+// once the count ends the pointer is the default one again, and the turn arrows show under it.
+TEST_F(ReadingScreenTest, WaitCursorWhileCountingThenTurnArrowsUnderTheDefaultPointer) {
+    const std::string book = CorpusBook(kShortBookOfChapters);
+    Import({book});
+    const auto program = Start({book});
+    const unsigned long window = WaitForMainWindow(*program);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
+    // On the page's left-hand strip, below its middle: the page's own ground, away from the book's text
+    // (whose web views show the pointer of what lies under it) and from the page-count box.
+    MoveTo(m_page.At(50, m_page.height * 3 / 4));
+    const PointerShape wait(Display(), "wait");
+    ASSERT_TRUE(wait.Loaded()) << "the cursor theme has a wait cursor";
+    const bool waiting = WaitFor([&] { return wait.Shown(); }, kStartTimeout);
+    Save("reading-wait-cursor.png");
+    EXPECT_TRUE(waiting) << "the wait cursor shows while the book is counted";
+
+    // The right-hand strip shows its arrow under the pointer: at once (the count of a few seconds is then
+    // mostly still under way), and again after the count.
+    const POINT strip = m_page.At(m_page.width - 50, m_page.height / 2 + 30);
+    const POINT arrow = m_page.At(m_page.width - 70, m_page.height / 2);
+    const RECT arrowBox{arrow.x - 10, arrow.y - 20, arrow.x + 10, arrow.y + 20};
+    const auto arrowShows = [&] {
+        MoveTo(strip);
+        return WaitFor(
+            [&] {
+                MoveTo(arrow);
+                return HasInk(arrowBox);
+            },
+            kTurnTimeout);
+    };
+    EXPECT_TRUE(arrowShows()) << "the turn arrow shows";
+    Save("reading-arrow-while-counting.png");
+
+    ASSERT_TRUE(WaitFor([&] { return HasInk(PageNumber()); }, kCountTimeout)) << "the count ends";
+    EXPECT_TRUE(WaitFor([&] { return !wait.Shown(); }, kTurnTimeout)) << "the default pointer is back";
+
+    // Away over the frame above the book the arrow goes; back on the strip it shows again.
+    MoveTo(m_page.At(m_page.width / 2, 40));
+    ASSERT_TRUE(WaitFor([&] { return !HasInk(arrowBox); }, kTurnTimeout));
+    EXPECT_TRUE(arrowShows()) << "the turn arrow shows after the count";
+    EXPECT_FALSE(wait.Shown());
+    Save("reading-arrow-after-count.png");
     Close(*program, window);
 }
 
