@@ -338,6 +338,10 @@ const ExpectedString kExpected[] = {
     {388, R"(New version %1(%2) \n is now available.\n Do you want to download it now?)"},
     {389, R"(Version Information)"},
     {412, R"(The default program setting could not be started.\n\n%s)"},
+    {413, R"(The page could not be opened.)"},
+    {414,
+     R"(Books cannot be opened: the filter that keeps their pages off the network could not be built.\n\n)"
+     R"(Make the temporary folder or your cache folder writable, then start the reader again.)"},
 };
 
 std::string Unescape(const std::string& documented) {

@@ -21,9 +21,9 @@ TEST(ModuleShape, ExportsOnlyTheTablesAndCountsEachKind) {
     EXPECT_EQ(t.acceleratorCount, 1u);
     EXPECT_EQ(t.toolbarCount, 10u);
     EXPECT_EQ(t.dialogCount, 27u);
-    // with the class library's prompt for a help that cannot start, and the settings dialog's for a launcher
-    // that cannot start
-    EXPECT_EQ(t.stringCount, 319u);
+    // with the class library's prompt for a help that cannot start, the settings dialog's for a launcher that
+    // cannot start, and the popup browser's and the book filter's
+    EXPECT_EQ(t.stringCount, 321u);
     EXPECT_EQ(t.bitmapCount,
               16u);  // the fifteen of the toolbars, tree and delete question, and the about picture
     EXPECT_EQ(t.iconCount, 2u);

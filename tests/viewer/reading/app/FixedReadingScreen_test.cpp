@@ -460,8 +460,8 @@ TEST_F(FixedReadingScreenTest, EachBookFromTheLibraryOpensOnTheScreenOfItsLayout
     ASSERT_NE(window, 0u);
     ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
     const POINT frameEdge{m_left + 2, m_top + 30};
-    // The reflowable page's margin, where the fixed page shows its grey and the library, still shown while the
-    // book opens, its yellow current row.
+    // The reflowable page's margin, where the fixed page shows its grey and the library, still shown while
+    // the book opens, its yellow current row.
     COLORREF frame = 0;
     ASSERT_TRUE(WaitFor(
         [&] {
