@@ -89,7 +89,9 @@ void CBookLayout::ShowFlowPage(structPageItem& item, const pagemath::PagePlaceme
     view->MoveWindow(
         RECT{left, top, left + scaled(page.columns.columnWidth), top + scaled(page.columns.pageHeight)});
     view->SetPageZoom(place.scale);
-    view->ExecuteScript(pagemath::ScrollScript(item.m_nCurrentColumn, page.columns, m_site.IsLeftToRight()));
+    // Hidden overflow keeps the view's overlay scroll bar from showing where the columns are scrolled to.
+    view->ExecuteScript(u"document.documentElement.style.overflow = 'hidden'; " +
+                        pagemath::ScrollScript(item.m_nCurrentColumn, page.columns, m_site.IsLeftToRight()));
 }
 
 void CBookLayout::ReadItemViewport(structPageItem& item) {
