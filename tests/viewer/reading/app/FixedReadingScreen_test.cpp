@@ -515,6 +515,14 @@ TEST_F(FixedReadingScreenTest, AFlowingDocumentTakesAPagePerColumn) {
         EXPECT_TRUE(WaitFor([&] { return (counter = ReadCounter(6, 9)).first == page; }, kTurnTimeout))
             << counter.first << "/" << counter.second;
     }
+    // Ctrl + wheel zooms the column page as a whole: its part grows, and no other part comes into view.
+    const int fitted = partPixels(parts[2]);
+    const BookArea area = Measure();
+    CtrlWheel(POINT{(area.left + area.right) / 2, area.top + 60}, "4", 2);
+    const bool zoomed = WaitFor([&] { return partPixels(parts[2]) > fitted * 5 / 4; }, kTurnTimeout);
+    Save("fixed-flowing-zoomed.png");
+    EXPECT_TRUE(zoomed);
+    EXPECT_EQ(partPixels(parts[1]), 0);
     Close(*program, window);
 }
 
