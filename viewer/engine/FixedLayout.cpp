@@ -1,6 +1,8 @@
 // Showing and turning the pages and spreads of a fixed-layout book, each page scaled whole into its slot.
 #include "FixedLayout.h"
 
+#include <algorithm>
+
 #include "ReadingMarks.h"
 
 // Documents without a page size of their own are laid out in columns first: each column takes a position.
@@ -418,12 +420,12 @@ void CFixedLayout::GoToPage(int page, const structSearchResult* hit) {
 }
 
 void CFixedLayout::ResolveSearchHitPage(structSearchResult& hit) const {
-    for (size_t k = 0; k < m_state.m_arrSlots.size(); ++k) {
-        if (m_state.m_arrSlots[k] == hit.m_strIdref) {
-            hit.m_nPage = int(k);
-            return;
-        }
-    }
+    const auto& slots = m_state.m_arrSlots;
+    if (std::find(slots.begin(), slots.end(), hit.m_strIdref) == slots.end()) return;
+    marks::Layout layout;
+    layout.fixedLayout = true;
+    layout.slots = slots;
+    hit.m_nPage = marks::SearchHitPage(layout, hit.m_strIdref, hit.m_nColumn - 1);
 }
 
 // fromView: the call comes from inside a page view's callback, so the page loads later.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MarkMath.h"
+#include "PageMath.h"
 #include "Uuid.h"
 
 namespace marks {
@@ -33,6 +34,18 @@ CString SlotIdref(const Layout& layout, int slot) {
     return layout.slots[size_t(slot)];
 }
 
+// A page of a document laid out in columns keeps its column's share of the document; any other page 0.
+float SlotPercent(const Layout& layout, int slot) {
+    const int count = int(layout.slots.size());
+    if (count == 0) return 0.0f;
+    if (slot < 0 || slot >= count) slot = count - 1;
+    const int first = slot - pagemath::SlotColumn(layout.slots, slot);
+    int columns = slot - first + 1;
+    while (first + columns < count && layout.slots[size_t(first + columns)] == layout.slots[size_t(slot)])
+        ++columns;
+    return columns > 1 ? float(slot - first) * 100.0f / float(columns) : 0.0f;
+}
+
 // A bookmark that could not be written is not handed out: the views would list a mark that is not there.
 CString InsertBookmark(CEpubDatabase& db, const CString& bookId, const CString& idref, float percent) {
     const CString id = NewUuidText();
@@ -43,7 +56,8 @@ CString InsertBookmark(CEpubDatabase& db, const CString& bookId, const CString& 
 }  // namespace
 
 CString FindBookmarkAtPage(CEpubDatabase& db, const CString& bookId, const Layout& layout, int slot) {
-    if (layout.fixedLayout) return db.FindBookmarkId(bookId, SlotIdref(layout, slot), 0.0f);
+    if (layout.fixedLayout)
+        return db.FindBookmarkId(bookId, SlotIdref(layout, slot), SlotPercent(layout, slot));
     const ShownItem* item = ItemAt(layout, layout.currentIndex);
     if (!item) return CString();
     return db.FindBookmarkId(bookId, item->idref, BookmarkPercent(item->column, item->columns));
@@ -64,7 +78,7 @@ CString AddBookmark(CEpubDatabase& db, const CString& bookId, const Layout& layo
     if (idref.IsEmpty()) idref = slotIdref(++slot);
     if (idref.IsEmpty() || !FindItem(layout, idref)) return CString();
     if (!FindBookmarkAtPage(db, bookId, layout, slot).IsEmpty()) return CString();
-    return InsertBookmark(db, bookId, idref, 0.0f);
+    return InsertBookmark(db, bookId, idref, SlotPercent(layout, slot));
 }
 
 int GetBookmarkPage(CEpubDatabase& db, const Layout& layout, const CString& bookmarkId) {
@@ -81,9 +95,16 @@ int GetBookmarkPage(CEpubDatabase& db, const Layout& layout, const CString& book
 
 std::optional<int> BookmarkTarget(CEpubDatabase& db, const Layout& layout, const CString& bookmarkId) {
     CString idref;
-    if (!db.GetBookmarkPosition(bookmarkId, &idref, nullptr) || idref.IsEmpty() || layout.spreadMode != 2)
+    float percent = 0.0f;
+    if (!db.GetBookmarkPosition(bookmarkId, &idref, &percent) || idref.IsEmpty() || layout.spreadMode != 2)
         return std::nullopt;
-    if (layout.fixedLayout) return SpreadSlot(layout, idref);
+    if (layout.fixedLayout) {
+        // The page of its column, when the bookmark is on a document laid out in columns.
+        for (int slot = 0; slot < int(layout.slots.size()); ++slot)
+            if (layout.slots[size_t(slot)] == idref && SlotPercent(layout, slot) == percent)
+                return slot - slot % 2;
+        return SpreadSlot(layout, idref);
+    }
     const int page = GetBookmarkPage(db, layout, bookmarkId);
     if (page < 0) return std::nullopt;
     return page % 2 ? page : page + 1;
@@ -116,7 +137,12 @@ std::optional<int> SpreadSlot(const Layout& layout, const CString& idref) {
 }
 
 int SearchHitPage(const Layout& layout, const CString& idref, int column) {
-    if (layout.fixedLayout) return std::max(FindSlot(layout, idref), 0);
+    if (layout.fixedLayout) {
+        // A document laid out in columns has a position per column.
+        const int slot = std::max(FindSlot(layout, idref), 0);
+        const int at = slot + column;
+        return column > 0 && at < int(layout.slots.size()) && layout.slots[size_t(at)] == idref ? at : slot;
+    }
     int base = 0;
     for (const ShownItem& item : layout.items) {
         if (item.idref == idref) return base + column;
