@@ -91,12 +91,27 @@ void CFixedLayout::ReadViewport(structPageItem& item) const {
 }
 
 // The slot of the page stored as the reading position; -1 when there is none.
+// In a document laid out in columns, the page of the stored column.
 int CFixedLayout::SavedSlot() {
     const CString saved = m_site.SavedIdref();
     if (saved.IsEmpty()) return -1;
-    for (size_t k = 0; k < m_state.m_arrSlots.size(); ++k)
-        if (m_state.m_arrSlots[k] == saved) return int(k);
-    return -1;
+    const auto& slots = m_state.m_arrSlots;
+    const float percent = IsItemReflowable(saved) ? m_site.SavedPagePercent() : 0.0f;
+    int first = -1;
+    for (int k = 0; k < int(slots.size()); ++k) {
+        if (slots[size_t(k)] != saved) continue;
+        if (first < 0) first = k;
+        if (pagemath::SlotPercent(slots, k) == percent) return k;
+    }
+    return first;
+}
+
+// The page's item, and in a document laid out in columns its column, as the reading position.
+void CFixedLayout::StorePosition(int slot) {
+    const auto& slots = m_state.m_arrSlots;
+    if (slot < 0 || slot >= int(slots.size()) || slots[size_t(slot)].IsEmpty()) return;
+    m_site.StoreCurrentIdref(slots[size_t(slot)]);
+    if (IsItemReflowable(slots[size_t(slot)])) m_site.StorePagePercent(pagemath::SlotPercent(slots, slot));
 }
 
 bool CFixedLayout::FirstCentred() const {
@@ -332,7 +347,7 @@ void CFixedLayout::LoadPage() {
     PrepareSlotItem(*item, index);
     m_state.m_nCountingIndex = 0;
     m_site.LoadPageItem(m_state.m_strCurrentIdref, item->m_pView.get());
-    m_site.StoreCurrentIdref(m_state.m_strCurrentIdref);
+    StorePosition(index);
 }
 
 // Makes the two page items of the spread at the current index and loads the first that is not blank; the
@@ -355,11 +370,11 @@ void CFixedLayout::LoadSpread() {
     m_state.m_nCountingIndex = 0;
     if (!items[0]->m_strIdref.IsEmpty()) {
         m_site.LoadPageItem(items[0]->m_strIdref, items[0]->m_pView.get());
-        m_site.StoreCurrentIdref(items[0]->m_strIdref);
+        StorePosition(m_state.m_nCurrentIndex);
     } else {
         m_site.LoadPageItem(items[1]->m_strIdref, items[1]->m_pView.get());
     }
-    m_site.StoreCurrentIdref(items[1]->m_strIdref);
+    StorePosition(m_state.m_nCurrentIndex + 1);
 }
 
 void CFixedLayout::LoadCurrentItem() {

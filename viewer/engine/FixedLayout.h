@@ -36,6 +36,7 @@ private:
     bool TwoPage() const { return m_site.SpreadMode() == 2; }
     bool FirstCentred() const;
     int SavedSlot();
+    void StorePosition(int slot);
     void CountOnePage();
     void CountTwoPage(CWebViewWnd* view);
     void ContinueSpread(CWebViewWnd* view);

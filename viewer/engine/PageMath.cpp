@@ -190,6 +190,16 @@ int SlotColumn(const std::vector<CString>& slots, int slot) {
     return column;
 }
 
+float SlotPercent(const std::vector<CString>& slots, int slot) {
+    const int count = int(slots.size());
+    if (count == 0) return 0.0f;
+    if (slot < 0 || slot >= count) slot = count - 1;
+    const int first = slot - SlotColumn(slots, slot);
+    int columns = slot - first + 1;
+    while (first + columns < count && slots[size_t(first + columns)] == slots[size_t(slot)]) ++columns;
+    return columns > 1 ? float(slot - first) * 100.0f / float(columns) : 0.0f;
+}
+
 FlowPage FlowPageOf(int width, int height, bool twoPage) {
     FlowPage page;
     page.width = std::max(twoPage && width > height ? width / 2 : width, 1);

@@ -34,18 +34,6 @@ CString SlotIdref(const Layout& layout, int slot) {
     return layout.slots[size_t(slot)];
 }
 
-// A page of a document laid out in columns keeps its column's share of the document; any other page 0.
-float SlotPercent(const Layout& layout, int slot) {
-    const int count = int(layout.slots.size());
-    if (count == 0) return 0.0f;
-    if (slot < 0 || slot >= count) slot = count - 1;
-    const int first = slot - pagemath::SlotColumn(layout.slots, slot);
-    int columns = slot - first + 1;
-    while (first + columns < count && layout.slots[size_t(first + columns)] == layout.slots[size_t(slot)])
-        ++columns;
-    return columns > 1 ? float(slot - first) * 100.0f / float(columns) : 0.0f;
-}
-
 // A bookmark that could not be written is not handed out: the views would list a mark that is not there.
 CString InsertBookmark(CEpubDatabase& db, const CString& bookId, const CString& idref, float percent) {
     const CString id = NewUuidText();
@@ -57,7 +45,7 @@ CString InsertBookmark(CEpubDatabase& db, const CString& bookId, const CString& 
 
 CString FindBookmarkAtPage(CEpubDatabase& db, const CString& bookId, const Layout& layout, int slot) {
     if (layout.fixedLayout)
-        return db.FindBookmarkId(bookId, SlotIdref(layout, slot), SlotPercent(layout, slot));
+        return db.FindBookmarkId(bookId, SlotIdref(layout, slot), pagemath::SlotPercent(layout.slots, slot));
     const ShownItem* item = ItemAt(layout, layout.currentIndex);
     if (!item) return CString();
     return db.FindBookmarkId(bookId, item->idref, BookmarkPercent(item->column, item->columns));
@@ -78,7 +66,7 @@ CString AddBookmark(CEpubDatabase& db, const CString& bookId, const Layout& layo
     if (idref.IsEmpty()) idref = slotIdref(++slot);
     if (idref.IsEmpty() || !FindItem(layout, idref)) return CString();
     if (!FindBookmarkAtPage(db, bookId, layout, slot).IsEmpty()) return CString();
-    return InsertBookmark(db, bookId, idref, SlotPercent(layout, slot));
+    return InsertBookmark(db, bookId, idref, pagemath::SlotPercent(layout.slots, slot));
 }
 
 int GetBookmarkPage(CEpubDatabase& db, const Layout& layout, const CString& bookmarkId) {
@@ -101,7 +89,7 @@ std::optional<int> BookmarkTarget(CEpubDatabase& db, const Layout& layout, const
     if (layout.fixedLayout) {
         // The page of its column, when the bookmark is on a document laid out in columns.
         for (int slot = 0; slot < int(layout.slots.size()); ++slot)
-            if (layout.slots[size_t(slot)] == idref && SlotPercent(layout, slot) == percent)
+            if (layout.slots[size_t(slot)] == idref && pagemath::SlotPercent(layout.slots, slot) == percent)
                 return slot - slot % 2;
         return SpreadSlot(layout, idref);
     }

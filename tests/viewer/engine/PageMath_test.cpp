@@ -222,6 +222,13 @@ TEST(PageMath, APositionShowsTheColumnOfItsItemThatFallsThere) {
     for (int slot = 0; slot < int(slots.size()); ++slot) EXPECT_EQ(SlotColumn(slots, slot), expected[slot]);
     EXPECT_EQ(SlotColumn(slots, -1), 0);
     EXPECT_EQ(SlotColumn(slots, 7), 0);
+    // The reading position and bookmarks keep a column as its share of the document.
+    EXPECT_EQ(SlotPercent(slots, 2), 0.0f);
+    EXPECT_FLOAT_EQ(SlotPercent(slots, 3), 100.0f / 3.0f);
+    EXPECT_FLOAT_EQ(SlotPercent(slots, 4), 200.0f / 3.0f);
+    EXPECT_EQ(SlotPercent(slots, 1), 0.0f);
+    EXPECT_EQ(SlotPercent(slots, 9), 0.0f);
+    EXPECT_EQ(SlotPercent({}, 0), 0.0f);
 }
 
 // One column per page: a turn of the columns moves by the page's width, and the text keeps its margins.

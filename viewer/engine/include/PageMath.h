@@ -72,6 +72,9 @@ std::vector<CString> BuildSlotList(const std::vector<SpineEntry>& linearItems, b
 std::vector<CString> OnePageSlots(const std::vector<SpineEntry>& linearItems);
 // Which page of its item a position shows: the positions of the same item before it (0 for a blank).
 int SlotColumn(const std::vector<CString>& slots, int slot);
+// Where a position lies in a document laid out in columns: its column's share of the document in percent;
+// 0 for a page of its own size (out of range: the last position).
+float SlotPercent(const std::vector<CString>& slots, int slot);
 
 // A document of a fixed-layout book without a page size of its own is laid out in columns as reflowable
 // pages are, one column per page of width by height: the text keeps a margin inside the page, and its

@@ -485,7 +485,8 @@ TEST_F(FixedReadingScreenTest, CounterAndThumbnailGridFollowTheBook) {
 }
 
 // A document without a page size of its own takes as many pages as its columns: the counter counts them,
-// and each turn shows its next column whole (the second part on the second of its pages).
+// each turn shows its next column whole (the second part on the second of its pages), the zoom scales the
+// column page and the book opens again at the column it was left at.
 TEST_F(FixedReadingScreenTest, AFlowingDocumentTakesAPagePerColumn) {
     const std::string book = BookWithAFlowingDocument();
     Import({book});
@@ -524,6 +525,17 @@ TEST_F(FixedReadingScreenTest, AFlowingDocumentTakesAPagePerColumn) {
     EXPECT_TRUE(zoomed);
     EXPECT_EQ(partPixels(parts[1]), 0);
     Close(*program, window);
+
+    // Opened again, the book shows the same column.
+    const auto again = Start({book});
+    const unsigned long reopened = StartReading(*again);
+    ASSERT_NE(reopened, 0u);
+    const bool same = WaitFor([&] { return partPixels(parts[2]) > 5000; }, kTurnTimeout);
+    Save("fixed-flowing-reopened.png");
+    EXPECT_TRUE(same) << "the third part again";
+    EXPECT_TRUE(WaitFor([&] { return (counter = ReadCounter(6, 9)).first == 4; }, kTurnTimeout))
+        << counter.first << "/" << counter.second;
+    Close(*again, reopened);
 }
 
 // Reflowable A, fixed-layout B, then A again, all from the library: each book on the screen of its own
