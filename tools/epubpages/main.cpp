@@ -135,8 +135,13 @@ void PrintPages(const CEpubViewerController& engine, long long milliseconds) {
         items->add(item);
     };
     if (engine.IsFixedLayout()) {
-        for (const CString& idref : engine.GetSlotList())
-            if (!idref.IsEmpty()) add(idref, 1);
+        // A document laid out in columns fills one position per page, one after another.
+        const std::vector<CString>& slots = engine.GetSlotList();
+        for (size_t slot = 0; slot < slots.size(); ++slot) {
+            const int pages = pagemath::SlotColumn(slots, int(slot)) + 1;
+            const bool last = slot + 1 == slots.size() || slots[slot + 1] != slots[slot];
+            if (!slots[slot].IsEmpty() && last) add(slots[slot], pages);
+        }
     } else {
         for (int i = 0; i < engine.GetShownItemCount(); ++i)
             add(engine.GetShownItem(i)->m_strIdref,

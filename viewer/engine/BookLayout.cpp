@@ -2,6 +2,8 @@
 #include "BookLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -42,6 +44,8 @@ int CBookLayout::Show() {
     m_state.m_nTotalPages = 0;
     m_state.m_nCountComplete = 0;
     m_state.m_nCountingIndex = 0;
+    m_state.m_bCountingFlow = false;
+    m_state.m_arrFlowIdrefs.clear();
     DeleteItems();
     m_site.OnLayoutReset();
     m_state.m_arrLinearIdrefs = package->GetLinearIdrefs();
@@ -66,13 +70,28 @@ void CBookLayout::DeleteItems() {
     std::unique_ptr<structPageItem> savedPlace = std::move(m_state.m_pSavedPlace);
 }
 
+// A document laid out in columns pairs its pages up as the book's pages do.
 bool CBookLayout::IsItemCentered(const CString& idref) const {
-    const CString properties = ItemrefProperties(idref);
-    return Has(properties, u"page-spread-center") || Has(properties, u"rendition:layout-reflowable");
+    return Has(ItemrefProperties(idref), u"page-spread-center") && !IsItemReflowable(idref);
 }
 
 bool CBookLayout::IsItemReflowable(const CString& idref) const {
-    return Has(ItemrefProperties(idref), u"rendition:layout-reflowable");
+    const auto& flow = m_state.m_arrFlowIdrefs;
+    return !idref.IsEmpty() && std::find(flow.begin(), flow.end(), idref) != flow.end();
+}
+
+void CBookLayout::ShowFlowPage(structPageItem& item, const pagemath::PagePlacement& place) const {
+    CWebViewWnd* view = item.m_pView.get();
+    if (!view) return;
+    const pagemath::FlowPage& page = m_state.m_flowPage;
+    const auto scaled = [&](int length) { return int(std::lround(length * place.scale)); };
+    const int left = place.left + scaled(page.marginX), top = place.top + scaled(page.marginY);
+    view->MoveWindow(
+        RECT{left, top, left + scaled(page.columns.columnWidth), top + scaled(page.columns.pageHeight)});
+    view->SetPageZoom(place.scale);
+    // Hidden overflow keeps the view's overlay scroll bar from showing where the columns are scrolled to.
+    view->ExecuteScript(u"document.documentElement.style.overflow = 'hidden'; " +
+                        pagemath::ScrollScript(item.m_nCurrentColumn, page.columns, m_site.IsLeftToRight()));
 }
 
 void CBookLayout::ReadItemViewport(structPageItem& item) {
@@ -91,6 +110,19 @@ CString CBookLayout::ItemrefProperties(const CString& idref) const {
 
 void CBookLayout::PlaceView(CWebViewWnd* view, const RECT& rect) const {
     if (view) view->MoveWindow(rect);
+}
+
+// From the scroll width measured when the page was prepared, else now.
+int CBookLayout::MeasureColumns(structPageItem& item, const pagemath::Geometry& geometry) {
+    CWebViewWnd* view = item.m_pView.get();
+    int scrollWidth = view->IsLoaded() ? view->m_nMeasuredScrollWidth : -1;
+    if (view->IsLoaded() && scrollWidth < 0) {
+        const CString answer = view->ExecuteScript(pagemath::ScrollWidthScript());
+        if (!answer.IsEmpty()) scrollWidth = std::atoi(answer.ToUtf8().c_str());
+    }
+    const int columns = scrollWidth < 0 ? 1 : pagemath::ColumnsFromScrollWidth(scrollWidth, geometry);
+    item.m_bFillerPending = columns > 1 && columns % 2;
+    return columns;
 }
 
 structPageItem* CBookLayout::MakeCurrentItem() {

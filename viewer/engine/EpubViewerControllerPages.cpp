@@ -12,18 +12,32 @@ const char kBom[] = "\xEF\xBB\xBF";
 
 }  // namespace
 
-pagetext::PageStyle CEpubViewerController::CurrentPageStyle() const {
+pagetext::PageStyle CEpubViewerController::CurrentPageStyle(const pagemath::Geometry& geometry) const {
     pagetext::PageStyle style;
-    style.pageWidth = m_layoutState.m_geometry.pageWidth;
-    style.pageHeight = m_layoutState.m_geometry.pageHeight;
-    style.gap = m_layoutState.m_geometry.gap;
-    style.columnWidth = m_layoutState.m_geometry.columnWidth;
+    style.pageWidth = geometry.pageWidth;
+    style.pageHeight = geometry.pageHeight;
+    style.gap = geometry.gap;
+    style.columnWidth = geometry.columnWidth;
     style.leftToRight = m_nLeftToRight != 0;
     style.fontFamily = GetFontFamily();
     style.fontSize = GetFontSize();
     style.lineHeight = GetLineHeight();
     if (m_pPackage) style.language = m_pPackage->GetLanguage();
     return style;
+}
+
+bool CEpubViewerController::IsFlowItem(const CString& idref) const {
+    return IsFixedLayout() && m_pLayout->IsItemReflowable(idref);
+}
+
+// Decided once per opening, from the itemref and the document itself.
+bool CEpubViewerController::FlowsInColumns(const CString& idref) {
+    if (!m_pPackage ||
+        pagetext::PageKindOf(m_pPackage->GetItemMediaType(idref)) != pagetext::PageKind::Markup)
+        return false;
+    if (m_pPackage->GetItemrefProperties(idref).Find(u"rendition:layout-reflowable") >= 0) return true;
+    int width = -1, height = -1;
+    return !pagemath::ReadViewportFromSource(ReadItemText(m_pPackage->GetItemHref(idref)), width, height);
 }
 
 CString CEpubViewerController::PreparePageHtml(const CString& html) const {
@@ -74,6 +88,10 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
         reflowable && m_pPackage->GetItemrefProperties(idref).Find(u"rendition:layout-pre-paginated") >= 0;
     if (ownSize)
         view->m_bFixedLayout = 1;  // prepared as a fixed-layout page: its margins and background kept
+    // A document without a page size inside a fixed-layout book is paginated as reflowable pages are, in
+    // columns of its page.
+    const bool flow = IsFlowItem(idref);
+    view->m_bFlowPage = flow ? 1 : 0;
     CString text, path;
     if (kind == pagetext::PageKind::None ||
         !PageFilePath(
@@ -89,7 +107,8 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
         text = pagetext::BuildImagePage(href, width, height);
     } else {
         text = ReadItemText(href);
-        if (kind == pagetext::PageKind::Markup && reflowable && !ownSize) text = InjectHeadStyle(text);
+        if (kind == pagetext::PageKind::Markup && ((reflowable && !ownSize) || flow))
+            text = InjectHeadStyle(text);
         if (kind == pagetext::PageKind::Svg) text = WrapFixedLayoutPage(text);
     }
     if (text.IsEmpty()) {
@@ -101,7 +120,8 @@ int CEpubViewerController::LoadPageItem(const CString& idref, CWebViewWnd* view,
         return 0;
     }
     if (reflowable && !ownSize) text = PreparePageHtml(text);
-    WriteTextFileUtf8(path, text, kind == pagetext::PageKind::Svg || reflowable);
+    if (flow) text = pagetext::PreparePageHtml(text, CurrentPageStyle(m_layoutState.m_flowPage.columns));
+    WriteTextFileUtf8(path, text, kind == pagetext::PageKind::Svg || reflowable || flow);
     view->OpenDocument(pagetext::BookUrl(BookRoot(), path), m_strProgramFolder, bPlayer);
     return 1;
 }

@@ -44,9 +44,13 @@ structPageItem* CEpubViewerController::FindLoadedItem(const CString& idref) {
 
 // A page on show marks only the hit the reader goes to: the search leaves no selection in it.
 int CEpubViewerController::HitColumn(CWebViewWnd& view, const CString& keyword, int occurrence) {
-    if (!IsFixedLayout()) view.FindNthString(keyword, occurrence);
-    const int column = marks::ColumnOfEdge(
-        view.GetSelectionRect().left, pagemath::ColumnStep(m_layoutState.m_geometry), m_nLeftToRight != 0);
+    // A flowing document shows one column per view: a right-to-left one's first column lies where a
+    // spread's second would.
+    const bool flow = IsFlowItem(view.m_strIdref);
+    if (!IsFixedLayout() || flow) view.FindNthString(keyword, occurrence);
+    const int step = pagemath::ColumnStep(flow ? m_layoutState.m_flowPage.columns : m_layoutState.m_geometry);
+    const int left = view.GetSelectionRect().left + (flow && !m_nLeftToRight ? step : 0);
+    const int column = marks::ColumnOfEdge(left, step, m_nLeftToRight != 0);
     if (!view.m_bSearchView) {
         view.ClearSelection();
         view.ClearSearchHitRect();

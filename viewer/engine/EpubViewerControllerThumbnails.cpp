@@ -9,9 +9,16 @@ LRESULT CEpubViewerController::OnMakeThumbnails(WPARAM, LPARAM) {
 }
 
 void CEpubViewerController::FitHiddenItem(structPageItem* item) {
+    const RECT& area = m_layoutState.m_rcView;
+    if (IsFlowItem(item->m_strIdref)) {
+        const pagemath::FlowPage& page = m_layoutState.m_flowPage;
+        m_pLayout->ShowFlowPage(
+            *item, pagemath::PlacePage(area.left, area.top, area.right - area.left, area.bottom - area.top,
+                                       page.width, page.height, pagemath::PageAlign::Centre));
+        return;
+    }
     ReadItemViewport(item);
     if (!item->m_pView || item->m_nViewportWidth <= 0 || item->m_nViewportHeight <= 0) return;
-    const RECT& area = m_layoutState.m_rcView;
     const pagemath::PagePlacement place =
         pagemath::PlacePage(area.left, area.top, area.right - area.left, area.bottom - area.top,
                             item->m_nViewportWidth, item->m_nViewportHeight, pagemath::PageAlign::Centre);

@@ -1,24 +1,35 @@
 // Showing and turning the pages and spreads of a fixed-layout book, each page scaled whole into its slot.
 #include "FixedLayout.h"
 
+#include <algorithm>
+
 #include "ReadingMarks.h"
 
-// One page per linear item, or spreads with blank positions; the saved page is shown again.
+// Documents without a page size of their own are laid out in columns first: each column takes a position.
 int CFixedLayout::ShowFirst() {
-    if (!TwoPage()) {
-        m_state.m_arrSlots = m_state.m_arrLinearIdrefs;
-    } else {
-        std::vector<pagemath::SpineEntry> entries;
-        for (const CString& idref : m_state.m_arrLinearIdrefs)
-            entries.push_back({idref, ItemrefProperties(idref)});
-        m_state.m_arrSlots = pagemath::BuildSlotList(entries, m_site.IsLeftToRight());
-        m_site.SetProgressDenominator(int(m_state.m_arrSlots.size()));
+    const RECT& area = m_state.m_rcView;
+    m_state.m_flowPage = pagemath::FlowPageOf(area.right - area.left, area.bottom - area.top, TwoPage());
+    for (const CString& idref : m_state.m_arrLinearIdrefs)
+        if (m_site.FlowsInColumns(idref)) m_state.m_arrFlowIdrefs.push_back(idref);
+    if (m_state.m_arrFlowIdrefs.empty()) return ShowSlots();
+    m_state.m_bCountingFlow = true;
+    const CEpubPackage* package = m_site.Package();
+    for (const CString& idref : m_state.m_arrFlowIdrefs) {
+        structPageItem* item = m_site.MakePageItem(idref, package ? package->GetSpinePosition(idref) : -1);
+        m_site.LoadPageItem(idref, item->m_pView.get());
     }
+    return 1;
+}
+
+// One page per position, or spreads with blank positions; the saved page is shown again.
+int CFixedLayout::ShowSlots() {
+    BuildSlots();
     const int slot = SavedSlot();
     if (slot >= 0) {
         GoToPage(TwoPage() ? slot - slot % 2 : slot, nullptr);
     } else if (!TwoPage()) {
         structPageItem* item = MakeCurrentItem();
+        PrepareSlotItem(*item, 0);
         m_site.LoadPageItem(m_state.m_strCurrentIdref, item->m_pView.get());
     } else {
         LoadSpread();
@@ -26,13 +37,81 @@ int CFixedLayout::ShowFirst() {
     return 1;
 }
 
+// The positions from the linear items, a document laid out in columns taking one per column counted.
+void CFixedLayout::BuildSlots() {
+    std::vector<pagemath::SpineEntry> entries;
+    for (const CString& idref : m_state.m_arrLinearIdrefs) {
+        pagemath::SpineEntry entry{idref, ItemrefProperties(idref)};
+        if (IsItemReflowable(idref)) {
+            entry.flow = true;
+            for (const auto& item : m_state.m_arrShownItems)
+                if (item->m_strIdref == idref) entry.pages = item->m_nColumnCount;
+        }
+        entries.push_back(entry);
+    }
+    m_state.m_arrSlots = TwoPage() ? pagemath::BuildSlotList(entries, m_site.IsLeftToRight())
+                                   : pagemath::OnePageSlots(entries);
+    m_site.SetProgressDenominator(int(m_state.m_arrSlots.size()));
+}
+
+// A document laid out in columns has loaded: once all of them are counted, the positions are known and the
+// saved page shows (later: this runs inside the view's callback, and the counting views go with the load).
+void CFixedLayout::CountFlowItem(CWebViewWnd* view) {
+    bool counted = true;
+    for (const auto& item : m_state.m_arrShownItems) {
+        if (item->m_pView.get() == view && !item->m_bLoaded) {
+            item->m_bLoaded = true;
+            item->m_nColumnCount = MeasureColumns(*item, m_state.m_flowPage.columns);
+            if (CEpubViewerControllerEvent* listener = m_site.Listener())
+                listener->OnPageCalcProgress(++m_state.m_nItemsCounted);
+        }
+        counted = counted && item->m_bLoaded;
+    }
+    if (!counted) return;
+    m_state.m_bCountingFlow = false;
+    BuildSlots();
+    const int slot = SavedSlot();
+    const int index = slot < 0 ? 0 : TwoPage() ? slot - slot % 2 : slot;
+    m_state.m_nCurrentIndex = index;
+    m_state.m_nSecondIndex = index + 1;
+    m_site.PostLoadCurrentItem();
+}
+
+// A document laid out in columns shows the column of its position, on a page of the size it was counted at.
+void CFixedLayout::PrepareSlotItem(structPageItem& item, int slot) const {
+    if (!IsItemReflowable(item.m_strIdref)) return;
+    item.m_nCurrentColumn = pagemath::SlotColumn(m_state.m_arrSlots, slot);
+    item.m_nViewportWidth = m_state.m_flowPage.width;
+    item.m_nViewportHeight = m_state.m_flowPage.height;
+}
+
+// Such a document has no viewport to read: it keeps the page it was counted at.
+void CFixedLayout::ReadViewport(structPageItem& item) const {
+    if (!IsItemReflowable(item.m_strIdref)) ReadItemViewport(item);
+}
+
 // The slot of the page stored as the reading position; -1 when there is none.
+// In a document laid out in columns, the page of the stored column.
 int CFixedLayout::SavedSlot() {
     const CString saved = m_site.SavedIdref();
     if (saved.IsEmpty()) return -1;
-    for (size_t k = 0; k < m_state.m_arrSlots.size(); ++k)
-        if (m_state.m_arrSlots[k] == saved) return int(k);
-    return -1;
+    const auto& slots = m_state.m_arrSlots;
+    const float percent = IsItemReflowable(saved) ? m_site.SavedPagePercent() : 0.0f;
+    int first = -1;
+    for (int k = 0; k < int(slots.size()); ++k) {
+        if (slots[size_t(k)] != saved) continue;
+        if (first < 0) first = k;
+        if (pagemath::SlotPercent(slots, k) == percent) return k;
+    }
+    return first;
+}
+
+// The page's item, and in a document laid out in columns its column, as the reading position.
+void CFixedLayout::StorePosition(int slot) {
+    const auto& slots = m_state.m_arrSlots;
+    if (slot < 0 || slot >= int(slots.size()) || slots[size_t(slot)].IsEmpty()) return;
+    m_site.StoreCurrentIdref(slots[size_t(slot)]);
+    if (IsItemReflowable(slots[size_t(slot)])) m_site.StorePagePercent(pagemath::SlotPercent(slots, slot));
 }
 
 bool CFixedLayout::FirstCentred() const {
@@ -43,6 +122,7 @@ bool CFixedLayout::FirstCentred() const {
 // A page of the screen has loaded: it is placed and shown, and the left page of a spread brings the right
 // one.
 void CFixedLayout::ItemLoaded(CWebViewWnd* view) {
+    if (m_state.m_bCountingFlow) return CountFlowItem(view);
     if (TwoPage())
         CountTwoPage(view);
     else
@@ -57,10 +137,11 @@ void CFixedLayout::CountOnePage() {
     view->m_strIdref = item.m_strIdref;
     if (CEpubViewerControllerEvent* listener = m_site.Listener())
         listener->OnPageCalcProgress(m_state.m_nItemsCounted);
-    ReadItemViewport(item);
+    ReadViewport(item);
     RECT& area = m_state.m_rcView;
     area.left = 0;
     view->MoveWindow(0, area.top, area.right, area.bottom);
+    if (IsItemReflowable(item.m_strIdref)) PlaceItem(0);
     view->ShowWindow(SW_SHOW);
     HandlePendingHit(item);
     ReportShownItems();
@@ -76,12 +157,14 @@ void CFixedLayout::CountTwoPage(CWebViewWnd* view) {
     itemView->ShowGutter(0);
     if (CEpubViewerControllerEvent* listener = m_site.Listener())
         listener->OnPageCalcProgress(m_state.m_nItemsCounted);
-    if (ItemrefProperties(item.m_strIdref).Find(u"page-spread-center") >= 0) {
-        ReadItemViewport(item);
+    if (IsItemCentered(item.m_strIdref)) {
+        ReadViewport(item);
         RECT& area = m_state.m_rcView;
         area.left = 0;
         itemView->MoveWindow(0, area.top, 2 * area.right, area.bottom);
         m_state.m_nSpreadHalf = 1;
+    } else if (IsItemReflowable(item.m_strIdref)) {
+        PlaceItem(size_t(half));
     } else {
         PlaceView(itemView, half == 0 ? m_state.m_rcView : m_state.m_rcRight);
         ReadItemViewport(item);
@@ -150,7 +233,7 @@ void CFixedLayout::SettleViewports() {
     structPageItem* second = items.size() > 1 ? items[1].get() : nullptr;
     for (structPageItem* item : {first, second}) {
         if (item && !item->m_strIdref.IsEmpty() && item->m_pView && item->m_pView->IsLoaded())
-            ReadItemViewport(*item);
+            ReadViewport(*item);
     }
     const auto sizeOf = [](const structPageItem& item) {
         return pagemath::PageSize{item.m_nViewportWidth, item.m_nViewportHeight, item.m_strIdref.IsEmpty()};
@@ -173,7 +256,7 @@ void CFixedLayout::SetViewRects(const RECT& left, const RECT& right) {
     m_state.m_rcView = left;
     m_state.m_rcRight = right;
     m_site.UpdateGeometry();
-    PlaceViews();
+    if (!m_state.m_bCountingFlow) PlaceViews();
 }
 
 // The shown page, or the pages of the spread, in the reading area, each keeping its viewport.
@@ -198,8 +281,11 @@ bool CFixedLayout::PlaceItem(size_t i, pagemath::PagePlacement& place) {
     const auto& items = m_state.m_arrShownItems;
     if (i >= items.size() || !SlotOf(i, slot, align)) return false;
     place = PlaceInSlot(*items[i], slot, align);
-    PlaceView(items[i]->m_pView.get(),
-              RECT{place.left, place.top, place.left + place.width, place.top + place.height});
+    if (IsItemReflowable(items[i]->m_strIdref))
+        ShowFlowPage(*items[i], place);
+    else
+        PlaceView(items[i]->m_pView.get(),
+                  RECT{place.left, place.top, place.left + place.width, place.top + place.height});
     return true;
 }
 
@@ -223,10 +309,10 @@ bool CFixedLayout::SlotOf(size_t i, RECT& slot, pagemath::PageAlign& align) {
     return true;
 }
 
-// Where the item's page stands in its slot; a blank position or a reflowable item fills the slot.
+// Where the item's page stands in its slot; a blank position fills the slot.
 pagemath::PagePlacement CFixedLayout::PlaceInSlot(const structPageItem& item, const RECT& slot,
                                                   pagemath::PageAlign align) const {
-    const bool wholeSlot = item.m_strIdref.IsEmpty() || IsItemReflowable(item.m_strIdref);
+    const bool wholeSlot = item.m_strIdref.IsEmpty();
     return pagemath::PlacePage(slot.left, slot.top, slot.right - slot.left, slot.bottom - slot.top,
                                wholeSlot ? -1 : item.m_nViewportWidth,
                                wholeSlot ? -1 : item.m_nViewportHeight, align);
@@ -236,7 +322,7 @@ pagemath::PagePlacement CFixedLayout::PlaceInSlot(const structPageItem& item, co
 // of the slots it gives, so percent only tells whether to scale at all, and the pages need no shift.
 void CFixedLayout::SetZoom(float percent) {
     auto& items = m_state.m_arrShownItems;
-    if (items.empty() || percent < 1.0f) return;
+    if (items.empty() || percent < 1.0f || m_state.m_bCountingFlow) return;
     for (size_t i = 0; i < items.size() && i < 2; ++i) {
         structPageItem* item = items[i].get();
         pagemath::PagePlacement place;
@@ -258,9 +344,10 @@ void CFixedLayout::LoadPage() {
     const CEpubPackage* package = m_site.Package();
     m_state.m_nCurrentSpineIndex = package ? package->GetSpinePosition(m_state.m_strCurrentIdref) : -1;
     structPageItem* item = MakeCurrentItem();
+    PrepareSlotItem(*item, index);
     m_state.m_nCountingIndex = 0;
     m_site.LoadPageItem(m_state.m_strCurrentIdref, item->m_pView.get());
-    m_site.StoreCurrentIdref(m_state.m_strCurrentIdref);
+    StorePosition(index);
 }
 
 // Makes the two page items of the spread at the current index and loads the first that is not blank; the
@@ -278,15 +365,16 @@ void CFixedLayout::LoadSpread() {
         m_state.m_strCurrentIdref = slot(m_state.m_nCurrentIndex + half);
         m_state.m_nCurrentSpineIndex = package ? package->GetSpinePosition(m_state.m_strCurrentIdref) : -1;
         items[half] = MakeCurrentItem();
+        PrepareSlotItem(*items[half], m_state.m_nCurrentIndex + half);
     }
     m_state.m_nCountingIndex = 0;
     if (!items[0]->m_strIdref.IsEmpty()) {
         m_site.LoadPageItem(items[0]->m_strIdref, items[0]->m_pView.get());
-        m_site.StoreCurrentIdref(items[0]->m_strIdref);
+        StorePosition(m_state.m_nCurrentIndex);
     } else {
         m_site.LoadPageItem(items[1]->m_strIdref, items[1]->m_pView.get());
     }
-    m_site.StoreCurrentIdref(items[1]->m_strIdref);
+    StorePosition(m_state.m_nCurrentIndex + 1);
 }
 
 void CFixedLayout::LoadCurrentItem() {
@@ -313,6 +401,7 @@ void CFixedLayout::PrevPage(bool post) {
 
 // Pages turn by position in the slot list; a lone page's slots are the book's linear items.
 void CFixedLayout::Turn(bool forward, bool post) {
+    if (m_state.m_bCountingFlow) return;
     const auto index =
         pagemath::TurnFixedPage(m_state.m_nCurrentIndex, int(m_state.m_arrSlots.size()), TwoPage(), forward);
     if (!index) return;
@@ -326,7 +415,7 @@ void CFixedLayout::Turn(bool forward, bool post) {
 
 // The hit is selected once its page has loaded.
 void CFixedLayout::GoToPage(int page, const structSearchResult* hit) {
-    if (page < 0) return;
+    if (page < 0 || m_state.m_bCountingFlow) return;
     page = pagemath::ClampFixedPage(page, int(m_state.m_arrSlots.size()), TwoPage());
     if (hit) {
         m_state.m_strPendingHitIdref = hit->m_strIdref;
@@ -346,16 +435,17 @@ void CFixedLayout::GoToPage(int page, const structSearchResult* hit) {
 }
 
 void CFixedLayout::ResolveSearchHitPage(structSearchResult& hit) const {
-    for (size_t k = 0; k < m_state.m_arrSlots.size(); ++k) {
-        if (m_state.m_arrSlots[k] == hit.m_strIdref) {
-            hit.m_nPage = int(k);
-            return;
-        }
-    }
+    const auto& slots = m_state.m_arrSlots;
+    if (std::find(slots.begin(), slots.end(), hit.m_strIdref) == slots.end()) return;
+    marks::Layout layout;
+    layout.fixedLayout = true;
+    layout.slots = slots;
+    hit.m_nPage = marks::SearchHitPage(layout, hit.m_strIdref, hit.m_nColumn - 1);
 }
 
 // fromView: the call comes from inside a page view's callback, so the page loads later.
 bool CFixedLayout::NavigateToItem(const CString& idref, const CString&, bool fromView) {
+    if (m_state.m_bCountingFlow) return false;
     marks::Layout layout;
     layout.fixedLayout = true;
     layout.spreadMode = m_site.SpreadMode();

@@ -28,9 +28,15 @@ public:
 
 private:
     int ShowFirst() override;
+    int ShowSlots();
+    void BuildSlots();
+    void CountFlowItem(CWebViewWnd* view);
+    void PrepareSlotItem(structPageItem& item, int slot) const;
+    void ReadViewport(structPageItem& item) const;
     bool TwoPage() const { return m_site.SpreadMode() == 2; }
     bool FirstCentred() const;
     int SavedSlot();
+    void StorePosition(int slot);
     void CountOnePage();
     void CountTwoPage(CWebViewWnd* view);
     void ContinueSpread(CWebViewWnd* view);

@@ -139,21 +139,22 @@ struct SlotRule {
 
 // Per reading direction, the first matching rule decides what one itemref adds at position parity.
 const SlotRule kLeftToRight[] = {
-    {u"page-spread-left", 0, "i"},     {u"page-spread-right", 0, "bi"},
-    {u"page-spread-center", 0, "ib"},  {u"rendition:layout-reflowable", 0, "ib"},
-    {u"page-spread-left", 1, "bi"},    {u"page-spread-right", 1, "i"},
-    {u"page-spread-center", 1, "bib"}, {u"rendition:layout-reflowable", 1, "bib"},
+    {u"page-spread-left", 0, "i"},  {u"page-spread-right", 0, "bi"}, {u"page-spread-center", 0, "ib"},
+    {u"page-spread-left", 1, "bi"}, {u"page-spread-right", 1, "i"},  {u"page-spread-center", 1, "bib"},
 };
 const SlotRule kRightToLeft[] = {
-    {u"rendition:layout-reflowable", 0, "bib"},
-    {u"page-spread-left", 0, "bi"},
-    {u"page-spread-right", 0, "i"},
-    {u"page-spread-center", 0, "ib"},
-    {u"rendition:layout-reflowable", 1, "bib"},
-    {u"page-spread-left", 1, "i"},
-    {u"page-spread-right", 1, "bi"},
-    {u"page-spread-center", 1, "bib"},
+    {u"page-spread-left", 0, "bi"}, {u"page-spread-right", 0, "i"},  {u"page-spread-center", 0, "ib"},
+    {u"page-spread-left", 1, "i"},  {u"page-spread-right", 1, "bi"}, {u"page-spread-center", 1, "bib"},
 };
+
+// A page laid out in columns is never centred: its pages pair up as the book's pages do.
+bool RuleApplies(const SlotRule& rule, const SpineEntry& entry) {
+    if (entry.flow && Has(rule.property, u"center")) return false;
+    return Has(entry.properties, rule.property);
+}
+
+const int kFlowMarginX = 48;
+const int kFlowMarginY = 40;
 
 }  // namespace
 
@@ -163,7 +164,7 @@ std::vector<CString> BuildSlotList(const std::vector<SpineEntry>& linearItems, b
         const int parity = int(slots.size() % 2);
         const char* pattern = nullptr;
         for (const SlotRule& rule : leftToRight ? kLeftToRight : kRightToLeft) {
-            if (rule.parity == parity && Has(entry.properties, rule.property)) {
+            if (rule.parity == parity && RuleApplies(rule, entry)) {
                 pattern = rule.pattern;
                 break;
             }
@@ -171,9 +172,50 @@ std::vector<CString> BuildSlotList(const std::vector<SpineEntry>& linearItems, b
         // No spread property: the first page stands on the right, every later one fills the next position.
         if (!pattern) pattern = slots.empty() ? "bi" : "i";
         for (const char* p = pattern; *p; ++p) slots.push_back(*p == 'i' ? entry.idref : CString());
+        for (int page = 1; page < entry.pages; ++page) slots.push_back(entry.idref);
     }
     if (slots.size() == 1) slots.push_back(CString());
     return slots;
+}
+
+std::vector<CString> OnePageSlots(const std::vector<SpineEntry>& linearItems) {
+    std::vector<CString> slots;
+    for (const SpineEntry& entry : linearItems)
+        for (int page = 0; page < std::max(entry.pages, 1); ++page) slots.push_back(entry.idref);
+    return slots;
+}
+
+int SlotColumn(const std::vector<CString>& slots, int slot) {
+    if (slot < 0 || slot >= int(slots.size()) || slots[size_t(slot)].IsEmpty()) return 0;
+    int column = 0;
+    while (slot - column > 0 && slots[size_t(slot - column - 1)] == slots[size_t(slot)]) ++column;
+    return column;
+}
+
+float SlotPercent(const std::vector<CString>& slots, int slot) {
+    const int count = int(slots.size());
+    if (count == 0) return 0.0f;
+    if (slot < 0 || slot >= count) slot = count - 1;
+    const int first = slot - SlotColumn(slots, slot);
+    int columns = slot - first + 1;
+    while (first + columns < count && slots[size_t(first + columns)] == slots[size_t(slot)]) ++columns;
+    return columns > 1 ? float(slot - first) * 100.0f / float(columns) : 0.0f;
+}
+
+FlowPage FlowPageOf(int width, int height, bool twoPage) {
+    FlowPage page;
+    page.width = std::max(twoPage && width > height ? width / 2 : width, 1);
+    page.height = std::max(height, 1);
+    // Margins shrink with a small page, so that some text always shows.
+    page.marginX = std::min(kFlowMarginX, page.width / 10);
+    page.marginY = std::min(kFlowMarginY, page.height / 10);
+    const int textWidth = std::max(page.width - 2 * page.marginX, 1);
+    page.columns.pageHeight = std::max(page.height - 2 * page.marginY, 1);
+    page.columns.columnWidth = textWidth;
+    // The gap lies outside the view: only the column on show is seen.
+    page.columns.gap = 2 * page.marginX;
+    page.columns.pageWidth = textWidth + page.columns.gap;
+    return page;
 }
 
 int ClampFixedPage(int page, int slotCount, bool twoPage) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MarkMath.h"
+#include "PageMath.h"
 #include "Uuid.h"
 
 namespace marks {
@@ -43,7 +44,8 @@ CString InsertBookmark(CEpubDatabase& db, const CString& bookId, const CString& 
 }  // namespace
 
 CString FindBookmarkAtPage(CEpubDatabase& db, const CString& bookId, const Layout& layout, int slot) {
-    if (layout.fixedLayout) return db.FindBookmarkId(bookId, SlotIdref(layout, slot), 0.0f);
+    if (layout.fixedLayout)
+        return db.FindBookmarkId(bookId, SlotIdref(layout, slot), pagemath::SlotPercent(layout.slots, slot));
     const ShownItem* item = ItemAt(layout, layout.currentIndex);
     if (!item) return CString();
     return db.FindBookmarkId(bookId, item->idref, BookmarkPercent(item->column, item->columns));
@@ -64,7 +66,7 @@ CString AddBookmark(CEpubDatabase& db, const CString& bookId, const Layout& layo
     if (idref.IsEmpty()) idref = slotIdref(++slot);
     if (idref.IsEmpty() || !FindItem(layout, idref)) return CString();
     if (!FindBookmarkAtPage(db, bookId, layout, slot).IsEmpty()) return CString();
-    return InsertBookmark(db, bookId, idref, 0.0f);
+    return InsertBookmark(db, bookId, idref, pagemath::SlotPercent(layout.slots, slot));
 }
 
 int GetBookmarkPage(CEpubDatabase& db, const Layout& layout, const CString& bookmarkId) {
@@ -81,9 +83,16 @@ int GetBookmarkPage(CEpubDatabase& db, const Layout& layout, const CString& book
 
 std::optional<int> BookmarkTarget(CEpubDatabase& db, const Layout& layout, const CString& bookmarkId) {
     CString idref;
-    if (!db.GetBookmarkPosition(bookmarkId, &idref, nullptr) || idref.IsEmpty() || layout.spreadMode != 2)
+    float percent = 0.0f;
+    if (!db.GetBookmarkPosition(bookmarkId, &idref, &percent) || idref.IsEmpty() || layout.spreadMode != 2)
         return std::nullopt;
-    if (layout.fixedLayout) return SpreadSlot(layout, idref);
+    if (layout.fixedLayout) {
+        // The page of its column, when the bookmark is on a document laid out in columns.
+        for (int slot = 0; slot < int(layout.slots.size()); ++slot)
+            if (layout.slots[size_t(slot)] == idref && pagemath::SlotPercent(layout.slots, slot) == percent)
+                return slot - slot % 2;
+        return SpreadSlot(layout, idref);
+    }
     const int page = GetBookmarkPage(db, layout, bookmarkId);
     if (page < 0) return std::nullopt;
     return page % 2 ? page : page + 1;
@@ -116,7 +125,12 @@ std::optional<int> SpreadSlot(const Layout& layout, const CString& idref) {
 }
 
 int SearchHitPage(const Layout& layout, const CString& idref, int column) {
-    if (layout.fixedLayout) return std::max(FindSlot(layout, idref), 0);
+    if (layout.fixedLayout) {
+        // A document laid out in columns has a position per column.
+        const int slot = std::max(FindSlot(layout, idref), 0);
+        const int at = slot + column;
+        return column > 0 && at < int(layout.slots.size()) && layout.slots[size_t(at)] == idref ? at : slot;
+    }
     int base = 0;
     for (const ShownItem& item : layout.items) {
         if (item.idref == idref) return base + column;

@@ -79,7 +79,7 @@ bool CReflowableLayout::CountLoadedItem() {
     ++m_state.m_nCountingIndex;
     structPageItem* item = items[size_t(i)].get();
     CWebViewWnd* view = item->m_pView.get();
-    int columns = MeasureColumns(*item);
+    int columns = MeasureColumns(*item, m_state.m_geometry);
     view->ShowGutter(1);
     m_site.SetGutter(view);
     if (IsPrePaginated(ItemrefProperties(m_state.m_strCurrentIdref))) {
@@ -117,21 +117,6 @@ bool CReflowableLayout::CountLoadedItem() {
     // While the saved page loads, the first one is not shown in its place.
     if (items.size() > 1 && m_state.m_nDisplayPending && !m_state.m_pSavedPlace) ShowPageViews();
     return true;
-}
-
-// The item's columns, from its scroll width measured when the page was prepared, else now. A page that was
-// given up, or that gave no answer at all (one busy with scripts of its own), counts as one column.
-int CReflowableLayout::MeasureColumns(structPageItem& item) {
-    CWebViewWnd* view = item.m_pView.get();
-    int scrollWidth = view->IsLoaded() ? view->m_nMeasuredScrollWidth : -1;
-    if (view->IsLoaded() && scrollWidth < 0) {
-        const CString answer = view->ExecuteScript(pagemath::ScrollWidthScript());
-        if (!answer.IsEmpty()) scrollWidth = std::atoi(answer.ToUtf8().c_str());
-    }
-    const int columns =
-        scrollWidth < 0 ? 1 : pagemath::ColumnsFromScrollWidth(scrollWidth, m_state.m_geometry);
-    item.m_bFillerPending = columns > 1 && columns % 2;
-    return columns;
 }
 
 // Starts the loads of the next few items of the layout, so that pages load while earlier ones are counted.

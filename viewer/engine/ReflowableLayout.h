@@ -27,7 +27,6 @@ public:
 private:
     int ShowFirst() override;
     bool CountLoadedItem();
-    int MeasureColumns(structPageItem& item);
     void LoadAhead();
     void LoadSavedPlace();
     void ShowSavedPlace();

@@ -1,5 +1,6 @@
 #include "ThumbnailWalk.h"
 
+#include "PageMath.h"
 #include "ThumbnailPlan.h"
 
 CThumbnailWalk::CThumbnailWalk(CEpubStore& store, std::mutex& storeLock, CHiddenPageLoader& loader,
@@ -41,6 +42,8 @@ bool CThumbnailWalk::LoadItem(int, int) {
     std::unique_ptr<structPageItem> item = m_loader.MakeHiddenItem(m_slots[size_t(step.load)]);
     item->m_pView->m_bThumbnailView = 1;
     item->m_pView->m_nThumbnailSlot = step.load;
+    // A document laid out in columns shows the column of this position.
+    item->m_nCurrentColumn = pagemath::SlotColumn(m_slots, step.load);
     m_items.push_back(std::move(item));
     return m_loader.LoadHiddenItem(*m_items.back());
 }

@@ -131,8 +131,9 @@ void CWebViewWnd::lweOnOpened(_CLIENT_HANDLE* client) {
     const bool revived = m_bReviving;
     m_bReviving = m_bReleased = false;
     // One call prepares the page: every call into a page waits its turn behind the pages still loading.
-    const CString prepared = ExecuteScript(scripts::BuildNoteHidingScript() + u";\n" +
-                                           scripts::BuildNormaliseScript(!m_bFixedLayout, m_nMediaIdCounter));
+    const CString prepared =
+        ExecuteScript(scripts::BuildNoteHidingScript() + u";\n" +
+                      scripts::BuildNormaliseScript(!m_bFixedLayout || m_bFlowPage, m_nMediaIdCounter));
     lwfResizeWindow(client);
     std::vector<CString> viewports;
     ApplyPrepared(prepared, viewports, !revived);
@@ -284,6 +285,10 @@ void CWebViewWnd::SetZoom(float percent, int x, int y, int pageWidth, int pageHe
     RefreshHighlightRects();
 }
 
+void CWebViewWnd::SetPageZoom(double factor) {
+    if (factor > 0.0) lwfSetPageZoomEx(Client(), float(factor));
+}
+
 int CWebViewWnd::lweOnLeftMouseDown(_DOMNODE_HANDLE* node, int x, int y) {
     if (m_bFixedLayout && GetKeyState(VK_CONTROL) < 0) {
         m_bDragging = 1;
@@ -346,7 +351,7 @@ int CWebViewWnd::lweOnMouseWheel(WPARAM keys, LPARAM, int) {
         return 1;
     }
     // Reflowable pages turn, they never scroll.
-    return m_bFixedLayout ? 0 : 1;
+    return m_bFixedLayout && !m_bFlowPage ? 0 : 1;
 }
 
 int CWebViewWnd::lweOnKeyDown(WPARAM keyCode, LPARAM) {

@@ -69,6 +69,9 @@ public:
     void UpdateGeometry() override {}
     bool IsLeftToRight() const override { return true; }
     int SpreadMode() const override { return m_spreadMode; }
+    bool FlowsInColumns(const CString& idref) override {
+        return std::find(m_flowIdrefs.begin(), m_flowIdrefs.end(), idref) != m_flowIdrefs.end();
+    }
     void SetProgressDenominator(int units) override { m_denominator = units; }
     void SetGutter(CWebViewWnd*) override {}
     CString SavedIdref() override { return m_savedIdref; }
@@ -88,6 +91,7 @@ public:
     std::unique_ptr<CEpubPackage> m_pPackage;
     RecordingListener m_listener;
     int m_spreadMode = 2;
+    std::vector<CString> m_flowIdrefs;  // documents without a page size of their own
     CString m_savedIdref;
     float m_savedPercent = -1.0f;
     std::vector<CString> m_loads, m_storedIdrefs;
@@ -283,6 +287,43 @@ TEST_F(LayoutTest, FixedLayoutPagesOneAtATimeStopAtTheEnds) {
     EXPECT_EQ(m_site.m_loads, (std::vector<CString>{P(1), P(2), P(3)}));
     EXPECT_EQ(ShownIdrefs(m_state), std::vector<CString>{P(3)});  // one page's views at a time
     EXPECT_EQ(m_site.m_storedIdrefs.back(), P(3));
+}
+
+// A document without a page size of its own is counted before any page shows, since its columns decide the
+// positions; meanwhile nothing turns. Its pages then pair up with the book's pages, at the size it was
+// counted at, and the saved page's spread opens from a posted step (the count ends inside a view's callback).
+TEST_F(LayoutTest, FixedLayoutCountsItsFlowingDocumentsBeforeAnyPageShows) {
+    m_site.m_pPackage = OpenPackage({"page-spread-left", "", "page-spread-right"});
+    ASSERT_TRUE(m_site.m_pPackage);
+    m_site.m_flowIdrefs = {P(2)};
+    m_site.m_savedIdref = P(3);
+    CFixedLayout layout(m_state, m_site);
+    ASSERT_EQ(layout.Show(), 1);
+    EXPECT_EQ(m_site.m_loads, std::vector<CString>{P(2)});
+    EXPECT_EQ(layout.TotalPageCount(), 0);
+    layout.NextPage(false);
+    layout.GoToPage(0, nullptr);
+    EXPECT_EQ(m_site.m_loads.size(), 1u);
+    EXPECT_EQ(m_site.m_listener.m_lastCount, -1) << "no page is reported before the count";
+
+    layout.ItemLoaded(m_state.m_arrShownItems[0]->m_pView.get());  // an unmeasured page: one column
+    EXPECT_EQ(m_state.m_arrSlots, (std::vector<CString>{P(1), P(2), u"", P(3)}));
+    EXPECT_EQ(m_site.m_denominator, 4);
+    EXPECT_EQ(m_site.m_postedLoads, 1);
+    EXPECT_EQ(m_state.m_nCurrentIndex, 2);
+    layout.LoadCurrentItem();
+    EXPECT_EQ(ShownIdrefs(m_state), (std::vector<CString>{u"", P(3)}));
+    EXPECT_EQ(m_site.m_loads.back(), P(3));
+
+    EXPECT_TRUE(layout.IsItemReflowable(P(2)));
+    EXPECT_FALSE(layout.IsItemCentered(P(2)));
+    EXPECT_FALSE(layout.IsItemReflowable(P(1)));
+    layout.PrevPage(false);
+    ASSERT_EQ(ShownIdrefs(m_state), (std::vector<CString>{P(1), P(2)}));
+    const structPageItem& flowing = *m_state.m_arrShownItems[1];
+    EXPECT_EQ(flowing.m_nViewportWidth, 500);  // half the area the book opened in
+    EXPECT_EQ(flowing.m_nViewportHeight, 700);
+    EXPECT_EQ(flowing.m_nCurrentColumn, 0);
 }
 
 // A link followed from inside a page view loads its page later; a contents entry at once.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PrintCString.h"
 
 using namespace pagemath;
@@ -160,16 +162,16 @@ TEST(PageMath, SpreadSlotsFollowTheSpreadProperties) {
         {true, {u"page-spread-right", u"page-spread-left", u"page-spread-right"}, "-012"},
         {true, {u"page-spread-left", u"page-spread-left"}, "0-1"},
         {true, {u"page-spread-left", u"page-spread-right", u"page-spread-center"}, "012-"},
-        {true, {u"page-spread-left", u"rendition:layout-reflowable"}, "0-1-"},
+        {true, {u"page-spread-left", u"rendition:layout-reflowable"}, "01"},  // a page like any other
         {true, {u"page-spread-left", u"page-spread-center"}, "0-1-"},
         {false, {u"", u""}, "-01"},
         {false, {u"page-spread-right", u"page-spread-left"}, "01"},
         {false, {u"page-spread-left", u"page-spread-right"}, "-01"},
         {false, {u"page-spread-right", u"page-spread-right"}, "0-1"},
-        {false, {u"rendition:layout-reflowable"}, "-0-"},
+        {false, {u"rendition:layout-reflowable"}, "-0"},
         {false, {u"page-spread-right", u"page-spread-center"}, "0-1-"},
         {false, {u"page-spread-center"}, "0-"},
-        {false, {u"page-spread-right", u"page-spread-right rendition:layout-reflowable"}, "0-1-"},
+        {false, {u"page-spread-right", u"page-spread-right rendition:layout-reflowable"}, "0-1"},
     };
     for (const Case& c : cases) {
         std::vector<SpineEntry> items;
@@ -182,6 +184,85 @@ TEST(PageMath, SpreadSlotsFollowTheSpreadProperties) {
         for (const CString& slot : BuildSlotList(items, c.leftToRight))
             slots += slot.IsEmpty() ? '-' : char(slot[1]);
         EXPECT_EQ(slots, c.slots) << (c.leftToRight ? "ltr " : "rtl ") << c.slots;
+    }
+}
+
+// A document laid out in columns takes a position per column: the first where its spread property puts it
+// (never centred), the rest after it, paired into spreads like any pages.
+TEST(PageMath, ColumnsOfAFlowingDocumentTakeOnePositionEach) {
+    struct Case {
+        bool leftToRight;
+        std::vector<const char16_t*> properties;  // one itemref each, idrefs p0, p1, ...
+        std::vector<int> pages;                   // 0: a page of its own size; n: a flowing document of n
+        const char* slots;
+        const char* onePage;
+    };
+    const Case cases[] = {
+        {true, {u"page-spread-left", u""}, {0, 3}, "0111", "0111"},
+        {true, {u"page-spread-left", u"page-spread-right"}, {3, 0}, "0001", "0001"},
+        {true, {u"page-spread-left", u"page-spread-center"}, {0, 2}, "011", "011"},
+        {true, {u"page-spread-left", u"page-spread-left"}, {0, 2}, "0-11", "011"},
+        {true, {u""}, {1}, "-0", "0"},
+        {false, {u"page-spread-right", u"page-spread-left"}, {0, 3}, "0111", "0111"},
+        {false, {u"page-spread-left rendition:layout-reflowable"}, {2}, "-00", "00"},
+    };
+    for (const Case& c : cases) {
+        std::vector<SpineEntry> items;
+        for (size_t i = 0; i < c.properties.size(); ++i) {
+            CString idref;
+            idref.Format("p%zu", i);
+            items.push_back({idref, c.properties[i], std::max(c.pages[i], 1), c.pages[i] > 0});
+        }
+        const auto text = [](const std::vector<CString>& slots) {
+            std::string written;
+            for (const CString& slot : slots) written += slot.IsEmpty() ? '-' : char(slot[1]);
+            return written;
+        };
+        EXPECT_EQ(text(BuildSlotList(items, c.leftToRight)), c.slots) << c.slots;
+        EXPECT_EQ(text(OnePageSlots(items)), c.onePage) << c.slots;
+    }
+}
+
+TEST(PageMath, APositionShowsTheColumnOfItsItemThatFallsThere) {
+    const std::vector<CString> slots{u"", u"a", u"b", u"b", u"b", u"", u"c"};
+    const int expected[] = {0, 0, 0, 1, 2, 0, 0};
+    for (int slot = 0; slot < int(slots.size()); ++slot) EXPECT_EQ(SlotColumn(slots, slot), expected[slot]);
+    EXPECT_EQ(SlotColumn(slots, -1), 0);
+    EXPECT_EQ(SlotColumn(slots, 7), 0);
+    // The reading position and bookmarks keep a column as its share of the document.
+    EXPECT_EQ(SlotPercent(slots, 2), 0.0f);
+    EXPECT_FLOAT_EQ(SlotPercent(slots, 3), 100.0f / 3.0f);
+    EXPECT_FLOAT_EQ(SlotPercent(slots, 4), 200.0f / 3.0f);
+    EXPECT_EQ(SlotPercent(slots, 1), 0.0f);
+    EXPECT_EQ(SlotPercent(slots, 9), 0.0f);
+    EXPECT_EQ(SlotPercent({}, 0), 0.0f);
+}
+
+// One column per page: a turn of the columns moves by the page's width, and the text keeps its margins.
+TEST(PageMath, AFlowingPageIsOneColumnInsideItsMargins) {
+    struct Case {
+        int width, height;
+        bool twoPage;
+        int pageWidth, marginX, marginY;
+    };
+    const Case cases[] = {
+        {1000, 700, true, 500, 48, 40},  // an area wider than tall holds a spread
+        {500, 700, true, 500, 48, 40},   // the left half a reading page gives
+        {1000, 700, false, 1000, 48, 40},
+        {100, 80, false, 100, 10, 8},  // small pages keep small margins
+    };
+    for (const Case& c : cases) {
+        const FlowPage page = FlowPageOf(c.width, c.height, c.twoPage);
+        EXPECT_EQ(page.width, c.pageWidth);
+        EXPECT_EQ(page.height, c.height);
+        EXPECT_EQ(page.marginX, c.marginX);
+        EXPECT_EQ(page.marginY, c.marginY);
+        EXPECT_EQ(page.columns.columnWidth, c.pageWidth - 2 * c.marginX);
+        EXPECT_EQ(page.columns.pageHeight, c.height - 2 * c.marginY);
+        EXPECT_EQ(ColumnStep(page.columns), c.pageWidth);
+        // Three columns' scroll width (the last one without its gap) counts three pages.
+        EXPECT_EQ(ColumnsFromScrollWidth(3 * page.columns.columnWidth + 2 * page.columns.gap, page.columns),
+                  3);
     }
 }
 

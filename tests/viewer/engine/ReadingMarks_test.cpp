@@ -70,6 +70,23 @@ TEST_F(ReadingMarksTest, ReflowableBookmarksMarkTheSpreadOnScreen) {
     EXPECT_EQ(BookmarkTarget(m_db, Reflowable(0), u"no-such-id"), std::nullopt);
 }
 
+// A document laid out in columns takes a position per column: a bookmark marks the column on screen and
+// leads back to its spread, not to the document's first page.
+TEST_F(ReadingMarksTest, FixedLayoutBookmarksMarkTheColumnOfAFlowingDocument) {
+    Layout layout;
+    layout.fixedLayout = true;
+    layout.slots = {u"p1_0", u"f_1", u"f_1", u"f_1", u"p3_2", u""};
+    layout.items = {{u"f_1", 0, 0}, {u"f_1", 0, 0}};
+    layout.currentIndex = 2;
+    const CString id = AddBookmark(m_db, kBook, layout);
+    ASSERT_EQ(id.GetLength(), 36);
+    EXPECT_EQ(FindBookmarkAtPage(m_db, kBook, layout, 2), id);
+    EXPECT_EQ(FindBookmarkAtPage(m_db, kBook, layout, 1), u"") << "the document's first page";
+    EXPECT_EQ(FindBookmarkAtPage(m_db, kBook, layout, 3), u"");
+    EXPECT_EQ(BookmarkTarget(m_db, layout, id), 2);
+    EXPECT_EQ(AddBookmark(m_db, kBook, layout), u"") << "the page has one already";
+}
+
 TEST_F(ReadingMarksTest, BookmarksFollowANewPageCount) {
     const CString id = AddBookmark(m_db, kBook, Reflowable(0));  // 12.5 of 8 columns
     const CString elsewhere = AddBookmark(m_db, kBook, Reflowable(6));
@@ -163,4 +180,10 @@ TEST_F(ReadingMarksTest, SearchHitsArePlacedOnTheirPage) {
     EXPECT_EQ(SearchHitPage(Reflowable(0), u"gone", 3), 0);
     EXPECT_EQ(SearchHitPage(Fixed(2, 0), u"p3_2", 0), 3);
     EXPECT_EQ(SearchHitPage(Fixed(2, 0), u"gone", 0), 0);
+    // A document laid out in columns: the position of the hit's column, never past the document.
+    Layout flowing = Fixed(2, 0);
+    flowing.slots = {u"p1_0", u"f_1", u"f_1", u"f_1", u"p3_2", u""};
+    EXPECT_EQ(SearchHitPage(flowing, u"f_1", 2), 3);
+    EXPECT_EQ(SearchHitPage(flowing, u"f_1", 5), 1);
+    EXPECT_EQ(SearchHitPage(flowing, u"p3_2", 1), 4);
 }

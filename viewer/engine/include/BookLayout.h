@@ -19,7 +19,11 @@
 // and the walks of hidden page loads hold on to the slot and item lists.
 struct structLayoutState {
     std::vector<std::unique_ptr<structPageItem>> m_arrShownItems;
-    std::vector<CString> m_arrSlots;         // fixed layout: the page positions, "" for a blank one
+    std::vector<CString> m_arrSlots;  // fixed layout: the page positions, "" for a blank one
+    // Fixed layout: the documents laid out in columns (one position per column) and the page they fill.
+    std::vector<CString> m_arrFlowIdrefs;
+    pagemath::FlowPage m_flowPage;
+    bool m_bCountingFlow = false;            // their columns are being counted: no page shows yet
     std::vector<CString> m_arrLinearIdrefs;  // the linear items, from the first one
     int m_nTotalPages = 0;
     int m_nItemsCounted = 0;
@@ -66,6 +70,9 @@ public:
     virtual void UpdateGeometry() = 0;
     virtual bool IsLeftToRight() const = 0;
     virtual int SpreadMode() const = 0;
+    // Fixed layout: a document without a page size of its own (its itemref says reflowable, or it declares
+    // no viewport), to be laid out in columns.
+    virtual bool FlowsInColumns(const CString& idref) = 0;
     virtual void SetProgressDenominator(int units) = 0;
     virtual void SetGutter(CWebViewWnd* view) = 0;
     // The reading position and the count kept in epub.db.
@@ -117,8 +124,12 @@ public:
     pagemath::Geometry CalcGeometry() const;
     void DeleteItems();
     bool IsItemCentered(const CString& idref) const;
+    // A document of a fixed-layout book laid out in columns.
     bool IsItemReflowable(const CString& idref) const;
     static void ReadItemViewport(structPageItem& item);
+    // Puts a column page of a fixed-layout book where place puts its page: the view covers the text inside
+    // the page's margins, zoomed by the page's scale, at the item's current column.
+    void ShowFlowPage(structPageItem& item, const pagemath::PagePlacement& place) const;
 
 protected:
     // Starts showing the book from its first linear item (the current one).
@@ -126,6 +137,8 @@ protected:
     CString ItemrefProperties(const CString& idref) const;
     void PlaceView(CWebViewWnd* view, const RECT& rect) const;
     structPageItem* MakeCurrentItem();
+    // The columns of a laid-out item of that geometry; a page that gave no answer counts as one.
+    int MeasureColumns(structPageItem& item, const pagemath::Geometry& geometry);
 
     structLayoutState& m_state;
     CBookLayoutSite& m_site;

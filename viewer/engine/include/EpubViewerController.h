@@ -260,6 +260,7 @@ private:
     void OnLayoutReset() override;
     void UpdateGeometry() override { CalcGeometry(); }
     int SpreadMode() const override { return m_nSpreadMode; }
+    bool FlowsInColumns(const CString& idref) override;
     void SetProgressDenominator(int units) override { m_nProgressDenominator = units; }
     void SetGutter(CWebViewWnd* view) override;
     CString SavedIdref() override;
@@ -277,7 +278,10 @@ private:
     // Page files.
     CString ReadItemText(const CString& href);
     bool PageFilePath(const CString& relative, CString& path);
-    pagetext::PageStyle CurrentPageStyle() const;
+    pagetext::PageStyle CurrentPageStyle() const { return CurrentPageStyle(m_layoutState.m_geometry); }
+    pagetext::PageStyle CurrentPageStyle(const pagemath::Geometry& geometry) const;
+    // A document of a fixed-layout book laid out in columns.
+    bool IsFlowItem(const CString& idref) const;
 
     // The book store and its lock.
     std::mutex m_storeLock;

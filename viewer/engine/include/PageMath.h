@@ -58,12 +58,34 @@ CString ScrollScript(int column, const Geometry& geometry, bool leftToRight);
 // The script whose result is the laid-out width of a page.
 CString ScrollWidthScript();
 
-// Fixed layout: the page positions of a two-page book, an idref or a blank ("") each, two per spread.
+// Fixed layout: the page positions of a two-page book, an idref or a blank ("") each, two per spread. An
+// item laid out in columns (flow) takes one position per column, the first one where its spread property
+// puts it and the rest after it.
 struct SpineEntry {
     CString idref;
     CString properties;
+    int pages = 1;
+    bool flow = false;
 };
 std::vector<CString> BuildSlotList(const std::vector<SpineEntry>& linearItems, bool leftToRight);
+// The page positions of a book shown one page at a time: each item's pages in spine order.
+std::vector<CString> OnePageSlots(const std::vector<SpineEntry>& linearItems);
+// Which page of its item a position shows: the positions of the same item before it (0 for a blank).
+int SlotColumn(const std::vector<CString>& slots, int slot);
+// Where a position lies in a document laid out in columns: its column's share of the document in percent;
+// 0 for a page of its own size (out of range: the last position).
+float SlotPercent(const std::vector<CString>& slots, int slot);
+
+// A document of a fixed-layout book without a page size of its own is laid out in columns as reflowable
+// pages are, one column per page of width by height: the text keeps a margin inside the page, and its
+// view covers the text alone (columns is what the pagination and the turns use).
+struct FlowPage {
+    int width = 0, height = 0;
+    int marginX = 0, marginY = 0;
+    Geometry columns;
+};
+// The page of a reading area of width by height; in two-page mode an area wider than tall holds two.
+FlowPage FlowPageOf(int width, int height, bool twoPage);
 // A fixed-layout page to go to: pages past the end give the last page (the last spread in two-page mode).
 int ClampFixedPage(int page, int slotCount, bool twoPage);
 // The first position on screen after a fixed-layout turn: a page on, or a spread of two; none at either end.

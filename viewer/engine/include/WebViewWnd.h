@@ -77,6 +77,8 @@ public:
     // Fixed layout: the page laid out at pageWidth by pageHeight, scaled by percent from its top-left corner
     // and moved by x and y; nothing below 1 percent.
     void SetZoom(float percent, int x, int y, int pageWidth, int pageHeight);
+    // A page laid out in columns: the web view's own zoom, which scales the columns and keeps their layout.
+    void SetPageZoom(double factor);
 
     // ---- Highlight overlay ----
     // Rebuilds the painted pieces of this item's highlights from epub.db.
@@ -94,6 +96,9 @@ public:
     CString m_strIdref;
     int m_bVerticalWriting = 0;
     int m_bFixedLayout = 0;
+    // A document of a fixed-layout book laid out in columns: prepared as a reflowable page, and never
+    // scrolled by the user.
+    int m_bFlowPage = 0;
     int m_bRightToLeft = 0;
     RECT m_rcSearchHit{};
     // The page's scroll width measured when it was prepared; -1 when not measured.

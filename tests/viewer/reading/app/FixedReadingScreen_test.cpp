@@ -12,6 +12,7 @@
 #include "BitmapFile.h"
 #include "CString.h"
 #include "EpubDatabase.h"
+#include "EpubFixture.h"
 #include "ProgramFixture.h"
 #include "TextDraw.h"
 #include "ToolbarOnScreen.h"
@@ -21,6 +22,39 @@ namespace {
 constexpr unsigned kTurnTimeout = 20000;
 constexpr COLORREF kPageGrey = RGB(173, 176, 181);  // the fixed page behind the book
 constexpr COLORREF kHelpBlue = RGB(1, 117, 252);    // the gestures' names in the mouse help
+
+// A book of pages with one document that has no page size of its own between them, shown one page at a
+// time. The document is three parts of a colour each, one per column: red, green and blue.
+std::string BookWithAFlowingDocument() {
+    const std::string page =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+        "<title>p</title><meta name=\"viewport\" content=\"width=600, height=800\"/></head>"
+        "<body><p>A page of its own size.</p></body></html>";
+    std::string parts;
+    for (const char* colour : {"#dc0000", "#00a000", "#0000dc"})
+        parts += std::string("<div class=\"part\" style=\"background:") + colour +
+                 "\"><p>A part of its own page.</p></div>";
+    const std::string flowing =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+        "<title>f</title><style>div.part { height: 200px; } div.part + div.part { break-before: column; "
+        "-webkit-column-break-before: always; }</style></head><body>" +
+        parts + "</body></html>";
+    const std::string opf =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><package xmlns=\"http://www.idpf.org/2007/opf\" "
+        "version=\"3.0\" unique-identifier=\"uid\" prefix=\"rendition: "
+        "http://www.idpf.org/vocab/rendition/#\"><metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
+        "<dc:identifier id=\"uid\">flowing</dc:identifier><dc:title>Flowing</dc:title>"
+        "<dc:language>en</dc:language><meta property=\"rendition:layout\">pre-paginated</meta>"
+        "<meta property=\"rendition:spread\">none</meta></metadata><manifest>"
+        "<item id=\"p1\" href=\"p1.xhtml\" media-type=\"application/xhtml+xml\"/>"
+        "<item id=\"flow\" href=\"flow.xhtml\" media-type=\"application/xhtml+xml\"/>"
+        "<item id=\"p3\" href=\"p3.xhtml\" media-type=\"application/xhtml+xml\"/></manifest><spine>"
+        "<itemref idref=\"p1\"/><itemref idref=\"flow\" properties=\"rendition:layout-reflowable\"/>"
+        "<itemref idref=\"p3\"/></spine></package>";
+    return WriteZipFixture(
+        EpubWithPackage("OEBPS/content.opf", opf,
+                        {{"OEBPS/p1.xhtml", page}, {"OEBPS/flow.xhtml", flowing}, {"OEBPS/p3.xhtml", page}}));
+}
 
 int Distance(COLORREF a, COLORREF b) {
     return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
@@ -448,6 +482,60 @@ TEST_F(FixedReadingScreenTest, CounterAndThumbnailGridFollowTheBook) {
     const int total = OptionNumber("totalpage");
     EXPECT_EQ(opened.second, total) << "the counter's total is the book's";
     EXPECT_EQ(moved.second, total);
+}
+
+// A document without a page size of its own takes as many pages as its columns: the counter counts them,
+// each turn shows its next column whole (the second part on the second of its pages), the zoom scales the
+// column page and the book opens again at the column it was left at.
+TEST_F(FixedReadingScreenTest, AFlowingDocumentTakesAPagePerColumn) {
+    const std::string book = BookWithAFlowingDocument();
+    Import({book});
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
+    ASSERT_NE(window, 0u);
+    std::pair<int, int> counter;
+    EXPECT_TRUE(WaitFor([&] { return (counter = ReadCounter(6, 9)).first == 1; }, kTurnTimeout));
+    EXPECT_EQ(counter.second, 5) << "a page, three columns, a page";
+    const COLORREF parts[] = {RGB(220, 0, 0), RGB(0, 160, 0), RGB(0, 0, 220)};
+    const auto partPixels = [&](COLORREF colour) {
+        const BookArea area = Measure();
+        return CountNear(RECT{area.left, area.top, area.right, area.bottom}, colour);
+    };
+    for (int page = 2; page <= 4; ++page) {
+        const std::vector<COLORREF> before = Sample();
+        Key("Right");
+        ASSERT_TRUE(WaitForTurn(before)) << "to page " << page;
+        // The page's view may still be loading once the turn has emptied the page.
+        const int shown = page - 2;
+        const bool whole = WaitFor([&] { return partPixels(parts[shown]) > 5000; }, kTurnTimeout);
+        Save("fixed-flowing-" + std::to_string(page) + ".png");
+        EXPECT_TRUE(whole) << "page " << page << " shows part " << shown;
+        for (int part = 0; part < 3; ++part)
+            if (part != shown)
+                EXPECT_EQ(partPixels(parts[part]), 0) << "page " << page << " hides part " << part;
+        EXPECT_TRUE(WaitFor([&] { return (counter = ReadCounter(6, 9)).first == page; }, kTurnTimeout))
+            << counter.first << "/" << counter.second;
+    }
+    // Ctrl + wheel zooms the column page as a whole: its part grows, and no other part comes into view.
+    const int fitted = partPixels(parts[2]);
+    const BookArea area = Measure();
+    CtrlWheel(POINT{(area.left + area.right) / 2, area.top + 60}, "4", 2);
+    const bool zoomed = WaitFor([&] { return partPixels(parts[2]) > fitted * 5 / 4; }, kTurnTimeout);
+    Save("fixed-flowing-zoomed.png");
+    EXPECT_TRUE(zoomed);
+    EXPECT_EQ(partPixels(parts[1]), 0);
+    Close(*program, window);
+
+    // Opened again, the book shows the same column.
+    const auto again = Start({book});
+    const unsigned long reopened = StartReading(*again);
+    ASSERT_NE(reopened, 0u);
+    const bool same = WaitFor([&] { return partPixels(parts[2]) > 5000; }, kTurnTimeout);
+    Save("fixed-flowing-reopened.png");
+    EXPECT_TRUE(same) << "the third part again";
+    EXPECT_TRUE(WaitFor([&] { return (counter = ReadCounter(6, 9)).first == 4; }, kTurnTimeout))
+        << counter.first << "/" << counter.second;
+    Close(*again, reopened);
 }
 
 // Reflowable A, fixed-layout B, then A again, all from the library: each book on the screen of its own
