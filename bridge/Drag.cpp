@@ -139,11 +139,9 @@ struct Outgoing {
 
 std::shared_ptr<Outgoing> AskSource(GdkDragContext* context) {
     auto outgoing = std::make_shared<Outgoing>();
-    GtkClipboard* selection =
-        gtk_clipboard_get_for_display(gdk_drag_context_get_dest_window(context)
-                                          ? gdk_window_get_display(gdk_drag_context_get_dest_window(context))
-                                          : gdk_display_get_default(),
-                                      gdk_drag_get_selection(context));
+    GdkWindow* source = gdk_drag_context_get_source_window(context);
+    GtkClipboard* selection = gtk_clipboard_get_for_display(
+        source ? gdk_window_get_display(source) : gdk_display_get_default(), gdk_drag_get_selection(context));
     for (GdkAtom target : WantedTargets(context)) {
         ++outgoing->pending;
         gtk_clipboard_request_contents(
