@@ -9,14 +9,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "GObjectPtr.h"
 #include "Loomwork.h"
 
 typedef struct _WebKitWebView WebKitWebView;
+typedef struct _GdkCursor GdkCursor;
 class CWebUIDelegate;
 class CWebFrameLoadDelegate;
 class CWebResourceLoadDelegate;
 struct PageObject;
 struct PrintedPages;
+namespace drag {
+struct Incoming;
+}
 
 // Per-view settings of this platform's stand-ins for the engine's view options.
 struct ViewOptions {
@@ -93,9 +98,13 @@ struct _client_info {
     ViewOptions m_options;
     std::shared_ptr<PrintedPages> m_printed;
     std::optional<DropPoint> m_drop;
-    bool m_composing = false;  // an input method composes text: key presses are its own
-    int m_cursor = MCT_ARROW;  // the kind of cursor the host last heard of  // where the last drag over the
-                               // view was  // the view printed for the host's last page layout
+    std::shared_ptr<drag::Incoming> m_incoming;  // the data of the drag over the view
+    bool m_composing = false;                    // an input method composes text: key presses are its own
+    int m_cursor = MCT_ARROW;                    // the kind of cursor the host last heard of
+    // The host answered that it sets the cursor: the view's window shows none of its own, so the host's shows
+    // through, and the engine's last choice waits here until the host lets go.
+    bool m_cursorHeld = false;
+    GRef<GdkCursor> m_engineCursor;
 
     std::uint64_t m_serial = 0;
     bool m_closed = false;  // closed while a callback was running; freed by the last guard

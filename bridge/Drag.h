@@ -4,8 +4,12 @@
 #pragma once
 
 #include "Clipboard.h"
+#include "DragData.h"
+#include "GObjectPtr.h"
 
 class SignalHolder;
+typedef struct _GdkDragContext GdkDragContext;
+typedef struct _GtkWidget GtkWidget;
 struct _client_info;
 
 namespace drag {
@@ -17,6 +21,18 @@ unsigned long EffectOf(unsigned actions);
 unsigned ActionOf(unsigned long effect);
 
 void Connect(_client_info* client, SignalHolder& signals);
+
+// The data of a drag coming into a view, as its source answers the requests made when it came in.
+struct Incoming {
+    GRef<GdkDragContext> context;
+    GtkWidget* receiver = nullptr;  // one reference
+    DragData data;
+    int pending = 0;  // requests not answered yet
+    Incoming() = default;
+    Incoming(const Incoming&) = delete;
+    Incoming& operator=(const Incoming&) = delete;
+    ~Incoming();
+};
 
 // Drags the offer from the press under way until the drag ends; false when no press is under way.
 bool RunHtmlDrag(const clipboard::Offer& offer);

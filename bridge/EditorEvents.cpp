@@ -167,13 +167,13 @@ int DispatchSecond(_client_info* client, CLoomworkEvent* sink, const EditorEvent
         case EET_PLACEHOLDER_CLICK_CONSUME:
             return Handled(hooks && placeholder::OnClickConsume(client));
         case EET_START_DRAG:
-            return Handled(sink->lweOnStartDrag(nullptr, a.first, POINTL{a.x, a.y}, a.effect));
+            return Handled(sink->lweOnStartDrag(a.data, a.first, POINTL{a.x, a.y}, a.effect));
         case EET_DO_DROP:
-            return Handled(sink->lweOnDoDrop(nullptr, a.first, POINTL{a.x, a.y}, a.effect));
+            return Handled(sink->lweOnDoDrop(a.data, a.first, POINTL{a.x, a.y}, a.effect));
         case EET_START_DRAG_EX:
-            return Handled(sink->lweOnStartDragEx(nullptr, a.first, POINTL{a.x, a.y}, a.effect));
+            return Handled(sink->lweOnStartDragEx(a.data, a.first, POINTL{a.x, a.y}, a.effect));
         case EET_DO_DROP_EX:
-            return Handled(sink->lweOnDoDropEx(nullptr, a.first, POINTL{a.x, a.y}, a.effect));
+            return Handled(sink->lweOnDoDropEx(a.data, a.first, POINTL{a.x, a.y}, a.effect));
         case EET_DRAG_OVER:
             return Handled(sink->lweOnDragOver(a.first, POINTL{a.x, a.y}, a.effect));
         case EET_NODE_RESIZED:

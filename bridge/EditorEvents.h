@@ -24,6 +24,7 @@ struct EditorEventArgs {
     unsigned modifiers = 0;           // kModShift, kModControl: keys held during input events
     bool guarded = false;             // a selection a place-holder hook made: it passes the hooks
     unsigned long* effect = nullptr;  // drag events: the drop effect the sink may change; first: key state
+    IDataObject* data = nullptr;      // drag events but 42: what the drag carries, lent
 };
 
 constexpr unsigned kModShift = 1;

@@ -42,15 +42,62 @@ _DOMNODE_HANDLE* HoverAt(_client_info* client, double x, double y, int* cursor) 
     return handles::Make<_DOMNODE_HANDLE>(client, hover.At(0).Number(), PageObjectKind::Node);
 }
 
-// The host hears which cursor the page asks for, and whether a cursor showed until now.
+// The view's window while it has one.
+GdkWindow* ViewWindow(_client_info* client) {
+    GtkWidget* view = GTK_WIDGET(client->m_view);
+    return gtk_widget_get_realized(view) ? gtk_widget_get_window(view) : nullptr;
+}
+
+// While the host holds the cursor, the view's window has none of its own and the host's shows through;
+// the engine's choice is kept and comes back when the host lets go.
+void HoldCursor(_client_info* client, bool hold) {
+    GdkWindow* window = ViewWindow(client);
+    if (hold && !client->m_cursorHeld) {
+        client->m_cursorHeld = true;
+        if (window) client->m_engineCursor = GRef<GdkCursor>::Borrow(gdk_window_get_cursor(window));
+        if (window) gdk_window_set_cursor(window, nullptr);
+    } else if (!hold && client->m_cursorHeld) {
+        client->m_cursorHeld = false;
+        GRef<GdkCursor> engine = std::move(client->m_engineCursor);
+        if (window && engine) gdk_window_set_cursor(window, engine.get());
+    }
+}
+
+// The engine sets its cursor on the view's window whenever the page's changes: while the host holds the
+// cursor, that choice is only kept.
+void CursorSetCb(GdkWindow* window, GParamSpec*, gpointer data) {
+    _client_info* client = LiveClient(reinterpret_cast<std::uintptr_t>(data));
+    GdkCursor* cursor = gdk_window_get_cursor(window);
+    if (!client || !client->m_cursorHeld || !cursor) return;
+    client->m_engineCursor = GRef<GdkCursor>::Borrow(cursor);
+    gdk_window_set_cursor(window, nullptr);
+}
+
+// Each new window of the view (it gets one when it is realized again in another host) is watched.
+void RealizeCb(GtkWidget* view, gpointer data) {
+    GdkWindow* window = gtk_widget_get_window(view);
+    // Connected for the window's life: the handler finds no client once the view is closed.
+    if (window && !g_object_get_data(G_OBJECT(window), "loomwork-cursor")) {
+        g_object_set_data(G_OBJECT(window), "loomwork-cursor", data);
+        g_signal_connect(window, "notify::cursor", G_CALLBACK(CursorSetCb), data);
+    }
+    _client_info* client = LiveClient(reinterpret_cast<std::uintptr_t>(data));
+    if (client && client->m_cursorHeld && window) gdk_window_set_cursor(window, nullptr);
+}
+
+// The host hears which cursor the page asks for, and whether a cursor showed until now; a non-zero answer
+// says that the host sets the cursor itself, so the view's own gives way.
 void ReportCursor(_client_info* client, _DOMNODE_HANDLE* node, int cursor) {
     const int shown = client->m_cursor != MCT_NONE ? 1 : 0;
     client->m_cursor = cursor;
+    ClientGuard guard(client);
+    int answer = 0;
     try {
-        client->m_sink->lweOnSetCursor(node, MouseCursorType(cursor), shown);
+        answer = client->m_sink->lweOnSetCursor(node, MouseCursorType(cursor), shown);
     } catch (...) {
         g_warning("loomwork: a callback threw an exception");
     }
+    if (guard.Alive()) HoldCursor(client, answer != 0);
 }
 
 int Dispatch(_client_info* client, EditorEventArgs& args) {
@@ -205,6 +252,8 @@ void Connect(_client_info* client, SignalHolder& signals) {
     signals.Connect(view, "key-release-event", G_CALLBACK(KeyCb), data);
     signals.Connect(view, "focus-in-event", G_CALLBACK(FocusCb), data);
     signals.Connect(view, "focus-out-event", G_CALLBACK(FocusCb), data);
+    signals.Connect(view, "realize", G_CALLBACK(RealizeCb), data, true);
+    if (gtk_widget_get_realized(view)) RealizeCb(view, data);
 }
 
 unsigned VirtualKeyOf(unsigned keyval) {

@@ -22,7 +22,27 @@ struct _NODELIST_HANDLE;
 struct _CSSVALUE_HANDLE;
 struct _CSSSTYLEDDECLARATION_HANDLE;
 struct _PAINT_HANDLE;
-struct IDataObject;  // drag and drop data; no callback of this platform passes one
+
+// What a drag carries, in the forms a host may ask for.
+enum DragDataFormat {
+    DDF_TEXT = 1,      // plain text
+    DDF_HTML = 2,      // an HTML fragment
+    DDF_URI_LIST = 3,  // addresses, one item each
+    DDF_FILES = 4,     // the local files among the addresses, as paths
+};
+
+// The data of a drag, lent to the drag callbacks for the call; a host that needs it later copies what it
+// needs. Formats the drag does not carry answer 0 and empty texts.
+struct IDataObject {
+    virtual int HasFormat(DragDataFormat format) const = 0;
+    // The text of DDF_TEXT or DDF_HTML; the items of a list format one a line.
+    virtual CString GetText(DragDataFormat format) const = 0;
+    virtual int GetItemCount(DragDataFormat format) const = 0;
+    virtual CString GetItem(DragDataFormat format, int index) const = 0;
+
+protected:
+    ~IDataObject() = default;
+};
 
 // Four corners of a quadrilateral.
 struct LWQuad {

@@ -122,11 +122,23 @@ struct DropSink : RecordingSink {
         if (!Heard("over")) events.push_back("over");
         return answer;
     }
-    int lweOnDoDrop(IDataObject*, unsigned long, POINTL, unsigned long*) override {
+    int lweOnDoDrop(IDataObject* data, unsigned long, POINTL, unsigned long*) override {
         events.push_back("drop");
         lwfGetDropTargetInfo(client(), &node, &offset);
+        dropped = data ? Describe(data) : "no data";
         return answer;
     }
+    // What the drag carried, copied while it is lent: the formats it has and their texts.
+    static std::string Describe(IDataObject* data) {
+        std::string text;
+        const std::pair<DragDataFormat, const char*> kFormats[] = {
+            {DDF_TEXT, "text"}, {DDF_HTML, "html"}, {DDF_URI_LIST, "uris"}, {DDF_FILES, "files"}};
+        for (auto [format, name] : kFormats)
+            if (data->HasFormat(format))
+                text += std::string(name) + "=" + data->GetText(format).ToUtf8() + ";";
+        return text;
+    }
+    std::string dropped;
     int lweOnDoDropEx(IDataObject*, unsigned long, POINTL, unsigned long*) override { return answer; }
 };
 
@@ -144,6 +156,7 @@ TEST_F(DragTest, TheHostsFragmentIsDraggedIntoAnEditableViewThatLetsItDrop) {
     EXPECT_TRUE(target.Heard("drop"));
     EXPECT_EQ(Text(lwfGetTextNodeValue(target.node)), "Target");
     EXPECT_GE(target.offset, 0);
+    EXPECT_EQ(target.dropped, "html=<b id='dragged'>dropped</b>;");
     EXPECT_EQ(lwfGetDropTargetInfo(from, nullptr, nullptr), 0);
 }
 
@@ -162,13 +175,41 @@ TEST_F(DragTest, AHostThatTakesTheDropOverKeepsItFromThePage) {
     EXPECT_EQ(Text(Script(to, "document.body.textContent")), "Target");
 }
 
+TEST_F(DragTest, FilesDraggedFromAnotherProgramReachTheHostAsAddressesAndPaths) {
+    // The other program: a box that drags two addresses, one of them a local file.
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    m_windows.push_back(window);
+    GtkWidget* box = gtk_event_box_new();
+    gtk_widget_set_size_request(box, 300, 200);
+    gtk_container_add(GTK_CONTAINER(window), box);
+    const GtkTargetEntry uris = {const_cast<gchar*>("text/uri-list"), 0, 0};
+    gtk_drag_source_set(box, GDK_BUTTON1_MASK, &uris, 1, GDK_ACTION_COPY);
+    const auto serve = +[](GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint, guint) {
+        const gchar* list[] = {"file:///tmp/some%20book.epub", "https://example.com/", nullptr};
+        gtk_selection_data_set_uris(data, const_cast<gchar**>(list));
+    };
+    g_signal_connect(box, "drag-data-get", G_CALLBACK(serve), nullptr);
+    gtk_window_move(GTK_WINDOW(window), kLeft, kTop);
+    gtk_widget_show_all(window);
+    ASSERT_TRUE(RunLoopUntil([&] { return gtk_widget_get_mapped(box) != 0; }));
+    DropSink target;
+    target.answer = 1;
+    ASSERT_NE(OpenAt(kTargetLeft, Write("b.xhtml", Page(kTarget)), target, 1), nullptr);
+    ASSERT_TRUE(DragWithTheMouse(kPath, [&] { return target.Heard("over"); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return target.Heard("drop"); }));
+    EXPECT_EQ(target.dropped,
+              "uris=file:///tmp/some%20book.epub\nhttps://example.com/;files=/tmp/some book.epub;");
+}
+
 // A host that lets drags of its page's content start, or refuses them.
 struct StartSink : RecordingSink {
     int answer = 0;
-    int lweOnStartDrag(IDataObject*, unsigned long, POINTL, unsigned long*) override {
+    int lweOnStartDrag(IDataObject* data, unsigned long, POINTL, unsigned long*) override {
         events.push_back("start");
+        started = data ? DropSink::Describe(data) : "no data";
         return answer;
     }
+    std::string started;
     int lweOnStartDragEx(IDataObject*, unsigned long, POINTL, unsigned long*) override { return answer; }
 };
 
@@ -186,12 +227,17 @@ TEST_F(DragTest, SelectedTextDragsOnlyWhenTheHostLetsItStart) {
         ASSERT_EQ(lwfSelectAllContentOfNode(from, Keep(lwfGetElementById(from, u"p"))), 1);
         ASSERT_TRUE(DragWithTheMouse(kPath));
         ASSERT_TRUE(RunLoopUntil([&] { return source.Heard("start"); }));
+        EXPECT_NE(source.started.find("text=Moved;"), std::string::npos) << source.started;
         if (answer == 0)
             EXPECT_TRUE(RunLoopUntil([&] {
                 return Text(Script(to, "document.body.textContent")).find("Moved") != std::string::npos;
             }));
         Settle();
         EXPECT_EQ(target.Heard("drop"), answer == 0);
+        if (answer == 0) {
+            EXPECT_NE(target.dropped.find("text=Moved;"), std::string::npos) << target.dropped;
+            EXPECT_NE(target.dropped.find("html="), std::string::npos) << target.dropped;
+        }
         EXPECT_EQ(Text(Script(to, "document.body.textContent")).find("Moved") != std::string::npos,
                   answer == 0);
         for (_CLIENT_HANDLE* c : {from, to}) lwfClose(c);

@@ -145,6 +145,7 @@ TEST_F(Dispatch, DragEventsReachTheSinkWhichMayChangeTheEffectAndTakeThemOver) {
     struct DragSink : CLoomworkEvent {
         std::vector<std::string> heard;
         int answer = 0;
+        drag::DragData data;
         int Note(const char* name, unsigned long keys, POINTL point, unsigned long* effect) {
             heard.push_back(std::string(name) + " " + std::to_string(keys) + " " + std::to_string(point.x) +
                             "," + std::to_string(point.y) + " " + std::to_string(*effect));
@@ -152,16 +153,16 @@ TEST_F(Dispatch, DragEventsReachTheSinkWhichMayChangeTheEffectAndTakeThemOver) {
             return answer;
         }
         int lweOnStartDrag(IDataObject* d, unsigned long k, POINTL p, unsigned long* e) override {
-            return d ? -1 : Note("start", k, p, e);
+            return d == &data ? Note("start", k, p, e) : -1;
         }
         int lweOnDoDrop(IDataObject* d, unsigned long k, POINTL p, unsigned long* e) override {
-            return d ? -1 : Note("drop", k, p, e);
+            return d == &data ? Note("drop", k, p, e) : -1;
         }
         int lweOnStartDragEx(IDataObject* d, unsigned long k, POINTL p, unsigned long* e) override {
-            return d ? -1 : Note("start-ex", k, p, e);
+            return d == &data ? Note("start-ex", k, p, e) : -1;
         }
         int lweOnDoDropEx(IDataObject* d, unsigned long k, POINTL p, unsigned long* e) override {
-            return d ? -1 : Note("drop-ex", k, p, e);
+            return d == &data ? Note("drop-ex", k, p, e) : -1;
         }
         int lweOnDragOver(unsigned long k, POINTL p, unsigned long* e) override {
             return Note("over", k, p, e);
@@ -179,6 +180,7 @@ TEST_F(Dispatch, DragEventsReachTheSinkWhichMayChangeTheEffectAndTakeThemOver) {
             args.x = 30;
             args.y = 40;
             args.effect = &effect;
+            args.data = &sink.data;
             EXPECT_EQ(Send(args), answer) << type;
             EXPECT_EQ(sink.heard,
                       std::vector<std::string>{std::string(kNames[type - EET_START_DRAG]) + " 9 30,40 7"});
@@ -195,6 +197,26 @@ TEST(DragEffects, DropEffectsAndDragActionsMapBothWays) {
     EXPECT_EQ(drag::ActionOf(drag::kEffectMove | drag::kEffectLink), unsigned(GDK_ACTION_MOVE));
     EXPECT_EQ(drag::ActionOf(drag::kEffectCopy | drag::kEffectMove), unsigned(GDK_ACTION_COPY));
     EXPECT_EQ(drag::ActionOf(drag::kEffectNone), 0u);  // refused
+}
+
+TEST(DragData, AddressesGiveTheirLocalFilesAndAbsentFormatsAnswerEmpty) {
+    drag::DragData data;
+    EXPECT_EQ(data.HasFormat(DDF_TEXT), 0);
+    EXPECT_EQ(data.HasFormat(DDF_URI_LIST), 0);
+    EXPECT_EQ(data.GetItemCount(DDF_FILES), 0);
+    data.SetUris({u"file:///tmp/a%20b.txt", u"https://example.com/x", u"file://localhost/c",
+                  u"file://elsewhere.example/d"});
+    EXPECT_EQ(data.HasFormat(DDF_URI_LIST), 1);
+    EXPECT_EQ(data.GetItemCount(DDF_URI_LIST), 4);
+    EXPECT_EQ(data.GetItem(DDF_URI_LIST, 1), CString(u"https://example.com/x"));
+    EXPECT_EQ(data.GetText(DDF_FILES), CString(u"/tmp/a b.txt\n/c"));
+    EXPECT_EQ(data.GetItem(DDF_FILES, 2), CString());
+    EXPECT_EQ(data.GetItem(DDF_FILES, -1), CString());
+    EXPECT_EQ(data.HasFormat(DDF_HTML), 0);
+    EXPECT_EQ(data.GetText(DDF_TEXT), CString());
+    EXPECT_EQ(data.GetText(DragDataFormat(9)), CString());
+    data.SetText(u"");  // an empty text is still a text
+    EXPECT_EQ(data.HasFormat(DDF_TEXT), 1);
 }
 
 }  // namespace

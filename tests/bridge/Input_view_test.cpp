@@ -123,6 +123,45 @@ TEST_F(InputTest, TheHostHearsTheCursorOfWhatThePointerIsOver) {
                                                       "div 4 0", "html 0 1"}));
 }
 
+TEST_F(InputTest, AHostThatSetsTheCursorKeepsTheViewsOwnFromShowing) {
+    struct CursorSink : RecordingSink {
+        int answer = 0;
+        int lweOnSetCursor(_DOMNODE_HANDLE*, MouseCursorType, int) override { return answer; }
+    } sink;
+    _CLIENT_HANDLE* client =
+        Open(Write("a.xhtml",
+                   Page("<p style='margin:0;font-size:40px'>Text</p><div style='cursor:move;height:50px'/>",
+                        "<script>document.addEventListener('mousemove', e => window.lastY = e.clientY);"
+                        "</script>")),
+             sink, true);
+    ASSERT_NE(client, nullptr);
+    GdkWindow* window = gtk_widget_get_window(lwfGetWebViewWindow(client));
+    const auto moveTo = [&](int x, int y) {
+        GdkEvent* event = NewEvent(client, GDK_MOTION_NOTIFY);
+        event->motion.x = event->motion.x_root = x;
+        event->motion.y = event->motion.y_root = y;
+        event->motion.time = GDK_CURRENT_TIME;
+        gtk_widget_event(lwfGetWebViewWindow(client), event);
+        gdk_event_free(event);
+        // The engine chose its cursor for the move before its page answers this.
+        ASSERT_TRUE(
+            RunLoopUntil([&] { return Text(Script(client, "String(window.lastY)")) == std::to_string(y); }));
+    };
+    moveTo(20, 20);
+    ASSERT_TRUE(RunLoopUntil([&] { return gdk_window_get_cursor(window) != nullptr; }));
+    GdkCursor* text = gdk_window_get_cursor(window);
+    // Held: the engine's move cursor over the box never shows; the host's window shows through.
+    sink.answer = 1;
+    moveTo(20, 70);
+    moveTo(22, 72);
+    EXPECT_EQ(gdk_window_get_cursor(window), nullptr);
+    // Let go: the engine's choice made meanwhile comes back.
+    sink.answer = 0;
+    moveTo(24, 74);
+    EXPECT_TRUE(RunLoopUntil([&] { return gdk_window_get_cursor(window) != nullptr; }));
+    EXPECT_NE(gdk_window_get_cursor(window), text);
+}
+
 TEST_F(InputTest, KeysWhileAnInputMethodComposesAreItsOwn) {
     struct ImeSink : RecordingSink {
         std::vector<unsigned> imeKeys;

@@ -115,6 +115,8 @@ protected:
     int lweOnLeftMouseUp(_DOMNODE_HANDLE* node, int x, int y) override;
     int lweOnRightMouseDown(_DOMNODE_HANDLE* node, int x, int y) override;
     int lweOnMouseMove(_DOMNODE_HANDLE* node, int x, int y) override;
+    // While a page is dragged, the four-headed arrow set on this window shows over the page.
+    int lweOnSetCursor(_DOMNODE_HANDLE*, MouseCursorType, int) override { return m_bDragging; }
     int lweOnMouseWheel(WPARAM keys, LPARAM point, int horizontal) override;
     int lweOnKeyDown(WPARAM keyCode, LPARAM flags) override;
     void lweOnFrameLoadComplete(_CLIENT_HANDLE* client) override;
