@@ -538,11 +538,7 @@ void CQuorInfoPage::DrawTabAndBars(HDC dc, int cx, int cy) {
     const ScrollRange range =
         PaneScrollRange(count, library && library->m_pCurrentBook && m_bCurrentBookOpen, cy);
     const RECT thumb = ScrollThumb(range, m_nScrollPos, cx, cy);
-    if (thumb.bottom > 0) {
-        FillSolidRect(dc, ScrollTrack(cx, cy), RGB(0xF0, 0xF0, 0xF0));
-        FillSolidRect(dc, RECT{thumb.left + 3, thumb.top + 2, thumb.right - 3, thumb.bottom - 2},
-                      m_nThumbGrab >= 0 ? RGB(0x8C, 0x8C, 0x8C) : RGB(0xC1, 0xC1, 0xC1));
-    }
+    if (thumb.bottom > 0) DrawPageScrollBar(dc, ScrollTrack(cx, cy), thumb, m_nThumbGrab >= 0);
     const int bar = cy - kBottomBarHeight;
     DrawSkin(dc, "panel_toolbg", 0, bar, cx - kEdgeWidth, kBottomBarHeight);
     m_rcImportButton = RECT{10, bar + 6, 30, bar + 26};

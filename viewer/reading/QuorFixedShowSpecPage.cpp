@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "App.h"
-#include "CoverGridLayout.h"
 #include "MarkRows.h"
 #include "PageThumbnails.h"
 #include "Pages.h"
@@ -178,31 +177,21 @@ int CQuorFixedShowSpecPage::VisibleHeight() const {
     return m_nClientHeight - (HasBottomBar() ? 32 : 0);
 }
 
-RECT CQuorFixedShowSpecPage::ScrollThumb() {
-    if (!m_bOpen || m_nTab == 1) return RECT{};
-    RECT thumb = covergrid::ScrollThumbRect(VisibleHeight() - kTrackTop, ContentHeight() - kTrackTop,
-                                            m_nScrollPos, m_nClientWidth - 8);
-    if (thumb.bottom <= 0) return RECT{};
-    thumb.top += kTrackTop;
-    thumb.bottom += kTrackTop;
-    return thumb;
+// The track runs from under the tab strip to the bottom bar, beside the rows.
+CPageScrollBar& CQuorFixedShowSpecPage::ScrollBar() {
+    const int content = m_bOpen && m_nTab != 1 ? ContentHeight() - kTrackTop : 0;
+    m_scrollBar.Place(RECT{m_nClientWidth - 24, kTrackTop, m_nClientWidth - 8, VisibleHeight()},
+                      VisibleHeight() - kTrackTop, content);
+    return m_scrollBar;
 }
 
 void CQuorFixedShowSpecPage::ScrollTo(int position) {
-    const int most = std::max(0, ContentHeight() - VisibleHeight());
-    m_nScrollPos = std::clamp(position, 0, most);
+    m_nScrollPos = ScrollBar().Clamp(position);
     Invalidate();
 }
 
 bool CQuorFixedShowSpecPage::PressScrollBar(POINT point) {
-    const RECT thumb = ScrollThumb();
-    if (thumb.bottom <= 0 || point.x < thumb.left || point.x >= thumb.right || point.y < kTrackTop ||
-        point.y >= VisibleHeight())
-        return false;
-    if (point.y >= thumb.top && point.y < thumb.bottom)
-        m_nThumbGrab = point.y - thumb.top;
-    else
-        ScrollTo(m_nScrollPos + (point.y < thumb.top ? -1 : 1) * (VisibleHeight() - kTrackTop));
+    if (!ScrollBar().Press(point, m_nScrollPos)) return false;
     Invalidate();
     return true;
 }
@@ -341,11 +330,7 @@ void CQuorFixedShowSpecPage::DrawBottomBar(HDC dc, int w, int h) {
 }
 
 void CQuorFixedShowSpecPage::DrawScrollBar(HDC dc) {
-    const RECT thumb = ScrollThumb();
-    if (thumb.bottom <= 0) return;
-    FillSolidRect(dc, RECT{thumb.left, kTrackTop, thumb.right, VisibleHeight()}, RGB(0xF0, 0xF0, 0xF0));
-    FillSolidRect(dc, RECT{thumb.left + 3, thumb.top + 2, thumb.right - 3, thumb.bottom - 2},
-                  m_nThumbGrab >= 0 ? RGB(0x8C, 0x8C, 0x8C) : RGB(0xC1, 0xC1, 0xC1));
+    ScrollBar().Draw(dc, m_nScrollPos);
 }
 
 void CQuorFixedShowSpecPage::DrawAltContents(HDC graphics, int x, int y, int cx, int cy) {

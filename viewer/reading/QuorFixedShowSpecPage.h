@@ -9,6 +9,7 @@
 
 #include "BookItem.h"
 #include "MarkLists.h"
+#include "PageScrollBar.h"
 #include "QuorBasePage.h"
 #include "QuorTreeCtrl.h"
 #include "SearchResult.h"
@@ -86,7 +87,8 @@ private:
     const structHighlightItem* HighlightOfRow(int tab, int row);
     int ContentHeight();
     int VisibleHeight() const;
-    RECT ScrollThumb();
+    // The list scroll bar placed for the tab shown.
+    CPageScrollBar& ScrollBar();
     void ScrollTo(int position);
     bool PressScrollBar(POINT point);
     void DrawUpperGroup(HDC dc, int w, int h);
@@ -113,5 +115,5 @@ private:
     RECT m_rcFold{};
     RECT m_rcTabs[6]{};
     std::vector<char> m_bookmarked;  // per page, read once after each change of the marks
-    int m_nThumbGrab = -1;           // where the scroll thumb was taken, while it is dragged
+    CPageScrollBar m_scrollBar;
 };

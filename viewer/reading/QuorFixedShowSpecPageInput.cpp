@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "App.h"
-#include "CoverGridLayout.h"
 #include "DlgDel.h"
 #include "MarkRows.h"
 #include "PageThumbnails.h"
@@ -25,7 +24,6 @@ constexpr unsigned kStrDeleteAllHighlights = 404;
 constexpr int kListTop = 32;
 constexpr int kRowHeight = 44;
 constexpr int kTrackTop = 21;
-constexpr int kWheelStep = 80;
 
 CPages& Pages() {
     return *theApp.m_pPageManager;
@@ -76,10 +74,9 @@ int CQuorFixedShowSpecPage::HitArea(POINT point) {
 }
 
 void CQuorFixedShowSpecPage::OnMouseMove(UINT flags, POINT point) {
-    if (m_nThumbGrab >= 0 && (flags & MK_LBUTTON)) {
-        const int track = VisibleHeight() - kTrackTop;
-        ScrollTo(covergrid::PositionForThumbTop(point.y - kTrackTop - m_nThumbGrab, track,
-                                                ContentHeight() - kTrackTop));
+    int position = m_nScrollPos;
+    if ((flags & MK_LBUTTON) && ScrollBar().Drag(point, position)) {
+        ScrollTo(position);
         return;
     }
     const int before = m_nHotArea * 100000 + m_nHotRow, tabBefore = m_nHotTab;
@@ -134,10 +131,7 @@ void CQuorFixedShowSpecPage::OnLButtonDown(UINT, POINT point) {
 }
 
 void CQuorFixedShowSpecPage::OnLButtonUp(UINT, POINT) {
-    if (m_nThumbGrab >= 0) {
-        m_nThumbGrab = -1;
-        Invalidate();
-    }
+    if (m_scrollBar.Release()) Invalidate();
     if (m_bDeleteAllPressed) {
         m_bDeleteAllPressed = 0;
         Invalidate();
@@ -161,7 +155,7 @@ void CQuorFixedShowSpecPage::OnLButtonDblClk(UINT, POINT point) {
 
 void CQuorFixedShowSpecPage::OnMouseWheel(UINT, short delta, POINT) {
     if (!m_bOpen || m_nTab == 1 || delta == 0) return;
-    ScrollTo(m_nScrollPos + (delta < 0 ? kWheelStep : -kWheelStep));
+    ScrollTo(readingmath::WheelScroll(m_nScrollPos, delta, ScrollBar().MaxPosition(), 0));
 }
 
 bool CQuorFixedShowSpecPage::MayMove() {

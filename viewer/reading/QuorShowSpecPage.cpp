@@ -83,6 +83,7 @@ void CQuorShowSpecPage::OnSize(int width, int height) {
 void CQuorShowSpecPage::SetTab(int tab) {
     m_nTab = m_nCurrentTab = tab;
     m_nScrollPos = 0;
+    m_scrollBar.Release();
     m_nHotArea = kNone;
     m_nHotRow = -1;
 }
@@ -231,16 +232,26 @@ int* CQuorShowSpecPage::SelectedRow() {
     }
 }
 
+// The bar stands at the right of the rows, from under the tab strip down to the footer; the rows show
+// between the list's top and the footer.
+void CQuorShowSpecPage::PlaceScrollBar() {
+    const int w = m_nClientWidth, h = m_nClientHeight;
+    const int bottom = h - (m_nTab == 4 ? 0 : 32);
+    m_scrollBar.Place(RECT{w - 24, 21, w - 8, std::max(21, bottom)}, bottom - kListTop,
+                      RowCount() * RowHeight());
+    m_nScrollPos = m_scrollBar.Clamp(m_nScrollPos);
+}
+
 void CQuorShowSpecPage::DrawList(HDC dc, int w, int h) {
+    PlaceScrollBar();
     const int rows = RowCount(), height = RowHeight();
-    const int visible = h - kListTop - (m_nTab == 4 ? 0 : 32);
-    if (rows * height <= visible) m_nScrollPos = 0;
     for (int row = 0; row < rows; ++row) {
         const int top = kListTop + height * row - m_nScrollPos;
         if (top + height < kListTop) continue;
         if (top > h) break;
         DrawRow(dc, row, top, w);
     }
+    m_scrollBar.Draw(dc, m_nScrollPos);
 }
 
 void CQuorShowSpecPage::DrawRow(HDC dc, int row, int top, int w) {
@@ -254,10 +265,13 @@ void CQuorShowSpecPage::DrawRow(HDC dc, int row, int top, int w) {
         DrawSkin(dc, SkinImageId("Bookmark_Icon"), 3, top + 8, 16, 16);
         int page = Engine().GetBookmarkPage(mark.m_strBookmarkId);
         if (m_pBookItem && Pages().ShowBookPage().IsLeftToRight()) ++page;
+        // The texts keep clear of the scroll bar.
+        const int bar = m_scrollBar.Shown() ? 16 : 0;
         DrawTextInBox(dc, strfmt::Format(u"%d Page", page), LabelFont(12),
-                      TextBox{{22, top + 5, w - 30, top + 21}}, white ? RGB(0xFF, 0xFF, 0xFF) : kMainText);
+                      TextBox{{22, top + 5, w - bar - 30, top + 21}},
+                      white ? RGB(0xFF, 0xFF, 0xFF) : kMainText);
         DrawTextInBox(dc, mark.m_strAccessTime, LabelFont(12),
-                      TextBox{{22, top + 25, w - 19, top + 41}, TextAlign::kRight},
+                      TextBox{{22, top + 25, w - bar - 19, top + 41}, TextAlign::kRight},
                       white ? RGB(0xFF, 0xFF, 0xFF) : kSecondText);
     } else if (m_nTab == 4) {
         const structSearchResult& hit = m_marks.SearchHits()[row];
@@ -290,11 +304,15 @@ void CQuorShowSpecPage::DrawExtraContents(HDC graphics, int x, int y, int cx, in
     EmptyPageSlot(graphics, x, y, cx, cy);
 }
 
-void CQuorShowSpecPage::OnMouseMove(UINT, POINT point) {
+void CQuorShowSpecPage::OnMouseMove(UINT flags, POINT point) {
     // A toolbar that hides goes while the pointer is over the panel.
     if (theApp.m_pReadingOption && theApp.m_pReadingOption->m_bReadBox == 1) {
         CQuorShowBookToolbarPage& toolbar = Pages().ShowBookToolbarPage();
         if (toolbar.IsWindow() && toolbar.IsWindowVisible()) toolbar.ShowWindow(SW_HIDE);
+    }
+    if ((flags & MK_LBUTTON) && m_scrollBar.Drag(point, m_nScrollPos)) {
+        Invalidate();
+        return;
     }
     const int w = m_nClientWidth, h = m_nClientHeight;
     const int before = m_nHotArea * 1000 + m_nHotRow;
@@ -310,7 +328,7 @@ void CQuorShowSpecPage::OnMouseMove(UINT, POINT point) {
             } else if (point.x >= w - 94 && point.x < w - 15) {
                 m_nHotArea = kDeleteAll;
             }
-        } else if (point.x < w - 8) {
+        } else if (point.x < w - 8 && !m_scrollBar.Contains(point)) {
             const int row = (point.y - kListTop + m_nScrollPos) / RowHeight();
             if (row >= 0 && row < RowCount()) {
                 m_nHotRow = row;
@@ -344,6 +362,10 @@ void CQuorShowSpecPage::OnLButtonDown(UINT, POINT point) {
             }
         return;
     }
+    if (m_bOpen && m_nTab != 1 && m_scrollBar.Press(point, m_nScrollPos)) {
+        Invalidate();
+        return;
+    }
     OnMouseMove(0, point);
     switch (m_nHotArea) {
         case kFold:
@@ -367,6 +389,7 @@ void CQuorShowSpecPage::OnLButtonDown(UINT, POINT point) {
 }
 
 void CQuorShowSpecPage::OnLButtonUp(UINT, POINT) {
+    if (m_scrollBar.Release()) Invalidate();
     if (!m_bDeleteAllPressed) return;
     m_bDeleteAllPressed = false;
     Invalidate();
@@ -406,9 +429,9 @@ void CQuorShowSpecPage::OnLButtonDblClk(UINT, POINT) {
 
 void CQuorShowSpecPage::OnMouseWheel(UINT, short delta, POINT) {
     if (!m_bOpen || m_nTab == 1) return;
-    const int content = RowCount() * RowHeight();
-    const int visible = m_nClientHeight - kListTop - (m_nTab == 4 ? 0 : 32);
-    m_nScrollPos = readingmath::WheelScroll(m_nScrollPos, delta, content, visible);
+    PlaceScrollBar();
+    // The bar's range: content beyond the part shown.
+    m_nScrollPos = readingmath::WheelScroll(m_nScrollPos, delta, m_scrollBar.MaxPosition(), 0);
     Invalidate();
 }
 

@@ -7,6 +7,7 @@
 
 #include "BookItem.h"
 #include "MarkLists.h"
+#include "PageScrollBar.h"
 #include "PrivateMessages.h"
 #include "QuorBasePage.h"
 #include "QuorTreeCtrl.h"
@@ -73,6 +74,8 @@ private:
     void SetTab(int tab);
     int RowCount();
     int RowHeight() const { return m_nTab == 2 ? 46 : 44; }
+    // Places the list scroll bar for the tab shown and keeps the position within its range.
+    void PlaceScrollBar();
     int* SelectedRow();
     void DrawTabs(HDC dc, int w);
     void DrawList(HDC dc, int w, int h);
@@ -94,5 +97,6 @@ private:
     RECT m_rcFold{};
     RECT m_rcTabs[6]{};
     int m_nScrollPos = 0;
+    CPageScrollBar m_scrollBar;
     bool m_bDeleteAllPressed = false;  // "Delete All" drawn pressed from the press to the release
 };

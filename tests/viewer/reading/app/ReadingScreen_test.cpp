@@ -439,6 +439,93 @@ TEST_F(ReadingScreenTest, SearchBoxFindsAWordAndItsLongListScrollsAndLeadsToAPag
     Close(*program, window);
 }
 
+// The open panel's list scroll bar, at its right edge beside the fold strip: the longest run of the thumb's
+// grey in a column through it, as its first and last row; {-1, -1} when no thumb shows.
+std::pair<int, int> ThumbRows(const std::vector<COLORREF>& column) {
+    std::pair<int, int> best{-1, -1};
+    int first = -1;
+    for (int y = 0; y <= int(column.size()); ++y) {
+        const bool thumb = y < int(column.size()) && (Distance(column[y], RGB(0xC1, 0xC1, 0xC1)) < 12 ||
+                                                      Distance(column[y], RGB(0x8C, 0x8C, 0x8C)) < 12);
+        if (thumb && first < 0) first = y;
+        if (!thumb && first >= 0) {
+            if (y - first > best.second - best.first + 1) best = {first, y - 1};
+            first = -1;
+        }
+    }
+    // A few grey pixels of a letter are not a thumb.
+    return best.second - best.first >= 12 ? best : std::pair<int, int>{-1, -1};
+}
+
+// A long list of hits shows a scroll bar whose thumb drags it; a right click selects a hit and goes to its
+// page; the old list hovered and clicked while a second search runs does no harm (the panel keeps its own
+// copies of the hits), and the new hits replace it.
+TEST_F(ReadingScreenTest, SearchListScrollsByItsThumbAndStaysUsableWhileASecondSearchRuns) {
+    const std::string book = CorpusBook(kShortBook);
+    Import({book});
+    const auto program = Start({book});
+    const unsigned long window = StartReading(*program);
+    ASSERT_NE(window, 0u);
+    const RECT frame = WindowRect(Display(), window);
+    const RECT list{m_page.left + 20, m_page.top + 200, m_page.left + 200, m_page.top + 450};
+    const RECT bar{m_page.left + 226, m_page.top, m_page.left + 227, m_page.top + m_page.height};
+    // The right-hand page, clear of the search's progress box over the page's middle.
+    const RECT rightPage{m_page.left + m_page.width / 2 + 150, m_page.top + 250,
+                         m_page.left + m_page.width - 100, m_page.top + m_page.height - 70};
+    const POINT searchBox{frame.right - 130, frame.top + 58};
+    Click(searchBox);
+    Xdotool(Display(), {"type", "--delay", "20", "the"});
+    Key("Return");
+    const bool shown = WaitFor([&] { return ThumbRows(GrabColumn(bar)).first > 0; }, kCountTimeout);
+    Save("reading-search-scroll-bar.png");
+    ASSERT_TRUE(shown) << "the results show with a scroll bar";
+    const Pixels top = SteadyPixels(list);
+    const auto [thumbTop, thumbBottom] = ThumbRows(GrabColumn(bar));
+    ASSERT_GT(thumbTop, 21) << "a long list shows its thumb under the tab strip";
+    EXPECT_LT(thumbBottom - thumbTop, m_page.height / 2) << "the thumb is the share shown";
+
+    // The thumb dragged half way down scrolls the list and follows the pointer.
+    const POINT grip{bar.left, m_page.top + (thumbTop + thumbBottom) / 2};
+    Drag(grip, POINT{grip.x, grip.y + m_page.height / 2});
+    ASSERT_TRUE(WaitFor([&] { return Grab(list) != top; }, kTurnTimeout)) << "the thumb scrolls the list";
+    const auto dragged = ThumbRows(GrabColumn(bar));
+    EXPECT_GT(dragged.first, thumbTop + m_page.height / 3);
+    Save("reading-search-thumb-dragged.png");
+
+    // A right click selects a hit far down the list (its row turns yellow) and goes to its page.
+    const Pixels early = SteadyPixels(rightPage);
+    const POINT row{m_page.left + 100, m_page.top + 32 + 44 * 3 + 20};
+    Click(row, "3");
+    const RECT rowBand{m_page.left + 30, row.y - 15, m_page.left + 200, row.y + 15};
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const Pixels band = Grab(rowBand);
+            return std::count_if(band.begin(), band.end(),
+                                 [](COLORREF c) { return Distance(c, RGB(0xFF, 0xE0, 0x76)) < 20; }) > 100;
+        },
+        kTurnTimeout))
+        << "the row is selected";
+    ASSERT_TRUE(WaitFor([&] { return Grab(rightPage) != early; }, kTurnTimeout)) << "the hit's page shows";
+    Save("reading-search-right-click.png");
+
+    // Back to the top by the thumb, then a second search; while it runs the old list is hovered and its
+    // first hit clicked: the old hits are the panel's own, so nothing reads what the new search freed.
+    const auto scrolled = ThumbRows(GrabColumn(bar));
+    Drag(POINT{bar.left, m_page.top + (scrolled.first + scrolled.second) / 2}, POINT{bar.left, m_page.top});
+    ASSERT_TRUE(WaitFor([&] { return ThumbRows(GrabColumn(bar)).first == thumbTop; }, kTurnTimeout));
+    const Pixels oldList = SteadyPixels(list);
+    Click(searchBox);
+    Key("ctrl+a");
+    Xdotool(Display(), {"type", "--delay", "20", "and"});
+    Key("Return");
+    for (int y = 0; y < 6; ++y) MoveTo(POINT{m_page.left + 100, m_page.top + 40 + 44 * y});
+    Click(POINT{m_page.left + 100, m_page.top + 52});
+    for (int y = 0; y < 6; ++y) MoveTo(POINT{m_page.left + 90, m_page.top + 50 + 44 * y});
+    EXPECT_TRUE(WaitFor([&] { return Grab(list) != oldList; }, kCountTimeout)) << "the new results show";
+    Save("reading-search-second.png");
+    Close(*program, window);
+}
+
 // A library entry whose book the store no longer knows cannot open: the user is told, the library screen
 // comes back, and the entry's page total reads -1; nothing stays half open.
 TEST_F(ReadingScreenTest, ABookThatCannotOpenReturnsToTheLibrary) {
