@@ -2,6 +2,7 @@
 // views that have loaded and been scaled already, and only the next neighbour loads. At most the two
 // neighbours are held, so memory stays bounded by the spreads around the one on show.
 #include <algorithm>
+#include <iterator>
 
 #include "Dispatcher.h"
 #include "EngineMessages.h"
@@ -18,6 +19,18 @@ bool IsReady(const structHeldSpread& spread) {
     return std::all_of(spread.m_arrItems.begin(), spread.m_arrItems.end(), [](const auto& item) {
         return item->m_strIdref.IsEmpty() || (item->m_bLoaded && item->m_pView && item->m_pView->IsLoaded());
     });
+}
+
+// Takes the held spreads that pass the test out of the list; they go when the caller's copy does, once the
+// list is whole again.
+template <class Test>
+std::vector<structHeldSpread> TakeHeld(std::vector<structHeldSpread>& held, Test test) {
+    std::vector<structHeldSpread> taken;
+    const auto kept =
+        std::stable_partition(held.begin(), held.end(), [&](const auto& s) { return !test(s); });
+    std::move(kept, held.end(), std::back_inserter(taken));
+    held.erase(kept, held.end());
+    return taken;
 }
 
 }  // namespace
@@ -89,11 +102,8 @@ void CFixedLayout::HoldShownSpread() {
     for (const auto& item : items)
         if (item->m_pView) item->m_pView->ShowWindow(SW_HIDE);
     auto& held = m_state.m_arrHeldSpreads;
-    std::vector<structHeldSpread> dropped;
-    for (auto& spread : held)
-        if (spread.m_nIndex == index) dropped.push_back(std::move(spread));
-    held.erase(std::remove_if(held.begin(), held.end(), [](const auto& s) { return s.m_arrItems.empty(); }),
-               held.end());
+    const std::vector<structHeldSpread> dropped =
+        TakeHeld(held, [index](const structHeldSpread& s) { return s.m_nIndex == index; });
     held.push_back(structHeldSpread{index, std::move(items)});
 }
 
@@ -122,12 +132,8 @@ void CFixedLayout::LoadNeighbours() {
     const auto isWanted = [&wanted](int index) {
         return std::find(wanted.begin(), wanted.end(), index) != wanted.end();
     };
-    // Moved out first, then destroyed: none of these views is reporting now, but the rule is kept.
-    std::vector<structHeldSpread> dropped;
-    for (auto& spread : held)
-        if (!isWanted(spread.m_nIndex)) dropped.push_back(std::move(spread));
-    held.erase(std::remove_if(held.begin(), held.end(), [](const auto& s) { return s.m_arrItems.empty(); }),
-               held.end());
+    const std::vector<structHeldSpread> dropped =
+        TakeHeld(held, [&](const structHeldSpread& s) { return !isWanted(s.m_nIndex); });
     for (const int index : wanted) {
         const bool isHeld = std::any_of(held.begin(), held.end(),
                                         [index](const structHeldSpread& s) { return s.m_nIndex == index; });
