@@ -12,12 +12,20 @@ namespace {
 
 // The neighbours load once the spread on show has painted, so that they never hold up its first picture.
 constexpr unsigned kNeighbourTimer = 1;
-constexpr unsigned kNeighbourDelayMs = 150;
+constexpr unsigned kNeighbourDelayMs = 500;
 
 // Every page of the spread has loaded (a blank position has nothing to load).
 bool IsReady(const structHeldSpread& spread) {
     return std::all_of(spread.m_arrItems.begin(), spread.m_arrItems.end(), [](const auto& item) {
         return item->m_strIdref.IsEmpty() || (item->m_bLoaded && item->m_pView && item->m_pView->IsLoaded());
+    });
+}
+
+// A page of the spread gave its load up (a busy or lost web process): the spread is made again.
+bool GaveUp(const structHeldSpread& spread) {
+    return std::any_of(spread.m_arrItems.begin(), spread.m_arrItems.end(), [](const auto& item) {
+        return !item->m_strIdref.IsEmpty() && item->m_bLoaded &&
+               !(item->m_pView && item->m_pView->IsLoaded());
     });
 }
 
@@ -114,7 +122,8 @@ void CFixedLayout::ScheduleNeighbours() {
     });
 }
 
-// Holds the spreads a turn either way reaches and drops every other one.
+// Holds the spreads a turn either way reaches and drops every other one (and one whose load was given up, to
+// be loaded again).
 void CFixedLayout::LoadNeighbours() {
     const int shown = m_state.m_nShownIndex;
     const auto& items = m_state.m_arrShownItems;
@@ -133,7 +142,7 @@ void CFixedLayout::LoadNeighbours() {
         return std::find(wanted.begin(), wanted.end(), index) != wanted.end();
     };
     const std::vector<structHeldSpread> dropped =
-        TakeHeld(held, [&](const structHeldSpread& s) { return !isWanted(s.m_nIndex); });
+        TakeHeld(held, [&](const structHeldSpread& s) { return !isWanted(s.m_nIndex) || GaveUp(s); });
     for (const int index : wanted) {
         const bool isHeld = std::any_of(held.begin(), held.end(),
                                         [index](const structHeldSpread& s) { return s.m_nIndex == index; });
