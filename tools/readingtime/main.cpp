@@ -7,7 +7,7 @@
 //    often the program's main thread woke.
 // --fixed, for a fixed-layout book (sous-le-vent.epub by default): the first spread is the page left at, and
 // a turn or an opening ends when the spread stops changing: the time is that of the first screenshot of the
-// final picture.
+// final picture. The turns go back from the last spread (and forth from the first) until N are measured.
 // Starts a display server of its own (Xvfb) and drives the program with xdotool. Prints every time and the
 // medians, in milliseconds; times include xdotool's own start (its cost is printed too).
 #include <dirent.h>
@@ -127,9 +127,14 @@ public:
         const unsigned long window = WaitForWindow(program);
         if (m_bFixed) {
             if (!window || !MeasurePage(window)) return Fail("no book");
+            // The mouse help stands over the pages at every opening: the openings measured go without it.
+            if (!Close(program, window) || !HideFixedLayoutHelp()) return false;
+            CProgramRun again(m_bin + "/VelmarkViewer", {m_book}, m_environment);
+            const unsigned long shown = WaitForWindow(again);
+            if (!shown || !MeasurePage(shown)) return Fail("no book");
             Settle(Clock::now());
             m_saved = Grab(Book());
-            return Close(program, window);
+            return Close(again, shown);
         }
         if (!window || !MeasurePage(window) || !WaitFor([&] { return Counted(); }, kCountTimeout))
             return Fail("the book never showed counted");
@@ -164,13 +169,28 @@ public:
             return Fail("the count never ended"), -1;
         // The fixed page has the keys from its opening; a click there could land on the help.
         if (!m_bFixed) Click(POINT{m_left + m_width / 2, m_top + 40});
-        for (int i = 0; i < turnCount; ++i) {
+        // A fixed-layout book is short: at its end (the last-page notice comes and goes, and the spread
+        // stays) the turns go back the other way.
+        const char* key = "Right";
+        for (int i = 0, ends = 0; i < turnCount && ends < 2; ++i) {
             const Pixels before = Grab(Book());
             const auto pressed = Clock::now();
-            Xdotool(m_server.Display(), {"key", "Right"});
+            Xdotool(m_server.Display(), {"key", key});
             if (!WaitFor([&] { return Grab(Book()) != before; }, kTurnTimeout)) break;
-            turns.push_back(m_bFixed ? Settle(pressed) : Milliseconds(pressed));
-            Steady();
+            if (!m_bFixed) {
+                turns.push_back(Milliseconds(pressed));
+                Steady();
+                continue;
+            }
+            const long settled = Settle(pressed);
+            if (Grab(Book()) == before) {
+                key = std::string(key) == "Right" ? "Left" : "Right";
+                ++ends;
+                --i;
+                continue;
+            }
+            ends = 0;
+            turns.push_back(settled);
         }
         // The next opening comes back to where the turns ended.
         m_saved = Steady();
@@ -250,6 +270,21 @@ private:
         return RequestClose(m_server.Display(), window) && program.WaitForExit(kStartTimeout).has_value();
     }
 
+    bool HideFixedLayoutHelp() {
+        for (const auto& entry : fs::recursive_directory_iterator(m_environment["VELMARK_DOCUMENTS_DIR"])) {
+            if (entry.path().filename() != "Option.xml") continue;
+            std::ifstream in(entry.path());
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string open = "<HelpDlgNeverClose>", close = "</HelpDlgNeverClose>";
+            const size_t from = text.find(open), to = text.find(close);
+            if (from == std::string::npos || to == std::string::npos || to < from) break;
+            text.replace(from + open.size(), to - from - open.size(), "1");
+            std::ofstream(entry.path(), std::ios::trunc) << text;
+            return true;
+        }
+        return Fail("no Option.xml");
+    }
+
     // The reading page lies under the main toolbar's dark band, right of the folded side panel.
     bool MeasurePage(unsigned long window) {
         return WaitFor(
@@ -322,9 +357,12 @@ private:
                     same = 0;
                     firstOfLast = at;
                 }
+                // A turn shows an empty book area while its pages load: only a picture of pages that stays
+                // counts.
+                const bool empty =
+                    std::all_of(now.begin(), now.end(), [&](COLORREF c) { return c == now[0]; });
                 last = std::move(now);
-                // A turn shows an empty book area while its pages load: only a picture that stays counts.
-                return same >= 2 && at - firstOfLast >= kSettledMs;
+                return !empty && same >= 2 && at - firstOfLast >= kSettledMs;
             },
             kTurnTimeout);
         return firstOfLast;

@@ -28,6 +28,7 @@ int CFixedLayout::ShowSlots() {
     if (slot >= 0) {
         GoToPage(TwoPage() ? slot - slot % 2 : slot, nullptr);
     } else if (!TwoPage()) {
+        m_state.m_nShownIndex = m_state.m_nCurrentIndex;
         structPageItem* item = MakeCurrentItem();
         PrepareSlotItem(*item, 0);
         m_site.LoadPageItem(m_state.m_strCurrentIdref, item->m_pView.get());
@@ -123,6 +124,7 @@ bool CFixedLayout::FirstCentred() const {
 // one.
 void CFixedLayout::ItemLoaded(CWebViewWnd* view) {
     if (m_state.m_bCountingFlow) return CountFlowItem(view);
+    if (HeldItemLoaded(view)) return;
     if (TwoPage())
         CountTwoPage(view);
     else
@@ -227,7 +229,10 @@ void CFixedLayout::ReportShownItems() {
 // The sizes of the pages on show, for whoever fits them; blank positions and pages without a viewport take
 // the size of a page beside them or of the area.
 void CFixedLayout::SettleViewports() {
-    auto& items = m_state.m_arrShownItems;
+    SettleViewports(m_state.m_arrShownItems);
+}
+
+void CFixedLayout::SettleViewports(std::vector<std::unique_ptr<structPageItem>>& items) {
     if (items.empty()) return;
     structPageItem* first = items[0].get();
     structPageItem* second = items.size() > 1 ? items[1].get() : nullptr;
@@ -323,6 +328,7 @@ pagemath::PagePlacement CFixedLayout::PlaceInSlot(const structPageItem& item, co
 void CFixedLayout::SetZoom(float percent) {
     auto& items = m_state.m_arrShownItems;
     if (items.empty() || percent < 1.0f || m_state.m_bCountingFlow) return;
+    m_state.m_fShownZoom = percent;
     for (size_t i = 0; i < items.size() && i < 2; ++i) {
         structPageItem* item = items[i].get();
         pagemath::PagePlacement place;
@@ -332,15 +338,17 @@ void CFixedLayout::SetZoom(float percent) {
                                    item->m_nViewportHeight);
         item->m_pView->ShowWindow(SW_SHOW);
     }
+    ScheduleNeighbours();
 }
 
 // Replaces the shown page by the one of the current index (one page per screen).
 void CFixedLayout::LoadPage() {
-    DeleteItems();
-    m_state.m_nSpreadHalf = 0;
     const int index = m_state.m_nCurrentIndex;
-    m_state.m_strCurrentIdref =
-        index >= 0 && index < int(m_state.m_arrSlots.size()) ? m_state.m_arrSlots[size_t(index)] : CString();
+    if (ShowHeldSpread(index)) return;
+    HoldShownSpread();
+    m_state.m_nShownIndex = index;
+    m_state.m_nSpreadHalf = 0;
+    m_state.m_strCurrentIdref = SlotIdref(index);
     const CEpubPackage* package = m_site.Package();
     m_state.m_nCurrentSpineIndex = package ? package->GetSpinePosition(m_state.m_strCurrentIdref) : -1;
     structPageItem* item = MakeCurrentItem();
@@ -353,12 +361,11 @@ void CFixedLayout::LoadPage() {
 // Makes the two page items of the spread at the current index and loads the first that is not blank; the
 // right page follows once the left one has been counted.
 void CFixedLayout::LoadSpread() {
-    DeleteItems();
+    if (ShowHeldSpread(m_state.m_nCurrentIndex)) return;
+    HoldShownSpread();
+    m_state.m_nShownIndex = m_state.m_nCurrentIndex;
     m_state.m_nSpreadHalf = 0;
-    const auto slot = [this](int index) {
-        return index >= 0 && index < int(m_state.m_arrSlots.size()) ? m_state.m_arrSlots[size_t(index)]
-                                                                    : CString();
-    };
+    const auto slot = [this](int index) { return SlotIdref(index); };
     const CEpubPackage* package = m_site.Package();
     structPageItem* items[2] = {};
     for (int half = 0; half < 2; ++half) {

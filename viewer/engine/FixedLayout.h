@@ -1,5 +1,6 @@
 // The layout of a fixed-layout book: one page per screen, or spreads of two page positions (a blank one
-// where the book leaves a side empty). Only the page or spread on show has views; a turn makes new ones.
+// where the book leaves a side empty). The page or spread on show has views, and so have the ones before
+// and after it, loaded in hidden views: a turn to them shows those views, any other move makes new ones.
 #pragma once
 
 #include "BookLayout.h"
@@ -7,6 +8,7 @@
 class CFixedLayout : public CBookLayout {
 public:
     using CBookLayout::CBookLayout;
+    ~CFixedLayout() override;
 
     bool IsFixed() const override { return true; }
     void ItemLoaded(CWebViewWnd* view) override;
@@ -54,4 +56,15 @@ private:
     void LoadSpread();
     void Load(bool post);
     void Turn(bool forward, bool post);
+    void SettleViewports(std::vector<std::unique_ptr<structPageItem>>& items);
+
+    // The spreads beside the one on show (FixedNeighbours.cpp).
+    bool ShowHeldSpread(int index);
+    void HoldShownSpread();
+    void ScheduleNeighbours();
+    void LoadNeighbours();
+    void HoldSpread(int index);
+    bool HeldItemLoaded(CWebViewWnd* view);
+    void FitHeldSpread(structHeldSpread& spread);
+    CString SlotIdref(int index) const;
 };

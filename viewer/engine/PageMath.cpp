@@ -235,9 +235,12 @@ PagePlacement PlacePage(int slotLeft, int slotTop, int slotWidth, int slotHeight
     PagePlacement place{slotLeft, slotTop, std::max(slotWidth, 0), std::max(slotHeight, 0), 1.0};
     if (width <= 0 || height <= 0 || place.width == 0 || place.height == 0) return place;
     place.scale = std::min(double(place.width) / width, double(place.height) / height);
-    // Rounded, so that a page fitted to its slot's width or height fills it exactly.
-    place.width = std::clamp(int(std::lround(width * place.scale)), 1, place.width);
-    place.height = std::clamp(int(std::lround(height * place.scale)), 1, place.height);
+    // Whole pixels inside the scaled page: a view a fraction wider or higher would show a line of what lies
+    // beyond the page's declared size. The tolerance keeps a page fitted to its slot's width or height
+    // filling it exactly.
+    const auto inside = [](double length) { return int(std::floor(length + 1e-6)); };
+    place.width = std::clamp(inside(width * place.scale), 1, place.width);
+    place.height = std::clamp(inside(height * place.scale), 1, place.height);
     const int spareWidth = std::max(slotWidth, 0) - place.width;
     place.left += align == PageAlign::Left ? 0 : align == PageAlign::Right ? spareWidth : spareWidth / 2;
     place.top += (std::max(slotHeight, 0) - place.height) / 2;

@@ -276,6 +276,11 @@ void CWebViewWnd::SetGutter(int style, const CString& image1, const CString& ima
 
 void CWebViewWnd::SetZoom(float percent, int x, int y, int pageWidth, int pageHeight) {
     if (percent < 1.0f) return;
+    // The page already stands so (a held page shown, a fit that found the same zoom): a call into the web
+    // process would only wait for it.
+    if (percent == m_fZoomPercent && x == m_nZoomX && y == m_nZoomY && pageWidth == m_nZoomPageWidth &&
+        pageHeight == m_nZoomPageHeight && m_pClient)
+        return;
     ExecuteScript(scripts::BuildFitPageScript(percent / 100.0, x, y, pageWidth, pageHeight));
     m_fZoomPercent = percent;
     m_nZoomX = x;

@@ -340,7 +340,9 @@ bool CQuorFixedShowBookPage::OnPaint(HDC dc) {
 void CQuorFixedShowBookPage::DrawContents(HDC, int, int, int cx, int cy) {
     CQuorFixedShowBookToolbarPage& toolbar = Pages().FixedShowBookToolbarPage();
     if (!m_bToolbarPinned || !toolbar.IsWindow()) return;
-    toolbar.MoveWindow(0, m_bFullScreen ? cy : cy + 60, cx + 8, 50);
+    // The band spans the view, also while the open side panel moves this page to the right.
+    const int width = m_pOwnerView ? int(ClientSize(*m_pOwnerView).cx) : cx + 8;
+    toolbar.MoveWindow(0, m_bFullScreen ? cy : cy + 60, width, 50);
     if (!toolbar.IsWindowVisible()) {
         toolbar.ShowWindow(SW_SHOW);
         toolbar.BringToTop();

@@ -30,14 +30,14 @@ void PlanTail(Plan& plan, int cx, int cy) {
     plan.Do(PageLayoutStep::kRecalc, kSlotMyBooks);
 }
 
-// The side panel at the left, open or folded, and the page beside it; below the main toolbar unless in
-// full screen.
+// The side panel at the left, open or folded, and the page from pageLeft on; below the main toolbar unless
+// in full screen.
 void PlanPanelAndPage(Plan& plan, PageSlot panel, int panelWidth, PageSlot page, int cx, int cy,
                       bool fullScreen, PageLayoutStep::Action panelAction, bool placePage,
-                      PageLayoutStep::Action pageAction) {
+                      PageLayoutStep::Action pageAction, int pageLeft = kStripWidth) {
     const int top = fullScreen ? 0 : kToolBarHeight;
     plan.Place(panel, 0, top, panelWidth, cy - top, panelAction);
-    if (placePage) plan.Place(page, kStripWidth, top, cx - kStripWidth, cy - top, pageAction);
+    if (placePage) plan.Place(page, pageLeft, top, cx - pageLeft, cy - top, pageAction);
 }
 
 }  // namespace
@@ -70,10 +70,11 @@ std::vector<PageLayoutStep> PlanPageLayout(int cx, int cy, bool recalc, const Pa
         plan.Do(S::kRecalc, kSlotMyBooks);
     } else if (state.fixedSpecOpen && state.fixedSpecVisible) {
         if (state.fixedToolbarPinned) cy -= kReadingBarHeight;
+        // The book beside the open panel, never under it: the page follows the panel at every layout.
         PlanPanelAndPage(plan, kSlotFixedShowSpec, kPaneWidth, kSlotFixedShowBook, cx, cy, state.fullScreen,
-                         S::kPlaceShown, recalc, S::kPlace);
+                         S::kPlaceShown, true, S::kPlace, kPaneWidth);
         plan.Do(S::kRecalc, kSlotFixedShowSpec);
-        if (recalc) plan.Do(S::kRecalc, kSlotFixedShowBook);
+        plan.Do(S::kRecalc, kSlotFixedShowBook);
         plan.Place(kSlotInfo, 0, kToolBarHeight, kPaneWidth, cy - 110, S::kPlaceHidden);
         plan.Do(S::kRecalc, kSlotInfo);
         plan.Place(kSlotMyBooks, kStripWidth, kToolBarHeight, cx - kStripWidth, cy - kToolBarHeight);
@@ -87,11 +88,9 @@ std::vector<PageLayoutStep> PlanPageLayout(int cx, int cy, bool recalc, const Pa
     } else if (state.fixedSpecVisible) {
         if (state.fixedToolbarPinned) cy -= kReadingBarHeight;
         PlanPanelAndPage(plan, kSlotFixedShowSpec, kStripWidth, kSlotFixedShowBook, cx, cy, state.fullScreen,
-                         S::kPlaceShown, recalc, S::kPlaceShown);
-        if (recalc) {
-            plan.Do(S::kRecalc, kSlotFixedShowBook);
-            plan.Do(S::kRecalc, kSlotFixedShowSpec);
-        }
+                         S::kPlaceShown, true, S::kPlaceShown);
+        plan.Do(S::kRecalc, kSlotFixedShowBook);
+        if (recalc) plan.Do(S::kRecalc, kSlotFixedShowSpec);
         PlanTail(plan, cx, cy);
     } else {
         PlanTail(plan, cx, cy);

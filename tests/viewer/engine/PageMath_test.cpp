@@ -399,7 +399,7 @@ TEST(PageMath, FixedPagesFitTheirSlotWholeAndKeepTheirShape) {
          1674,
          1378,
          PageAlign::Right,
-         {0, 144, 500, 412, 500.0 / 1674}},
+         {0, 144, 500, 411, 500.0 / 1674}},  // 411.6 high: never a fraction past the page
         {"tall page against the spine on the left",
          0,
          0,

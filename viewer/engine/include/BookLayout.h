@@ -15,6 +15,13 @@
 #include "Rect.h"
 #include "SearchResult.h"
 
+// Fixed layout: a spread (or page) beside the one on show, loaded ahead in hidden views so that a turn to it
+// only shows them.
+struct structHeldSpread {
+    int m_nIndex = -1;  // its first slot
+    std::vector<std::unique_ptr<structPageItem>> m_arrItems;
+};
+
 // What a layout keeps of the open book. It outlives the layouts: the reading area is set before a book opens,
 // and the walks of hidden page loads hold on to the slot and item lists.
 struct structLayoutState {
@@ -45,6 +52,11 @@ struct structLayoutState {
     // Reflowable: the item of the page the book was left at, shown at that column while the book is counted.
     std::unique_ptr<structPageItem> m_pSavedPlace;
     int m_nSavedPlaceColumn = 0;
+    // Fixed layout: the first slot of the items on show, the spreads held beside them and the zoom the pages
+    // on show were given last (held pages are scaled alike while hidden).
+    int m_nShownIndex = -1;
+    std::vector<structHeldSpread> m_arrHeldSpreads;
+    float m_fShownZoom = 0.0f;
 
     const structPageItem* ShownItem(int i) const;
     structPageItem* ShownItem(int i);

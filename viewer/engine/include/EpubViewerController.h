@@ -152,6 +152,8 @@ public:
     const structPageItem* GetShownItem(int i) const { return m_layoutState.ShownItem(i); }
     int GetCurrentIndex() const { return m_layoutState.m_nCurrentIndex; }
     const std::vector<CString>& GetSlotList() const { return m_layoutState.m_arrSlots; }
+    // Fixed layout: the spreads held loaded beside the one on show.
+    const std::vector<structHeldSpread>& GetHeldSpreads() const { return m_layoutState.m_arrHeldSpreads; }
     const CEpubPackage* GetPackage() const { return m_pPackage.get(); }
     RECT GetViewRect() const { return m_layoutState.m_rcView; }
     const pagemath::Geometry& GetGeometry() const { return m_layoutState.m_geometry; }

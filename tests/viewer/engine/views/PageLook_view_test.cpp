@@ -525,6 +525,96 @@ TEST_F(PageLook, TurnedSpreadsOfLargePagesFitToo) {
                  "back to the first spread");
 }
 
+// A page shrunk by a factor that leaves a fraction of a pixel shows nothing of what lies beyond its declared
+// size: the columns at its edges are the page's own colour, with no tint of the yellow beyond.
+TEST_F(PageLook, AShrunkPageEndsAtItsOwnEdge) {
+    const std::string single = std::string(kPrePaginated) + "<meta property=\"rendition:spread\">none</meta>";
+    const std::string spread = std::string(kPrePaginated) + "<meta property=\"rendition:spread\">auto</meta>";
+    struct Case {
+        const char* what;
+        EpubMembers book;
+        int y;  // the row along which the edges are found
+    };
+    const Case cases[] = {
+        {"a single page of 527.625 pixels", SizedPagesBook({{603, 800, "#0000ff", ""}}, single), 350},
+        {"a spread of pages of 499.7 pixels",
+         SizedPagesBook(
+             {{603, 800, "#0000ff", "page-spread-left"}, {603, 800, "#0000ff", "page-spread-right"}}, spread),
+         300},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Open(Import(c.book))) << c.what;
+        // Every pixel of the row is white (beside the pages) or the pages' blue.
+        const auto foreign = [&](const Picture& picture) {
+            int count = 0;
+            for (int x = 0; x < 1000; ++x) {
+                const COLORREF pixel = picture.At(x, c.y);
+                count += pixel != kWhite && pixel != kBlue ? 1 : 0;
+            }
+            return count;
+        };
+        const std::unique_ptr<Picture> picture = ScreenshotShowing(
+            *m_host, [&](const Picture& p) { return p.At(300, c.y) == kBlue && foreign(p) == 0; });
+        EXPECT_EQ(picture->At(300, c.y), kBlue) << c.what;
+        EXPECT_EQ(foreign(*picture), 0) << c.what;
+    }
+}
+
+// The spreads either side of the one on show are held loaded: a turn shows their views, and only the spreads
+// next to the one on show stay held.
+TEST_F(PageLook, TurnsShowTheHeldNeighbouringSpreads) {
+    const std::string spread = std::string(kPrePaginated) + "<meta property=\"rendition:spread\">auto</meta>";
+    const char* colors[] = {"#ff0000", "#00ff00", "#0000ff", "#00ffff",
+                            "#ff00ff", "#ff8000", "#008000", "#800000"};
+    std::vector<SizedItem> items;
+    for (size_t i = 0; i < std::size(colors); ++i)
+        items.push_back({1674, 1378, colors[i], i % 2 ? "page-spread-right" : "page-spread-left"});
+    ASSERT_TRUE(Open(Import(SizedPagesBook(items, spread))));
+    const auto heldIndexes = [&] {
+        std::vector<int> indexes;
+        for (const structHeldSpread& held : m_engine->GetHeldSpreads()) {
+            bool loaded = true;
+            for (const auto& item : held.m_arrItems)
+                loaded = loaded && item->m_bLoaded && item->m_pView->IsLoaded();
+            if (loaded) indexes.push_back(held.m_nIndex);
+        }
+        std::sort(indexes.begin(), indexes.end());
+        return indexes;
+    };
+    const auto waitForHeld = [&](const std::vector<int>& wanted) {
+        return RunMessageLoopUntil([&] { return heldIndexes() == wanted; }, 60 * 1000);
+    };
+    const auto expectSpread = [&](int first, const char* what) {
+        ExpectProbes(*m_host,
+                     {{250, 300, Color(colors[first]), "left page"},
+                      {750, 300, Color(colors[first + 1]), "right page"}},
+                     what);
+    };
+    const auto heldView = [&](int index) -> const CWebViewWnd* {
+        for (const structHeldSpread& held : m_engine->GetHeldSpreads())
+            if (held.m_nIndex == index) return held.m_arrItems[0]->m_pView.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(waitForHeld({2})) << "the next spread is held";
+    for (const int first : {2, 4, 6}) {
+        const CWebViewWnd* heldLeft = heldView(first);
+        ASSERT_TRUE(m_host->Turn(true));
+        EXPECT_EQ(ViewOf(0), heldLeft) << "spread " << first << " shows the held view";
+        expectSpread(first, "a turn forwards");
+        // The one left and the next; the last spread has nothing after it.
+        ASSERT_TRUE(waitForHeld(first == 6 ? std::vector<int>{4} : std::vector<int>{first - 2, first + 2}))
+            << first;
+    }
+    const CWebViewWnd* heldLeft = heldView(4);
+    ASSERT_TRUE(m_host->Turn(false));
+    EXPECT_EQ(ViewOf(0), heldLeft);
+    expectSpread(4, "a turn back");
+    // A jump lands on a spread that was not held: its pages load afresh and show alike.
+    ASSERT_TRUE(m_host->GoToPage(0));
+    expectSpread(0, "a jump");
+    EXPECT_TRUE(waitForHeld({2}));
+}
+
 // Thumbnails are the pages fitted whole, as the book view shows them: one page a screen, 1000 by 700.
 TEST_F(PageLook, ThumbnailsShowFixedLayoutPagesWhole) {
     const std::string single = std::string(kPrePaginated) + "<meta property=\"rendition:spread\">none</meta>";

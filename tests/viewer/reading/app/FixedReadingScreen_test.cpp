@@ -106,11 +106,13 @@ protected:
     }
 
     // The book area along a row near the top and a column near the left, clear of the help in the middle.
+    // A book fitted to the width stands lower: the row goes down for it.
+    int m_nMeasureRow = 30;
     BookArea Measure() const {
         BookArea area;
         HBITMAP screen = Capture();
         if (!screen) return area;
-        const int y = m_top + 30;
+        const int y = m_top + m_nMeasureRow;
         area.left = m_left;
         while (area.left < m_right && IsGrey(GetBitmapPixel(screen, area.left, y))) ++area.left;
         area.right = m_right;
@@ -440,7 +442,7 @@ TEST_F(FixedReadingScreenTest, HelpShowsUntilTheReaderSaysNoMore) {
 
 // The toolbar's counter shows the page and the book's total; the contents button opens the side panel, its
 // thumbnail tab shows the pages and a click on one leads to its spread, which the counter and the saved
-// position then show.
+// position then show. The open panel stands beside the book, which takes the whole width once it folds.
 TEST_F(FixedReadingScreenTest, CounterAndThumbnailGridFollowTheBook) {
     const std::string book = CorpusBook("page-blanche.epub");
     Import({book});
@@ -462,6 +464,14 @@ TEST_F(FixedReadingScreenTest, CounterAndThumbnailGridFollowTheBook) {
             WaitFor([&] { return CountNear(list, RGB(255, 255, 255)) > listArea * 8 / 10; }, kTurnTimeout);
         Save("fixed-panel.png");
         ASSERT_TRUE(open) << "the panel opens";
+        // The book is fitted into the space beside the open panel, never under it.
+        const int fullLeft = m_left;
+        m_left = panel.right;
+        m_nMeasureRow = (m_bottom - m_top) / 4;
+        EXPECT_TRUE(FittedSteady()) << "the book beside the open panel";
+        Save("fixed-panel-beside.png");
+        m_left = fullLeft;
+        m_nMeasureRow = 30;
         Click(POINT{panel.left + 164, panel.top + 12});
         // The third row of the grid: the spread of pages 5 and 6, once its pictures are painted.
         const RECT row{panel.left + 17, panel.top + 43 + 2 * 139, panel.left + 188,
@@ -476,6 +486,10 @@ TEST_F(FixedReadingScreenTest, CounterAndThumbnailGridFollowTheBook) {
         EXPECT_TRUE(WaitFor([&] { return (moved = ReadCounter(6, 40)).first == 5; }, kTurnTimeout))
             << moved.first << "/" << moved.second;
         Save("fixed-thumbnail-followed.png");
+        // The panel's fold handle: the book has the whole width again.
+        Click(POINT{panel.right - 4, (m_top + m_bottom) / 2});
+        EXPECT_TRUE(FittedSteady()) << "the whole width once the panel folds";
+        Save("fixed-panel-folded.png");
         Close(*program, window);
     }
     EXPECT_EQ(OptionNumber("recentbookpage"), 5);
