@@ -79,8 +79,32 @@ bool CFrameWatch::WaitForDamage(const RECT& area, long milliseconds) {
     }
 }
 
-long CFrameWatch::TurnTime(const char* key, const RECT& area, long quietMs, long timeoutMs) {
+CFrameWatch::Clock::time_point CFrameWatch::Press(const char* key) {
     const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(key));
+    const auto pressed = Clock::now();
+    m_pressedAt = MonotonicMicroseconds();
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    XFlush(m_display);
+    return pressed;
+}
+
+long CFrameWatch::TimeToPicture(const char* key, const RECT& area, const std::function<bool()>& shows,
+                                long timeoutMs) {
+    Drain();
+    const auto pressed = Press(key);
+    const auto until = pressed + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const long left =
+            long(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count());
+        if (left <= 0 || !WaitForDamage(area, left)) return -1;
+        const long at = long(
+            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - pressed).count() / 1000);
+        if (shows()) return at;
+    }
+}
+
+long CFrameWatch::TurnTime(const char* key, const RECT& area, long quietMs, long timeoutMs) {
     Drain();
     const uint64_t before = Picture(area);
     struct Frame {
@@ -88,11 +112,7 @@ long CFrameWatch::TurnTime(const char* key, const RECT& area, long quietMs, long
         uint64_t picture;
     };
     std::vector<Frame> frames;
-    const auto pressed = Clock::now();
-    m_pressedAt = MonotonicMicroseconds();
-    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
-    XFlush(m_display);
+    const auto pressed = Press(key);
     auto elapsed = [&] {
         return long(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - pressed).count() /
                     1000);

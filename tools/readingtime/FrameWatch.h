@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     // it has stayed unchanged for quietMs after a change. The time from the press to the first frame that
     // shows the final picture; -1 when nothing changed within timeoutMs.
     long TurnTime(const char* key, const RECT& area, long quietMs, long timeoutMs);
+    // Presses and releases the key and waits for the frame after which shows() holds: the time from the press
+    // to that frame's damage report; -1 when none came within timeoutMs.
+    long TimeToPicture(const char* key, const RECT& area, const std::function<bool()>& shows, long timeoutMs);
     // When the key went in, on the monotonic clock in microseconds (as the program's timing log).
     int64_t PressedAt() const { return m_pressedAt; }
 
@@ -38,6 +42,8 @@ private:
     // Waits up to the time for damage reports that touch the area; true when one came.
     bool WaitForDamage(const RECT& area, long milliseconds);
     void Drain();
+    // Sends the key's press and release; the time it went in.
+    Clock::time_point Press(const char* key);
 
     ::Display* m_display = nullptr;
     Damage m_damage = 0;

@@ -1,15 +1,19 @@
 // readingtime [BOOK.epub] [--runs R] [--turns N] [--fixed] [--idle S]: how long the reading screen takes
-//  - to open a book from the library: from the Enter that opens the selected cover to the page the book was
-//    left at painted (the book is left half way through first, and counted once at this size);
-//  - to turn a page: from the Right key press to the new page painted, N turns;
+//  - to open a book from the library: from the Enter that opens the selected cover to the frame that shows
+//    the page the book was left at (the book is left half way through first, and counted once at this size);
+//  - to turn a page: from the Right key press to the frame of the new page, N turns, each placed as a turn
+//    inside an item or into the next by the program's timing log (VELMARK_TIMING_LOG, kept when the caller
+//    names it), with when the program began and ended the turn;
 //  - with --idle, what the open and counted book costs while nobody touches it: the CPU time of the program
 //    and of its web processes over S seconds (CPU time, so the machine's load hardly matters), and how
 //    often the program's main thread woke.
+// Keys go in through XTEST from this process and frames are the display's X damage reports (FrameWatch),
+// so neither xdotool's start nor a screenshot loop is in a reflowable book's times.
 // --fixed, for a fixed-layout book (sous-le-vent.epub by default): the first spread is the page left at, and
 // a turn or an opening ends when the spread stops changing: the time is that of the first screenshot of the
-// final picture.
-// Starts a display server of its own (Xvfb) and drives the program with xdotool. Prints every time and the
-// medians, in milliseconds; times include xdotool's own start (its cost is printed too).
+// final picture, xdotool's start included (its cost is printed).
+// Starts a display server of its own (Xvfb) and drives the program. Prints every time, the medians and,
+// for the turns, the 95th percentile, in milliseconds.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -190,11 +194,19 @@ public:
                 kStartTimeout))
             return Fail("no cover"), -1;
         Click(POINT{frame.left + 330, frame.top + 230});
-        const auto start = Clock::now();
-        Xdotool(m_server.Display(), {"key", "Return"});
-        if (!WaitFor([&] { return Grab(Book()) == m_saved; }, kStartTimeout))
-            return Fail("no saved page"), -1;
-        const long opened = Milliseconds(start);
+        long opened = -1;
+        if (m_bFixed) {
+            const auto start = Clock::now();
+            Xdotool(m_server.Display(), {"key", "Return"});
+            if (WaitFor([&] { return Grab(Book()) == m_saved; }, kStartTimeout)) opened = Milliseconds(start);
+        } else {
+            // From the key to the frame that shows the saved page, as the turns are timed.
+            CFrameWatch watch(m_server.Display());
+            if (watch.IsReady())
+                opened = watch.TimeToPicture(
+                    "Return", Book(), [&] { return Grab(Book()) == m_saved; }, kStartTimeout);
+        }
+        if (opened < 0) return Fail("no saved page"), -1;
         if (!m_bFixed && !WaitFor([&] { return Counted(); }, kCountTimeout))
             return Fail("the count never ended"), -1;
         // The fixed page has the keys from its opening; a click there could land on the help.
