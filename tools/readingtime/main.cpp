@@ -1,15 +1,20 @@
 // readingtime [BOOK.epub] [--runs R] [--turns N] [--fixed] [--idle S]: how long the reading screen takes
-//  - to open a book from the library: from the Enter that opens the selected cover to the page the book was
-//    left at painted (the book is left half way through first, and counted once at this size);
-//  - to turn a page: from the Right key press to the new page painted, N turns;
+//  - to open a book from the library: from the Enter that opens the selected cover to the frame that shows
+//    the page the book was left at (the book is left half way through first, and counted once at this size);
+//  - to turn a page: from the Right key press to the frame of the new page, N turns, each placed as a turn
+//    inside an item or into the next by the program's timing log (VELMARK_TIMING_LOG, kept when the caller
+//    names it), with when the program began and ended the turn;
 //  - with --idle, what the open and counted book costs while nobody touches it: the CPU time of the program
 //    and of its web processes over S seconds (CPU time, so the machine's load hardly matters), and how
 //    often the program's main thread woke.
+// Keys go in through XTEST from this process and frames are the display's X damage reports (FrameWatch),
+// so neither xdotool's start nor a screenshot loop is in a reflowable book's times.
 // --fixed, for a fixed-layout book (sous-le-vent.epub by default): the first spread is the page left at, and
 // a turn or an opening ends when the spread stops changing: the time is that of the first screenshot of the
-// final picture. The turns go back from the last spread (and forth from the first) until N are measured.
-// Starts a display server of its own (Xvfb) and drives the program with xdotool. Prints every time and the
-// medians, in milliseconds; times include xdotool's own start (its cost is printed too).
+// final picture, xdotool's start included (its cost is printed). The turns go back from the last spread (and
+// forth from the first) until N are measured.
+// Starts a display server of its own (Xvfb) and drives the program. Prints every time, the medians and,
+// for the turns, the 95th percentile, in milliseconds.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -26,6 +31,7 @@
 
 #include "Bitmap.h"
 #include "BitmapFile.h"
+#include "FrameWatch.h"
 #include "ProgramRun.h"
 #include "ScreenCapture.h"
 
@@ -39,6 +45,14 @@ constexpr unsigned kStartTimeout = 60000;
 constexpr unsigned kCountTimeout = 300000;
 constexpr unsigned kTurnTimeout = 10000;
 constexpr long kSettledMs = 1500;
+// A turn's frames have ended once the page has not changed for this long.
+constexpr long kQuietMs = 400;
+
+struct structTurn {
+    long ms = -1;                     // key press to the frame of the new page
+    std::string kind;                 // the program's name for it: turn-inside or turn-across
+    double toBegun = 0, toEnded = 0;  // key press to the program beginning and ending the turn, ms
+};
 
 long Milliseconds(Clock::time_point from) {
     return long(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - from).count() / 1000);
@@ -107,14 +121,40 @@ long Median(std::vector<long> times) {
     return times.empty() ? -1 : times[times.size() / 2];
 }
 
+// The nearest-rank percentile.
+long Percentile(std::vector<long> times, int percent) {
+    if (times.empty()) return -1;
+    std::sort(times.begin(), times.end());
+    const size_t rank = (times.size() * size_t(percent) + 99) / 100;
+    return times[std::max<size_t>(rank, 1) - 1];
+}
+
+// The turns of a kind (all when empty): count, median and 95th percentile.
+void PrintTurns(const std::vector<structTurn>& turns, const std::string& kind) {
+    std::vector<long> times;
+    for (const structTurn& turn : turns)
+        if (kind.empty() || turn.kind == kind) times.push_back(turn.ms);
+    if (times.empty()) return;
+    std::printf("turns %s: %zu, median %ld ms, 95th percentile %ld ms, longest %ld ms\n",
+                kind.empty() ? "all" : kind.c_str(), times.size(), Median(times), Percentile(times, 95),
+                *std::max_element(times.begin(), times.end()));
+}
+
+// The program's timing log: the one named by the caller's environment, kept, or one in the run's home.
+std::string TimingLogName(const std::string& home) {
+    const char* named = std::getenv("VELMARK_TIMING_LOG");
+    return named && *named ? std::string(named) : home + "/timing.log";
+}
+
 class ReadingTimer {
 public:
     ReadingTimer(const std::string& book, const std::string& home, bool fixed)
-        : m_book(book), m_bFixed(fixed) {
+        : m_book(book), m_timingLog(TimingLogName(home)), m_bFixed(fixed) {
         m_environment = {{"DISPLAY", m_server.Display()},
                          {"VELMARK_DOCUMENTS_DIR", home + "/Documents"},
                          {"XDG_CONFIG_HOME", home + "/config"},
-                         {"HOME", home}};
+                         {"HOME", home},
+                         {"VELMARK_TIMING_LOG", m_timingLog}};
     }
 
     bool Prepare(const std::string& bin) {
@@ -147,7 +187,7 @@ public:
     }
 
     // From the library: the cover selected, Enter, the saved page painted.
-    long OpenFromLibrary(std::vector<long>& turns, int turnCount) {
+    long OpenFromLibrary(std::vector<structTurn>& turns, int turnCount) {
         CProgramRun program(m_bin + "/VelmarkViewer", {}, m_environment);
         const unsigned long window = WaitForWindow(program);
         if (!window) return Fail("no window"), -1;
@@ -160,42 +200,79 @@ public:
                 kStartTimeout))
             return Fail("no cover"), -1;
         Click(POINT{frame.left + 330, frame.top + 230});
-        const auto start = Clock::now();
-        Xdotool(m_server.Display(), {"key", "Return"});
-        if (!WaitFor([&] { return Grab(Book()) == m_saved; }, kStartTimeout))
-            return Fail("no saved page"), -1;
-        const long opened = Milliseconds(start);
+        long opened = -1;
+        if (m_bFixed) {
+            const auto start = Clock::now();
+            Xdotool(m_server.Display(), {"key", "Return"});
+            if (WaitFor([&] { return Grab(Book()) == m_saved; }, kStartTimeout)) opened = Milliseconds(start);
+        } else {
+            // From the key to the frame that shows the saved page, as the turns are timed.
+            CFrameWatch watch(m_server.Display());
+            if (watch.IsReady())
+                opened = watch.TimeToPicture(
+                    "Return", Book(), [&] { return Grab(Book()) == m_saved; }, kStartTimeout);
+        }
+        if (opened < 0) return Fail("no saved page"), -1;
         if (!m_bFixed && !WaitFor([&] { return Counted(); }, kCountTimeout))
             return Fail("the count never ended"), -1;
         // The fixed page has the keys from its opening; a click there could land on the help.
         if (!m_bFixed) Click(POINT{m_left + m_width / 2, m_top + 40});
-        // A fixed-layout book is short: at its end (the last-page notice comes and goes, and the spread
-        // stays) the turns go back the other way.
-        const char* key = "Right";
-        for (int i = 0, ends = 0; i < turnCount && ends < 2; ++i) {
-            const Pixels before = Grab(Book());
-            const auto pressed = Clock::now();
-            Xdotool(m_server.Display(), {"key", key});
-            if (!WaitFor([&] { return Grab(Book()) != before; }, kTurnTimeout)) break;
-            if (!m_bFixed) {
-                turns.push_back(Milliseconds(pressed));
-                Steady();
-                continue;
+        if (m_bFixed) {
+            // A fixed-layout book is short: at its end (the last-page notice comes and goes, and the spread
+            // stays) the turns go back the other way.
+            const char* key = "Right";
+            for (int i = 0, ends = 0; i < turnCount && ends < 2; ++i) {
+                const Pixels before = Grab(Book());
+                const auto pressed = Clock::now();
+                Xdotool(m_server.Display(), {"key", key});
+                if (!WaitFor([&] { return Grab(Book()) != before; }, kTurnTimeout)) break;
+                const long settled = Settle(pressed);
+                if (Grab(Book()) == before) {
+                    key = std::string(key) == "Right" ? "Left" : "Right";
+                    ++ends;
+                    --i;
+                    continue;
+                }
+                ends = 0;
+                structTurn turn;
+                turn.ms = settled;
+                turns.push_back(turn);
             }
-            const long settled = Settle(pressed);
-            if (Grab(Book()) == before) {
-                key = std::string(key) == "Right" ? "Left" : "Right";
-                ++ends;
-                --i;
-                continue;
-            }
-            ends = 0;
-            turns.push_back(settled);
+        } else {
+            TimeTurns(turns, turnCount);
         }
         // The next opening comes back to where the turns ended.
         m_saved = Steady();
         Close(program, window);
         return opened;
+    }
+
+    // Right key presses from the display server to the frame that shows the new page, each placed by the
+    // program's timing log: a turn inside an item or into the next, when the program began and ended it.
+    void TimeTurns(std::vector<structTurn>& turns, int turnCount) {
+        CFrameWatch watch(m_server.Display());
+        if (!watch.IsReady()) return void(Fail("no DAMAGE or XTEST extension on the display"));
+        std::ofstream(m_timingLog, std::ios::app).flush();  // there before the program's first line
+        std::ifstream log(m_timingLog);
+        log.seekg(0, std::ios::end);
+        for (int i = 0; i < turnCount; ++i) {
+            structTurn turn;
+            turn.ms = watch.TurnTime("Right", Book(), kQuietMs, kTurnTimeout);
+            if (turn.ms < 0) break;
+            std::string line;
+            log.clear();
+            // One turn line a turn; a missing line leaves the turn without its kind.
+            while (std::getline(log, line) && line.rfind("turn-", 0) != 0) {
+            }
+            if (log) {
+                std::istringstream fields(line);
+                long long begun = 0, ended = 0;
+                fields >> turn.kind >> begun >> ended;
+                turn.toBegun = double(begun - watch.PressedAt()) / 1000.0;
+                turn.toEnded = double(ended - watch.PressedAt()) / 1000.0;
+            }
+            turns.push_back(turn);
+        }
     }
 
     // The book opened from the library and counted, then left alone for a few seconds before the measure.
@@ -393,6 +470,7 @@ private:
 
     CXServer m_server{1280, 1024};
     std::string m_book;
+    std::string m_timingLog;
     std::string m_bin;
     std::map<std::string, std::string> m_environment;
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
@@ -436,21 +514,30 @@ int main(int argc, char** argv) {
             std::printf("%s, xdotool costs %ld ms a call\n", fs::path(book).filename().c_str(),
                         timer.XdotoolCost());
             if (idle > 0 && !timer.MeasureIdle(idle)) runs = 0;
-            std::vector<long> opens, allTurns;
+            std::vector<long> opens;
+            std::vector<structTurn> allTurns;
             for (int run = 0; run < runs; ++run) {
-                std::vector<long> runTurns;
+                std::vector<structTurn> runTurns;
                 const long opened = timer.OpenFromLibrary(runTurns, run == 0 ? turns : 0);
                 if (opened < 0) break;
                 opens.push_back(opened);
                 std::printf("open %d: %ld ms from Enter on the cover to the saved page painted\n", run + 1,
                             opened);
-                for (size_t i = 0; i < runTurns.size(); ++i)
-                    std::printf("turn %zu: %ld ms\n", i + 1, runTurns[i]);
+                for (size_t i = 0; i < runTurns.size(); ++i) {
+                    const structTurn& turn = runTurns[i];
+                    if (turn.kind.empty())
+                        std::printf("turn %zu: %ld ms\n", i + 1, turn.ms);
+                    else
+                        std::printf("turn %zu: %ld ms, %s, begun at %.1f ms, ended at %.1f ms\n", i + 1,
+                                    turn.ms, turn.kind.c_str(), turn.toBegun, turn.toEnded);
+                }
                 allTurns.insert(allTurns.end(), runTurns.begin(), runTurns.end());
             }
             if (!opens.empty()) {
                 std::printf("median open: %ld ms (%zu runs)\n", Median(opens), opens.size());
-                std::printf("median turn: %ld ms (%zu turns)\n", Median(allTurns), allTurns.size());
+                PrintTurns(allTurns, "");
+                PrintTurns(allTurns, "turn-inside");
+                PrintTurns(allTurns, "turn-across");
                 status = 0;
             }
         }

@@ -69,6 +69,7 @@ int CEpubViewerController::OpenBook(const CString& strBookUUID) {
 }
 
 void CEpubViewerController::CloseBook() {
+    WritePagePercent();
     m_pPackage.reset();
     m_strBookId.Empty();
     m_pMarks->SetBook(CString());

@@ -2,7 +2,14 @@
 #include <sstream>
 #include <string>
 
+#include "Dispatcher.h"
 #include "EpubViewerController.h"
+
+namespace {
+// The reading position goes to epub.db once the turns pause this long.
+constexpr unsigned kStorePositionTimer = 1;
+constexpr unsigned kStorePositionDelayMs = 1000;
+}  // namespace
 
 void CEpubViewerController::NextPage(BOOL bPost) {
     m_pLayout->NextPage(bPost != 0);
@@ -27,11 +34,23 @@ CString CEpubViewerController::SavedIdref() {
 }
 
 float CEpubViewerController::SavedPagePercent() {
+    WritePagePercent();
     std::lock_guard<std::mutex> lock(m_storeLock);
     return m_pStore->GetDatabase().GetCurrentPagePercent(m_strBookId);
 }
 
+// A write to epub.db waits for the disk (20 ms on a quiet one, hundreds of ms on a busy one), which a turn
+// must not: the position is kept and written once the turns pause, and before the book closes.
 void CEpubViewerController::StorePagePercent(float percent) {
+    m_pendingPercent = percent;
+    ui::SetTimer(this, kStorePositionTimer, kStorePositionDelayMs, [this] { WritePagePercent(); });
+}
+
+void CEpubViewerController::WritePagePercent() {
+    ui::KillTimer(this, kStorePositionTimer);
+    if (!m_pendingPercent) return;
+    const float percent = *m_pendingPercent;
+    m_pendingPercent.reset();
     std::lock_guard<std::mutex> lock(m_storeLock);
     m_pStore->GetDatabase().SetCurrentPagePercent(percent, m_strBookId);
 }

@@ -3,6 +3,7 @@
 
 #include "Loomwork.h"
 #include "MarkMath.h"
+#include "TimingLog.h"
 
 namespace {
 
@@ -233,6 +234,7 @@ void CReflowableLayout::ShowColumn(structPageItem& item, int column) {
 void CReflowableLayout::Turn(bool forward) {
     // The saved page on show lies outside the counted items: turns wait for the count.
     if (m_state.m_pSavedPlace) return;
+    const int64_t begun = timing::Now();
     const int current = m_state.m_nCurrentIndex;
     structPageItem* item = m_state.ShownItem(current);
     if (!item) return;
@@ -253,6 +255,7 @@ void CReflowableLayout::Turn(bool forward) {
     const int position =
         pagemath::PositionNumber(pagemath::PageBase(columns, m_state.m_nCurrentIndex), turn.place.column);
     m_site.StorePagePercent(pagemath::PagePercent(position, pagemath::TotalPages(columns)));
+    timing::Log(turn.kind == pagemath::Turn::Item ? "turn-across" : "turn-inside", begun, timing::Now());
 }
 
 void CReflowableLayout::GoToPage(int page, const structSearchResult* hit) {

@@ -269,6 +269,8 @@ private:
     float SavedPagePercent() override;
     void StorePagePercent(float percent) override;
     void StoreCurrentIdref(const CString& idref) override;
+    // Writes the reading position a turn kept back, if any.
+    void WritePagePercent();
     void StorePageCount(int total, const std::vector<int>& columns) override;
     std::vector<int> StoredColumnCounts() override;
     void OnCountComplete() override { NormalizeBookmarkPercents(); }
@@ -302,6 +304,7 @@ private:
 
     // The open book.
     CString m_strBookId;
+    std::optional<float> m_pendingPercent;  // the reading position not yet in epub.db
     std::unique_ptr<CEpubPackage> m_pPackage;
     CString m_strPackageFolder;  // relative to the book's folder, with a trailing "/" unless empty
     int m_nGutterStyle = 0;

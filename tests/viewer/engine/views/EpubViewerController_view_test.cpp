@@ -12,6 +12,7 @@
 #include "MessageLoop.h"
 #include "PrintCString.h"
 #include "ReadingFixture.h"
+#include "RunLoop.h"
 
 namespace {
 
@@ -179,6 +180,21 @@ TEST_F(ReflowableBook, ReopensAtTheSpreadItWasLeftAt) {
     ASSERT_TRUE(Open(book));
     EXPECT_EQ(m_engine->GetCurrentPageNumber(), 7);
     EXPECT_EQ(SpreadColors(), std::make_pair(Color(kYellow), Color(kOlive)));
+}
+
+// Turns keep the position to themselves and write it to epub.db once they pause, without the book closing:
+// a reader who stops there finds it after a crash too.
+TEST_F(ReflowableBook, ThePositionReachesTheLibraryOnceTheTurnsPause) {
+    const CString book = Import(BlockBook());
+    ASSERT_TRUE(Open(book));
+    m_engine->GoToPage(6, nullptr);
+    m_engine->NextPage(0);                                // page 9
+    const float expected = pagemath::PagePercent(9, 10);  // the odd position of the spread
+    auto stored = [&] {
+        std::lock_guard<std::mutex> lock(m_engine->GetStoreLock());
+        return m_engine->GetStore().GetDatabase().GetCurrentPagePercent(book);
+    };
+    EXPECT_TRUE(RunLoopUntil([&] { return stored() == expected; })) << stored();
 }
 
 TEST_F(ReflowableBook, FontValuesAreQuotedAndEscaped) {

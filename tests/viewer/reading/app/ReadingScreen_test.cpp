@@ -12,6 +12,7 @@
 #include "EpubDatabase.h"
 #include "FontFaces.h"
 #include "ProgramFixture.h"
+#include "ReadingPageOnScreen.h"
 #include "ToolbarOnScreen.h"
 
 // Last: Xlib's macros would rename words of the headers above.
@@ -65,10 +66,6 @@ private:
     XcursorImages* m_frames = nullptr;
 };
 
-int Luminance(COLORREF c) {
-    return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
-}
-
 int Distance(COLORREF a, COLORREF b) {
     return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
            std::abs(GetBValue(a) - GetBValue(b));
@@ -76,16 +73,6 @@ int Distance(COLORREF a, COLORREF b) {
 
 // The pixels of a rectangle of the screen, row by row.
 using Pixels = std::vector<COLORREF>;
-
-// Where the reading page lies on the screen: below the main toolbar, right of the folded side panel, above
-// the reading toolbar.
-struct PageGeometry {
-    int left = 0, top = 0, width = 0, height = 0;
-    // The pages' text: the bottom rows are left out, where the web view's overlay scroll indicator shows for
-    // a while after a scroll.
-    RECT Book() const { return RECT{left + 100, top + 79, left + width - 100, top + height - 70}; }
-    POINT At(int x, int y) const { return POINT{left + x, top + y}; }
-};
 
 class ReadingScreenTest : public ProgramFixture {
 protected:
@@ -100,24 +87,14 @@ protected:
     }
 
     // The page numbers are drawn once the whole book is counted.
-    RECT PageNumber() const {
-        return RECT{m_page.left + 40, m_page.top + m_page.height - 40, m_page.left + 70,
-                    m_page.top + m_page.height - 20};
-    }
+    RECT PageNumber() const { return m_page.PageNumber(); }
 
     bool MeasurePage(unsigned long window) {
-        const RECT rect = WindowRect(Display(), window);
         HBITMAP screen = Capture();
         if (!screen) return false;
-        const int x = rect.left + 600;
-        int top = -1;
-        for (int y = rect.top; y < rect.bottom && top < 0; ++y)
-            if (Luminance(GetBitmapPixel(screen, x, y)) < 100) top = y;
+        const bool found = FindReadingPage(screen, WindowRect(Display(), window), m_page);
         DeleteObject(screen);
-        if (top < 0) return false;
-        m_page = PageGeometry{rect.left + 8, top + 60, int(rect.right - rect.left) - 8,
-                              int(rect.bottom - top) - 60 - 50};
-        return m_page.height > 200;
+        return found;
     }
 
     Pixels Grab(const RECT& r) {
@@ -754,8 +731,7 @@ TEST_F(ReadingScreenTest, SavedPageShowsBeforeTheCountEnds) {
     const unsigned long window = WaitForMainWindow(*program);
     ASSERT_NE(window, 0u);
     ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
-    const RECT pageNumber{m_page.left + 40, m_page.top + m_page.height - 40, m_page.left + 70,
-                          m_page.top + m_page.height - 20};
+    const RECT pageNumber = PageNumber();
     bool counting = false;
     ASSERT_TRUE(WaitFor(
         [&] {
