@@ -457,7 +457,8 @@ TEST_F(ReadingScreenTest, SearchListScrollsByItsThumbAndStaysUsableWhileASecondS
     Save("reading-search-scroll-bar.png");
     ASSERT_TRUE(shown) << "the results show with a scroll bar";
     const Pixels top = SteadyPixels(list);
-    const auto [thumbTop, thumbBottom] = ThumbRows(GrabColumn(bar));
+    const auto thumb = ThumbRows(GrabColumn(bar));
+    const int thumbTop = thumb.first, thumbBottom = thumb.second;
     ASSERT_GT(thumbTop, 21) << "a long list shows its thumb under the tab strip";
     EXPECT_LT(thumbBottom - thumbTop, m_page.height / 2) << "the thumb is the share shown";
 
