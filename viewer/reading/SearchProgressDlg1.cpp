@@ -15,12 +15,20 @@ CSearchProgressDlg1::~CSearchProgressDlg1() {
     DestroyWindow();
 }
 
+namespace {
+
+RECT CentredOn(const CWnd& page) {
+    const RECT client = page.GetClientRect();
+    const int top = 100 + (client.bottom - 100 - CSearchProgressDlg1::kHeight) / 2;
+    return RECT{(client.right - CSearchProgressDlg1::kWidth) / 2, top,
+                (client.right + CSearchProgressDlg1::kWidth) / 2, top + CSearchProgressDlg1::kHeight};
+}
+
+}  // namespace
+
 bool CSearchProgressDlg1::CreateOver(CWnd* page) {
-    const RECT client = page->GetClientRect();
-    const int top = 100 + (client.bottom - 100 - kHeight) / 2;
-    const RECT rect{(client.right - kWidth) / 2, top, (client.right + kWidth) / 2, top + kHeight};
     if (IsWindow()) return true;
-    return Create(page, rect, 0, false);
+    return Create(page, CentredOn(*page), 0, false);
 }
 
 void CSearchProgressDlg1::SetPercent(int percent) {
@@ -30,6 +38,8 @@ void CSearchProgressDlg1::SetPercent(int percent) {
 
 void CSearchProgressDlg1::Start() {
     if (!IsWindow()) return;
+    // The page may have had another size when the box was made, at the book's opening.
+    if (const CWnd* page = GetParent()) MoveWindow(CentredOn(*page));
     SetPercent(0);
     BringToTop();
     ShowWindow(SW_SHOW);

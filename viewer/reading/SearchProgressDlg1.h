@@ -10,12 +10,12 @@ public:
     CSearchProgressDlg1();
     ~CSearchProgressDlg1() override;
 
-    // Hidden, centred on the page 100 pixels below its top.
+    // Hidden, over the page.
     bool CreateOver(CWnd* page);
     // Kept within 0..100; the box is repainted.
     void SetPercent(int percent);
     int GetPercent() const { return m_nPercent; }
-    // A search starts: the box shows at 0 over the page (once created).
+    // A search starts: the box shows at 0 (once created), centred on the page 100 pixels below its top.
     void Start();
     // The search ended: the box goes at 100.
     void Finish();
