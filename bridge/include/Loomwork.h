@@ -24,7 +24,7 @@ struct _CSSSTYLEDDECLARATION_HANDLE;
 struct _PAINT_HANDLE;
 
 // What a drag carries, in the forms a host may ask for.
-enum DragDataFormat {
+enum DragDataFormat : int {
     DDF_TEXT = 1,      // plain text
     DDF_HTML = 2,      // an HTML fragment
     DDF_URI_LIST = 3,  // addresses, one item each
