@@ -172,6 +172,14 @@ protected:
         Xdotool(Display(), {"click", button});
     }
 
+    // Types word over what the main toolbar's search box (at its right end) held, and starts the search.
+    void SearchFromToolbar(const RECT& frame, const char* word) {
+        Click(POINT{frame.right - 130, frame.top + 58});
+        Key("ctrl+a");
+        Xdotool(Display(), {"type", "--delay", "20", word});
+        Key("Return");
+    }
+
     // Presses at from, moves to to in steps and lets go: the user's drag.
     void Drag(POINT from, POINT to) {
         MoveTo(from);
@@ -391,10 +399,7 @@ TEST_F(ReadingScreenTest, SearchBoxFindsAWordAndItsLongListScrollsAndLeadsToAPag
     // The page's left margin, below where the search's progress box shows: blank until the panel opens.
     const RECT panel{m_page.left + 20, m_page.top + 200, m_page.left + 90, m_page.top + 450};
     const Pixels closed = Grab(panel);
-    // The main toolbar's search box, at its right end.
-    Click(POINT{frame.right - 130, frame.top + 58});
-    Xdotool(Display(), {"type", "--delay", "20", "the"});
-    Key("Return");
+    SearchFromToolbar(frame, "the");
     ASSERT_TRUE(WaitFor([&] { return Grab(panel) != closed; }, kCountTimeout)) << "the results show";
     const Pixels results = SteadyPixels(panel);
     Save("reading-search-results.png");
@@ -449,10 +454,7 @@ TEST_F(ReadingScreenTest, SearchListScrollsByItsThumbAndStaysUsableWhileASecondS
     // The right-hand page, clear of the search's progress box over the page's middle.
     const RECT rightPage{m_page.left + m_page.width / 2 + 150, m_page.top + 250,
                          m_page.left + m_page.width - 100, m_page.top + m_page.height - 70};
-    const POINT searchBox{frame.right - 130, frame.top + 58};
-    Click(searchBox);
-    Xdotool(Display(), {"type", "--delay", "20", "the"});
-    Key("Return");
+    SearchFromToolbar(frame, "the");
     const bool shown = WaitFor([&] { return ThumbRows(GrabColumn(bar)).first > 0; }, kCountTimeout);
     Save("reading-search-scroll-bar.png");
     ASSERT_TRUE(shown) << "the results show with a scroll bar";
@@ -492,10 +494,7 @@ TEST_F(ReadingScreenTest, SearchListScrollsByItsThumbAndStaysUsableWhileASecondS
     Drag(POINT{bar.left, m_page.top + (scrolled.first + scrolled.second) / 2}, POINT{bar.left, m_page.top});
     ASSERT_TRUE(WaitFor([&] { return ThumbRows(GrabColumn(bar)).first == thumbTop; }, kTurnTimeout));
     const Pixels oldList = SteadyPixels(list);
-    Click(searchBox);
-    Key("ctrl+a");
-    Xdotool(Display(), {"type", "--delay", "20", "and"});
-    Key("Return");
+    SearchFromToolbar(frame, "and");
     for (int y = 0; y < 6; ++y) MoveTo(POINT{m_page.left + 100, m_page.top + 40 + 44 * y});
     Click(POINT{m_page.left + 100, m_page.top + 52});
     for (int y = 0; y < 6; ++y) MoveTo(POINT{m_page.left + 90, m_page.top + 50 + 44 * y});
