@@ -90,3 +90,10 @@ void ProgramFixture::Save(const std::string& name) const {
     SaveBitmapPng(screen, CString::FromUtf8(BinFile("../Testing/" + name)));
     DeleteObject(screen);
 }
+
+std::string ProgramFixture::SaveFailure(const std::string& what) const {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name() + "-" + what + ".png";
+    Save(name);
+    return BinFile("../Testing/" + name);
+}

@@ -81,7 +81,11 @@ protected:
         const unsigned long window = WaitForMainWindow(program);
         EXPECT_NE(window, 0u);
         if (!window) return 0;
-        EXPECT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
+        if (!WaitFor([&] { return MeasurePage(window); }, kStartTimeout)) {
+            ADD_FAILURE() << "no reading page: the screen is kept in " << SaveFailure("start") << ", "
+                          << SmallWindows(program).size() << " small windows";
+            return 0;
+        }
         EXPECT_TRUE(WaitFor([&] { return HasInk(PageNumber()); }, kCountTimeout));
         return window;
     }
