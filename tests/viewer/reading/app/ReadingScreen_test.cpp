@@ -217,12 +217,20 @@ protected:
     }
 
     // The memo popup opens three quarters across the page, above its middle; 243 by 239 pixels. Its top is
-    // found on the screen: the first row of a column through it that changed when it opened.
+    // found on the screen: the first of 30 rows of a column through it that all differ from the page, its
+    // header band. A line of the page drawn again meanwhile differs in fewer rows.
     RECT WaitForMemoPopup(const Pixels& page, const RECT& band) {
-        if (!WaitFor([&] { return GrabColumn(band) != page; }, kTurnTimeout)) return RECT{};
-        const Pixels opened = GrabColumn(band);
-        int top = 0;
-        while (opened[top] == page[top]) ++top;
+        constexpr int kHeaderRows = 30;
+        int top = -1;
+        const auto header = [&] {
+            const Pixels shown = GrabColumn(band);
+            for (int y = 0, run = 0; y < int(shown.size()) && y < int(page.size()); ++y) {
+                run = shown[y] != page[y] ? run + 1 : 0;
+                if (run == kHeaderRows) return (top = y - kHeaderRows + 1) >= 0;
+            }
+            return false;
+        };
+        if (!WaitFor(header, kTurnTimeout)) return RECT{};
         return RECT{band.left - 120, m_page.top + top, band.left - 120 + 243, m_page.top + top + 239};
     }
     RECT MemoColumn() const {
@@ -235,10 +243,16 @@ protected:
 
     // The pixels of a rectangle once they have stopped changing.
     Pixels SteadyPixels(const RECT& r) {
+        return Steady([&] { return Grab(r); });
+    }
+    Pixels SteadyColumn(const RECT& r) {
+        return Steady([&] { return GrabColumn(r); });
+    }
+    Pixels Steady(const std::function<Pixels()>& grab) {
         Pixels last;
         WaitFor(
             [&] {
-                Pixels now = Grab(r);
+                Pixels now = grab();
                 const bool steady = now == last;
                 last = std::move(now);
                 return steady;
@@ -556,7 +570,7 @@ TEST_F(ReadingScreenTest, MemoPopupSavedWithoutASelectionIsRefusedAndCloses) {
     const unsigned long window = StartReading(*program);
     ASSERT_NE(window, 0u);
     const RECT band = MemoColumn();
-    const Pixels page = GrabColumn(band);
+    const Pixels page = SteadyColumn(band);
     const RECT frame = WindowRect(Display(), window);
     Click(POINT{frame.left + 55, frame.top + 13});  // the menu bar's "Edit"
     Click(POINT{frame.left + 88, frame.top + 67});  // its "Memo"
@@ -624,7 +638,7 @@ TEST_F(ReadingScreenTest, DraggedSelectionIsHighlightedAndGetsAMemoThatSurviveAR
         ASSERT_GT(memoLine, 0);
         const RECT band = MemoColumn();
         Drag(POINT{book.left + 10, memoLine}, POINT{middle - 70, memoLine});
-        const Pixels page = GrabColumn(band);
+        const Pixels page = SteadyColumn(band);
         ASSERT_TRUE(OpenContextMenu(POINT{selectedMiddle, memoLine}));
         Key("Down");
         Key("Down");
