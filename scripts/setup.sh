@@ -19,6 +19,8 @@ PACKAGES=(
   # shape, compared with the cursor theme's through Xcursor)
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3 unzip libxfixes-dev
   libxcursor-dev
+  # a program test that fails keeps the program's stacks
+  gdb
   # the launcher's tests look at the desktop's defaults as a desktop does: xdg-mime, and gio with the MIME
   # types it tells an .epub by
   xdg-utils libglib2.0-bin shared-mime-info

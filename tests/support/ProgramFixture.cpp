@@ -1,5 +1,7 @@
 #include "ProgramFixture.h"
 
+#include <glib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,9 +93,18 @@ void ProgramFixture::Save(const std::string& name) const {
     DeleteObject(screen);
 }
 
-std::string ProgramFixture::SaveFailure(const std::string& what) const {
+std::string ProgramFixture::SaveFailure(const std::string& what, const CProgramRun& program) const {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = std::string(test->test_suite_name()) + "." + test->name() + "-" + what + ".png";
-    Save(name);
-    return BinFile("../Testing/" + name);
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name() + "-" + what;
+    Save(name + ".png");
+    const std::string pid = std::to_string(program.Pid());
+    const char* gdb[] = {"gdb", "-p", pid.c_str(), "-batch", "-ex", "thread apply all bt", nullptr};
+    gchar* stacks = nullptr;
+    if (g_spawn_sync(nullptr, const_cast<gchar**>(gdb), nullptr,
+                     GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL), nullptr, nullptr, &stacks,
+                     nullptr, nullptr, nullptr)) {
+        std::ofstream(BinFile("../Testing/" + name + "-stacks.txt")) << stacks;
+        g_free(stacks);
+    }
+    return BinFile("../Testing/" + name + ".png");
 }

@@ -45,8 +45,9 @@ protected:
     HBITMAP Capture() const;
     // Keeps what the display shows in the build's Testing folder, to be looked at.
     void Save(const std::string& name) const;
-    // Keeps what the display shows when a wait has failed, named after the test; where it was kept.
-    std::string SaveFailure(const std::string& what) const;
+    // Keeps what the display shows when a wait has failed, named after the test, and the program's stacks
+    // beside it when gdb is there; where the picture was kept.
+    std::string SaveFailure(const std::string& what, const CProgramRun& program) const;
 
     const std::string& Display() const { return m_server.Display(); }
     std::string BookFolder() const { return m_home + "/Documents/Quor/VelmarkViewer/Book"; }

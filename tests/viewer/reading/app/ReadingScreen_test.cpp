@@ -82,8 +82,8 @@ protected:
         EXPECT_NE(window, 0u);
         if (!window) return 0;
         if (!WaitFor([&] { return MeasurePage(window); }, kStartTimeout)) {
-            ADD_FAILURE() << "no reading page: the screen is kept in " << SaveFailure("start") << ", "
-                          << SmallWindows(program).size() << " small windows";
+            ADD_FAILURE() << "no reading page: the screen is kept in " << SaveFailure("start", program)
+                          << ", " << SmallWindows(program).size() << " small windows";
             return 0;
         }
         EXPECT_TRUE(WaitFor([&] { return HasInk(PageNumber()); }, kCountTimeout));
