@@ -305,11 +305,13 @@ public:
         const long ticksBefore = ticks(), switchesBefore = Switches(program.Pid());
         const long programBefore = CpuTicks(std::to_string(program.Pid()));
         const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
-        std::printf("idle slices of 5 s (ms of CPU, main thread wake-ups):");
+        std::printf("idle slices of 5 s (ms of CPU, of it the program's, main thread wake-ups):");
         for (int elapsed = 0; elapsed < seconds; elapsed += 5) {
             const long sliceTicks = ticks(), sliceSwitches = Switches(program.Pid());
+            const long sliceOwn = CpuTicks(std::to_string(program.Pid()));
             std::this_thread::sleep_for(std::chrono::seconds(std::min(5, seconds - elapsed)));
-            std::printf(" %.0f/%ld", double(ticks() - sliceTicks) * tick,
+            std::printf(" %.0f/%.0f/%ld", double(ticks() - sliceTicks) * tick,
+                        double(CpuTicks(std::to_string(program.Pid())) - sliceOwn) * tick,
                         Switches(program.Pid()) - sliceSwitches);
             std::fflush(stdout);
         }
