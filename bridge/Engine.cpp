@@ -86,6 +86,18 @@ WebKitWebContext* SharedContext() {
     return context;
 }
 
+}  // namespace
+
+// WebKit's own memory monitor is a thread of the program that reads /proc/meminfo and the cgroup's files
+// every one to five seconds for as long as the program runs, idle or not: most of what the program cost
+// once a count had settled. A reader's pages are few and its web processes end with their views, so the
+// system's pressure is left to the kernel. A value the user set is kept.
+void PrepareProcess() {
+    g_setenv("WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR", "1", FALSE);
+}
+
+namespace {
+
 _client_info* ClientOfView(WebKitWebView* view) {
     _client_info* client = LoadingList().FindByView(view);
     return client ? client : OpenList().FindByView(view);

@@ -17,6 +17,10 @@ namespace engine {
 
 extern const char* const kWorld;  // the isolated script world of our page script
 
+// What WebKit reads from the environment when its first context is made; called before any view, while the
+// program has few threads.
+void PrepareProcess();
+
 // A new view for the client: its own settings and content manager, our page script, and the web process
 // of the other views (a related view) when there is one. The caller owns the one reference.
 WebKitWebView* CreateView(_client_info* client);

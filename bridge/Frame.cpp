@@ -194,6 +194,7 @@ void lwfInitialize(CString resourceConfig, CString optionConfig) {
     g_resourceConfig = resourceConfig;
     g_optionConfig = optionConfig;
     if (!ui::IsUiThread()) ui::MarkUiThread();
+    engine::PrepareProcess();
     input::InstallHold();
 }
 

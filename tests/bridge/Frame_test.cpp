@@ -6,6 +6,9 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "Dispatcher.h"
 #include "ViewFixture.h"
@@ -288,6 +291,21 @@ TEST_F(FrameTest, AFailedReloadDoesNotSilenceTheView) {
     // The document on show stays, and its events reach the sink again.
     lwfSelectCaret(client, text, SPT_OFFSET, 1);
     EXPECT_TRUE(RunLoopUntil([&] { return sink.Heard("caret"); }));
+}
+
+// An idle reader runs no thread that polls: WebKit's memory monitor would read /proc/meminfo every few
+// seconds for the program's whole life.
+TEST_F(FrameTest, NoMemoryMonitorThreadRunsBesideTheViews) {
+    RecordingSink sink;
+    ASSERT_NE(Open(Write("a.xhtml", Page("<p>x</p>")), sink), nullptr);
+    std::vector<std::string> names;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        names.push_back(name);
+    }
+    EXPECT_GT(names.size(), 1u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "PressureMonitor"), 0);
 }
 
 }  // namespace

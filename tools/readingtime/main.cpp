@@ -1,4 +1,5 @@
-// readingtime [BOOK.epub] [--runs R] [--turns N] [--fixed] [--idle S]: how long the reading screen takes
+// readingtime [BOOK.epub] [--runs R] [--turns N] [--fixed] [--idle S] [--idle-after A]: how long the reading
+// screen takes
 //  - to open a book from the library: from the Enter that opens the selected cover to the frame that shows
 //    the page the book was left at (the book is left half way through first, and counted once at this size);
 //  - to turn a page: from the Right key press to the frame of the new page, N turns, each placed as a turn
@@ -6,7 +7,7 @@
 //    names it), with when the program began and ended the turn;
 //  - with --idle, what the open and counted book costs while nobody touches it: the CPU time of the program
 //    and of its web processes over S seconds (CPU time, so the machine's load hardly matters), and how
-//    often the program's main thread woke.
+//    often the program's main thread woke, from A seconds (3 by default) after the count has ended.
 // Keys go in through XTEST from this process and frames are the display's X damage reports (FrameWatch),
 // so neither xdotool's start nor a screenshot loop is in a reflowable book's times.
 // --fixed, for a fixed-layout book (sous-le-vent.epub by default): the first spread is the page left at, and
@@ -276,7 +277,7 @@ public:
     }
 
     // The book opened from the library and counted, then left alone for a few seconds before the measure.
-    bool MeasureIdle(int seconds) {
+    bool MeasureIdle(int seconds, int after) {
         CProgramRun program(m_bin + "/VelmarkViewer", {}, m_environment);
         const unsigned long window = WaitForWindow(program);
         if (!window) return Fail("no window");
@@ -290,9 +291,11 @@ public:
         Click(POINT{frame.left + 330, frame.top + 230});
         Xdotool(m_server.Display(), {"key", "Return"});
         if (!WaitFor([&] { return Counted(); }, kCountTimeout)) return Fail("the count never ended");
+        const auto counted = Clock::now();
         Move(POINT{frame.left + 5, frame.top + 5});
         m_saved = Steady();
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::this_thread::sleep_for(std::chrono::seconds(after));
+        std::printf("from %.1f s after the count ended\n", double(Milliseconds(counted)) / 1000.0);
         auto ticks = [&] {
             long sum = 0;
             for (pid_t pid : ProcessTree(program.Pid())) sum += CpuTicks(std::to_string(pid));
@@ -302,11 +305,13 @@ public:
         const long ticksBefore = ticks(), switchesBefore = Switches(program.Pid());
         const long programBefore = CpuTicks(std::to_string(program.Pid()));
         const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
-        std::printf("idle slices of 5 s (ms of CPU, main thread wake-ups):");
+        std::printf("idle slices of 5 s (ms of CPU, of it the program's, main thread wake-ups):");
         for (int elapsed = 0; elapsed < seconds; elapsed += 5) {
             const long sliceTicks = ticks(), sliceSwitches = Switches(program.Pid());
+            const long sliceOwn = CpuTicks(std::to_string(program.Pid()));
             std::this_thread::sleep_for(std::chrono::seconds(std::min(5, seconds - elapsed)));
-            std::printf(" %.0f/%ld", double(ticks() - sliceTicks) * tick,
+            std::printf(" %.0f/%.0f/%ld", double(ticks() - sliceTicks) * tick,
+                        double(CpuTicks(std::to_string(program.Pid())) - sliceOwn) * tick,
                         Switches(program.Pid()) - sliceSwitches);
             std::fflush(stdout);
         }
@@ -482,7 +487,7 @@ private:
 
 int main(int argc, char** argv) {
     std::string book;
-    int runs = 3, turns = 50, idle = 0;
+    int runs = 3, turns = 50, idle = 0, idleAfter = 3;
     bool fixed = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -494,6 +499,8 @@ int main(int argc, char** argv) {
             turns = std::atoi(argv[++i]);
         else if (argument == "--idle" && i + 1 < argc)
             idle = std::atoi(argv[++i]);
+        else if (argument == "--idle-after" && i + 1 < argc)
+            idleAfter = std::atoi(argv[++i]);
         else
             book = argument;
     }
@@ -513,7 +520,7 @@ int main(int argc, char** argv) {
         if (timer.Prepare(bin)) {
             std::printf("%s, xdotool costs %ld ms a call\n", fs::path(book).filename().c_str(),
                         timer.XdotoolCost());
-            if (idle > 0 && !timer.MeasureIdle(idle)) runs = 0;
+            if (idle > 0 && !timer.MeasureIdle(idle, idleAfter)) runs = 0;
             std::vector<long> opens;
             std::vector<structTurn> allTurns;
             for (int run = 0; run < runs; ++run) {
