@@ -14,12 +14,14 @@
 #include "EpubDatabase.h"
 #include "EpubFixture.h"
 #include "ProgramFixture.h"
+#include "ReadingPageOnScreen.h"
 #include "TextDraw.h"
 #include "ToolbarOnScreen.h"
 
 namespace {
 
 constexpr unsigned kTurnTimeout = 20000;
+constexpr unsigned kCountTimeout = 300000;
 constexpr COLORREF kPageGrey = RGB(173, 176, 181);  // the fixed page behind the book
 constexpr COLORREF kHelpBlue = RGB(1, 117, 252);    // the gestures' names in the mouse help
 
@@ -573,6 +575,19 @@ TEST_F(FixedReadingScreenTest, EachBookFromTheLibraryOpensOnTheScreenOfItsLayout
             return same;
         },
         kStartTimeout));
+    // The library's search is refused while a book counts: wait for its page numbers, drawn once it is
+    // counted.
+    PageGeometry page;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            HBITMAP screen = Capture();
+            const bool found = screen && FindReadingPage(screen, m_frame, page);
+            DeleteObject(screen);
+            const RECT number = page.PageNumber();
+            return found && CountNear(number, RGB(255, 255, 255)) <
+                                (number.right - number.left) * (number.bottom - number.top);
+        },
+        kCountTimeout));
     Save("fixed-aba-a.png");
     const POINT libraryButton{int(m_frame.left) + 112, m_top - kMainToolbarHeight + 29};
     const POINT searchEdit{int(m_frame.left) + 860, m_top - kMainToolbarHeight + 31};
