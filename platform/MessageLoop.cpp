@@ -9,10 +9,7 @@
 bool RunMessageLoopUntil(const std::function<bool()>& done, unsigned timeoutMilliseconds) {
     // A loop without end blocks until something happens: the program's own loop must not wake an idle
     // reader. What it waits for is made on this thread, or by a worker that posts when it is done.
-    if (timeoutMilliseconds == UINT_MAX) {
-        while (!done()) g_main_context_iteration(nullptr, TRUE);
-        return true;
-    }
+    if (timeoutMilliseconds == UINT_MAX) return RunMessageLoopUntilHandled(done, timeoutMilliseconds);
     const gint64 deadline = g_get_monotonic_time() + gint64(timeoutMilliseconds) * 1000;
     // A bounded wait polls: a tick wakes the blocking iteration, so that a condition another thread or a web
     // process makes true is seen soon and the deadline holds when nothing else happens. It runs at the
@@ -21,6 +18,24 @@ bool RunMessageLoopUntil(const std::function<bool()>& done, unsigned timeoutMill
         G_PRIORITY_LOW, 5, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
     while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
     g_source_remove(tick);
+    return done();
+}
+
+bool RunMessageLoopUntilHandled(const std::function<bool()>& done, unsigned timeoutMilliseconds) {
+    if (timeoutMilliseconds == UINT_MAX) {
+        while (!done()) g_main_context_iteration(nullptr, TRUE);
+        return true;
+    }
+    bool timedOut = false;
+    const guint deadline = g_timeout_add_full(
+        G_PRIORITY_LOW, timeoutMilliseconds,
+        [](gpointer flag) -> gboolean {
+            *static_cast<bool*>(flag) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &timedOut, nullptr);
+    while (!done() && !timedOut) g_main_context_iteration(nullptr, TRUE);
+    if (!timedOut) g_source_remove(deadline);
     return done();
 }
 

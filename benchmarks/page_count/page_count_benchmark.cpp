@@ -146,7 +146,8 @@ bool Prepare(Session& session, const char* book, benchmark::State& state) {
 
 // Opens the book in the host and waits for its count; false, with the benchmark's error, when it did not end.
 bool OpenAndCount(CPageLayoutHost& host, const Session& session, benchmark::State& state) {
-    if (host.Open(session.bookId) && RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout))
+    if (host.Open(session.bookId) &&
+        RunMessageLoopUntilHandled([&] { return host.IsLaidOut(); }, kCountTimeout))
         return true;
     state.SkipWithError("the count did not complete");
     return false;
@@ -229,7 +230,7 @@ void TurnIntoNextItem(benchmark::State& state, const char* book) {
             if (item + 1 >= engine.GetShownItemCount()) item = 0;
             engine.GoToPage(FirstPageOf(engine, item + 1) - 2, nullptr);
             CWebViewWnd* next = engine.GetShownItem(item + 1)->m_pView.get();
-            if (!RunMessageLoopUntil([&] { return next->IsLoaded(); }, kCountTimeout)) {
+            if (!RunMessageLoopUntilHandled([&] { return next->IsLoaded(); }, kCountTimeout)) {
                 state.SkipWithError("the next item never loaded");
                 break;
             }

@@ -74,4 +74,24 @@ TEST_F(MessageLoop, BoundedWaitEndsAtItsDeadlineWhenNothingHappens) {
     EXPECT_FALSE(RunMessageLoopUntil([] { return false; }, 50));
 }
 
+// A bounded wait on what this thread's loop makes true sleeps as the loop without end does, and still ends
+// at its deadline.
+TEST_F(MessageLoop, HandledWaitSleepsUntilSomethingHappens) {
+    bool done = false;
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, 300,
+        [](gpointer flag) -> gboolean {
+            *static_cast<bool*>(flag) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &done, nullptr);
+    EXPECT_TRUE(RunMessageLoopUntilHandled([&] { return done; }, 60000));
+    EXPECT_LT(m_prepares, 10);
+}
+
+TEST_F(MessageLoop, HandledWaitEndsAtItsDeadlineWhenNothingHappens) {
+    EXPECT_FALSE(RunMessageLoopUntilHandled([] { return false; }, 50));
+    EXPECT_LT(m_prepares, 10);
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ bool PrintSearch(CEpubViewerController& engine, CMarksLayoutHost& host, const st
                  std::string& reason) {
     host.m_searchResults.clear();
     engine.Search(CString::FromUtf8(word));
-    if (!RunMessageLoopUntil([&] { return !host.m_searchResults.empty(); }, kTimeout))
+    if (!RunMessageLoopUntilHandled([&] { return !host.m_searchResults.empty(); }, kTimeout))
         return reason = "the search did not complete", false;
     std::vector<structSearchResult*> results;
     engine.GetSearchResults(results);
@@ -67,7 +67,7 @@ bool PrintToc(CEpubViewerController& engine, CMarksLayoutHost& host, const CStri
     for (const CTocNavItem* item : TocInReadingOrder(toc)) {
         g_shownInPopup = false;
         engine.OpenLink(item->m_strTarget);
-        if (!RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kTimeout))
+        if (!RunMessageLoopUntilHandled([&] { return host.IsLaidOut(); }, kTimeout))
             return reason = "the page of " + item->m_strTarget.ToUtf8() + " was not shown", false;
         Object::Ptr entry = new Object(Poco::JSON_PRESERVE_KEY_ORDER);
         entry->set("label", item->m_strLabel.ToUtf8());

@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
         CMarksLayoutHost host(engine, options.width, options.height);
         const auto start = std::chrono::steady_clock::now();
         if (!host.Open(bookId)) return Fail("the book cannot be opened");
-        if (!RunMessageLoopUntil([&] { return host.IsLaidOut(); }, kCountTimeout))
+        if (!RunMessageLoopUntilHandled([&] { return host.IsLaidOut(); }, kCountTimeout))
             return Fail("the page count did not complete");
         const auto counted = std::chrono::steady_clock::now();
         PrintPages(engine, std::chrono::duration_cast<std::chrono::milliseconds>(counted - start).count());

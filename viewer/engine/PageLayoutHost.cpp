@@ -81,7 +81,7 @@ bool CPageLayoutHost::GoToPage(int page) {
     if (m_engine.m_nSpreadMode == 2) page -= page % 2;
     m_bFixedReady = m_bFitted = false;
     m_engine.GoToPage(page, nullptr);
-    return RunMessageLoopUntil([this] { return m_bFitted; }, kPageTimeout);
+    return RunMessageLoopUntilHandled([this] { return m_bFitted; }, kPageTimeout);
 }
 
 // A view just put on screen draws its page at its next frames; two animation frames later it has.
@@ -102,7 +102,7 @@ bool CPageLayoutHost::Turn(bool forward) {
         m_bFitted = fitted;
         return true;
     }
-    return RunMessageLoopUntil([this] { return m_bFitted; }, kPageTimeout);
+    return RunMessageLoopUntilHandled([this] { return m_bFitted; }, kPageTimeout);
 }
 
 bool CPageLayoutHost::SaveScreenshot(const CString& path) {
