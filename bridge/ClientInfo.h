@@ -68,6 +68,7 @@ struct _client_info {
     int m_reloading = 0;
     WebKitWebView* m_view = nullptr;  // one reference
     int m_processGroup = 0;           // which of the web processes shows it
+    GRef<WebKitWebView> m_aheadView;  // the view that started its web process ahead, kept while it lives
     std::unique_ptr<CWebUIDelegate> m_uiDelegate;
     std::unique_ptr<CWebFrameLoadDelegate> m_frameLoadDelegate;
     std::unique_ptr<CWebResourceLoadDelegate> m_resourceLoadDelegate;

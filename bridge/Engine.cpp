@@ -239,7 +239,26 @@ int NextProcessGroup() {
     return turn + LW_WEB_PROCESSES * generation[turn];
 }
 
+// The view that started a web process ahead of the first page (StartWebProcessAhead); none once taken over.
+GRef<WebKitWebView>& AheadView() {
+    static GRef<WebKitWebView> view;
+    return view;
+}
+
 }  // namespace
+
+void StartWebProcessAhead() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    GRef<WebKitSettings> settings(NewSettings());
+    auto* view = WEBKIT_WEB_VIEW(g_object_ref_sink(g_object_new(
+        WEBKIT_TYPE_WEB_VIEW, "settings", settings.get(), "web-context", SharedContext(), nullptr)));
+    PrepareContext(webkit_web_view_get_context(view));
+    // A document of our own, with text, starts the process and has it load its fonts.
+    webkit_web_view_load_html(view, "<html><body><p>.</p></body></html>", nullptr);
+    AheadView() = GRef<WebKitWebView>(view);
+}
 
 WebKitWebView* CreateView(_client_info* client) {
     GRef<WebKitUserContentManager> content(webkit_user_content_manager_new());
@@ -248,6 +267,11 @@ WebKitWebView* CreateView(_client_info* client) {
     GRef<WebKitSettings> settings(NewSettings());
     client->m_processGroup = NextProcessGroup();
     WebKitWebView* related = AnyLiveView(client->m_processGroup);
+    // The first view to need a new process takes the one started ahead, which lives as long as this view.
+    if (!related && AheadView()) {
+        client->m_aheadView = std::move(AheadView());
+        related = client->m_aheadView.get();
+    }
     gpointer object = related
                           ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content.get(),
                                          "settings", settings.get(), "related-view", related, nullptr)

@@ -24,6 +24,8 @@ void PrepareProcess();
 // A new view for the client: its own settings and content manager, our page script, and the web process
 // of the other views (a related view) when there is one. The caller owns the one reference.
 WebKitWebView* CreateView(_client_info* client);
+// Starts a web process with a view of its own, which the next view that needs a new process takes over.
+void StartWebProcessAhead();
 // Shows an unmapped view and gives it its size, so it lays out and answers like a shown one.
 void AllocateUnmapped(WebKitWebView* view, int width, int height);
 

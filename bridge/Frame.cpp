@@ -214,6 +214,22 @@ int lwfOpen(CString url, HWND host, CLoomworkEvent* sink, int edit, CString play
     return 1;
 }
 
+void lwfStartWebProcessAhead() {
+    if (!ui::IsUiThread()) ui::MarkUiThread();
+    // After whatever the program was about to draw: the process starts while the reader looks at the library.
+    g_idle_add_full(
+        G_PRIORITY_LOW,
+        [](gpointer) -> gboolean {
+            // Never inside a call's wait: then it follows the wait's held-back jobs.
+            ui::Post([] {
+                engine::StartWebProcessAhead();
+                bookscheme::FilterReady();
+            });
+            return G_SOURCE_REMOVE;
+        },
+        nullptr, nullptr);
+}
+
 int lwfBookPagesConfined() {
     return bookscheme::FilterReady() ? 1 : 0;
 }

@@ -291,6 +291,9 @@ LW_API int lwfOpen(CString url, HWND host, CLoomworkEvent* sink, int edit, CStri
 // (at the first call, in another of the user's folders when the temporary one cannot be written). 0 when it
 // cannot be built anywhere: then no book address loads.
 LW_API int lwfBookPagesConfined();
+// Starts a web process, and builds the content filter, once the main loop has nothing else to do, so that
+// the first page opened later does not wait for either: its view takes over that process. Once.
+LW_API void lwfStartWebProcessAhead();
 // Views take turns among this many web processes, each serving its loads and calls one after another: a
 // call into a page waits behind every load queued before it in its process, so a caller that wants quick
 // answers keeps no more pages than this loading at once.

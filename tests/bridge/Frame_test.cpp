@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Dispatcher.h"
@@ -35,6 +36,31 @@ TEST_F(FrameTest, EveryCompletedLoadDeliversTheSameHandleUntilClose) {
     EXPECT_EQ(Text(lwfExecuteScript(client, u"1+1")), "");
     EXPECT_EQ(lwfClose(nullptr), 0);
     m_clients.clear();
+}
+
+// The web processes this process has started (they are its children).
+int WebProcessCount() {
+    int count = 0;
+    std::ifstream tasks("/proc/self/task/" + std::to_string(getpid()) + "/children");
+    pid_t child = 0;
+    while (tasks >> child) {
+        std::string name;
+        std::getline(std::ifstream("/proc/" + std::to_string(child) + "/comm"), name);
+        if (name.rfind("WebKitWebProc", 0) == 0) ++count;
+    }
+    return count;
+}
+
+// A web process started ahead, before any page, is the one the first page loads in.
+TEST_F(FrameTest, TheFirstPageTakesOverTheWebProcessStartedAhead) {
+    ASSERT_EQ(WebProcessCount(), 0);
+    lwfStartWebProcessAhead();
+    ASSERT_TRUE(RunLoopUntil([] { return WebProcessCount() == 1; }));
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p id='p'>one</p>")), sink, true);
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(Text(Script(client, "document.getElementById('p').textContent")), "one");
+    EXPECT_EQ(WebProcessCount(), 1) << "no second process for the first page";
 }
 
 TEST_F(FrameTest, ScriptResultsComeBackAsText) {

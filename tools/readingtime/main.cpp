@@ -212,6 +212,10 @@ public:
             if (watch.IsReady())
                 opened = watch.TimeToPicture(
                     "Return", Book(), [&] { return Grab(Book()) == m_saved; }, kStartTimeout);
+            // The key's time beside the program's own marks of the opening.
+            if (opened >= 0)
+                std::ofstream(m_timingLog, std::ios::app)
+                    << "open-key " << watch.PressedAt() << ' ' << watch.PressedAt() + opened * 1000 << '\n';
         }
         if (opened < 0) return Fail("no saved page"), -1;
         if (!m_bFixed && !WaitFor([&] { return Counted(); }, kCountTimeout))

@@ -65,6 +65,9 @@ BOOL CQuorVelMarkPCViewerApp::InitInstance(int argc, char** argv) {
     m_strImagesFolder = programFolder + kSkinFolderName;
     m_strSplashPath = m_strImagesFolder + u'/' + kSplashFileName;
 
+    // Most starts end in a book: its first page need not wait for a web process to start, which it does
+    // while the splash shows.
+    lwfStartWebProcessAhead();
     // The splash runs its whole display on the main loop before the start-up goes on.
     CSplash splash;
     splash.LoadBitmapFile(m_strSplashPath);

@@ -68,6 +68,7 @@ void CBookLayout::DeleteItems() {
     std::vector<std::unique_ptr<structPageItem>> items = std::move(m_state.m_arrShownItems);
     m_state.m_arrShownItems.clear();
     std::unique_ptr<structPageItem> savedPlace = std::move(m_state.m_pSavedPlace);
+    m_state.m_bCountHeld = false;
     std::vector<structHeldSpread> held = std::move(m_state.m_arrHeldSpreads);
     m_state.m_arrHeldSpreads.clear();
     m_state.m_nShownIndex = -1;

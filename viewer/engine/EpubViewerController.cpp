@@ -3,6 +3,7 @@
 #include "EpubViewerController.h"
 
 #include "EngineMessages.h"
+#include "TimingLog.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void CEpubViewerController::Initialize(CWnd* pParent, CEpubViewerControllerEvent
 }
 
 int CEpubViewerController::OpenBook(const CString& strBookUUID) {
+    const int64_t begun = timing::Now();
     CloseBook();
     m_layoutState.m_nDisplayPending = 1;
     m_nLeftToRight = 1;
@@ -65,7 +67,9 @@ int CEpubViewerController::OpenBook(const CString& strBookUUID) {
     m_nLeftToRight = m_pPackage->IsLeftToRight() ? 1 : 0;
     m_nProgressDenominator = m_pPackage->GetLinearItemCount();
     CalcGeometry();
-    return ShowPageItems();
+    const int shown = ShowPageItems();
+    timing::Log("open-book", begun, timing::Now());
+    return shown;
 }
 
 void CEpubViewerController::CloseBook() {

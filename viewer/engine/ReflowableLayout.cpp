@@ -1,6 +1,8 @@
 // Counting and turning the pages of a reflowable book.
 #include "ReflowableLayout.h"
 
+#include <utility>
+
 #include "Loomwork.h"
 #include "MarkMath.h"
 #include "TimingLog.h"
@@ -27,6 +29,9 @@ int CReflowableLayout::ShowFirst() {
     LoadSavedPlace();
     structPageItem* item = MakeCurrentItem();
     ++m_state.m_nItemsCounted;
+    // The saved page loads alone: the count's first load would take the machine from it.
+    m_state.m_bCountHeld = m_state.m_pSavedPlace != nullptr;
+    if (m_state.m_bCountHeld) return 1;
     if (!m_site.LoadPageItem(m_state.m_strCurrentIdref, item->m_pView.get())) return 0;
     LoadAhead();
     return 1;
@@ -51,11 +56,18 @@ void CReflowableLayout::LoadSavedPlace() {
 }
 
 void CReflowableLayout::ShowSavedPlace() {
+    const int64_t begun = timing::Now();
     if (structPageItem* shown = m_state.ShownItem(m_state.m_nCurrentIndex); shown && shown->m_pView)
         shown->m_pView->ShowWindow(SW_HIDE);
     ShowColumn(*m_state.m_pSavedPlace, m_state.m_nSavedPlaceColumn);
     m_state.m_nDisplayPending = 0;
     if (CEpubViewerControllerEvent* listener = m_site.Listener()) listener->OnPageShown();
+    timing::Log("saved-shown", begun, timing::Now());
+    // The count's first item waited for the saved page.
+    if (std::exchange(m_state.m_bCountHeld, false) && !m_state.m_arrShownItems.empty()) {
+        const structPageItem& first = *m_state.m_arrShownItems.front();
+        m_site.LoadPageItem(first.m_strIdref, first.m_pView.get());
+    }
     if (!m_state.m_nCountComplete) LoadAhead();
 }
 

@@ -183,9 +183,9 @@ TEST_F(LayoutTest, ReflowableItemsAreCountedInSpineOrderWhateverOrderTheirPagesA
     EXPECT_EQ(hit.m_nPage, 3);
 }
 
-// With the item counts of an earlier layout under the same settings, the saved page's item loads beside the
-// first one and shows that page while the book is counted; turns wait for the count, whose end shows the
-// counted view of the same page. Counts of another book shape show nothing early.
+// With the item counts of an earlier layout under the same settings, the saved page's item loads alone, and
+// the count starts once it shows; turns wait for the count, whose end shows the counted view of the same
+// page. Counts of another book shape show nothing early.
 TEST_F(LayoutTest, ReflowableSavedPageShowsWhileTheBookIsCounted) {
     m_site.m_pPackage = OpenPackage({"", "", "", ""});
     ASSERT_TRUE(m_site.m_pPackage);
@@ -206,11 +206,12 @@ TEST_F(LayoutTest, ReflowableSavedPageShowsWhileTheBookIsCounted) {
     m_site.m_listener.m_shown = 0;
     m_site.m_storedPercents.clear();
     ASSERT_EQ(layout.Show(), 1);
-    EXPECT_EQ(m_site.m_loads, (std::vector<CString>{P(3), P(1)}));  // the page on show first
+    EXPECT_EQ(m_site.m_loads, (std::vector<CString>{P(3)})) << "the page on show loads alone";
     ASSERT_TRUE(m_state.m_pSavedPlace);
     EXPECT_EQ(m_state.m_nSavedPlaceColumn, 0);
     layout.ItemLoaded(m_state.m_pSavedPlace->m_pView.get());
     EXPECT_EQ(m_site.m_listener.m_shown, 1);
+    EXPECT_EQ(m_site.m_loads, (std::vector<CString>{P(3), P(1)})) << "the count starts once it shows";
     layout.ItemLoaded(m_state.m_arrShownItems[0]->m_pView.get());
     EXPECT_EQ(m_site.m_listener.m_shown, 1) << "the first page does not replace the saved one";
     layout.NextPage(false);

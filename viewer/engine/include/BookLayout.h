@@ -52,6 +52,8 @@ struct structLayoutState {
     // Reflowable: the item of the page the book was left at, shown at that column while the book is counted.
     std::unique_ptr<structPageItem> m_pSavedPlace;
     int m_nSavedPlaceColumn = 0;
+    // The count's first load waits until the saved page shows.
+    bool m_bCountHeld = false;
     // Fixed layout: the first slot of the items on show, the spreads held beside them and the zoom the pages
     // on show were given last (held pages are scaled alike while hidden).
     int m_nShownIndex = -1;
