@@ -59,6 +59,7 @@ void CReflowableLayout::ShowSavedPlace() {
     const int64_t begun = timing::Now();
     if (structPageItem* shown = m_state.ShownItem(m_state.m_nCurrentIndex); shown && shown->m_pView)
         shown->m_pView->ShowWindow(SW_HIDE);
+    m_state.m_pSavedPlace->m_bLoaded = true;
     ShowColumn(*m_state.m_pSavedPlace, m_state.m_nSavedPlaceColumn);
     m_state.m_nDisplayPending = 0;
     if (CEpubViewerControllerEvent* listener = m_site.Listener()) listener->OnPageShown();
@@ -151,17 +152,43 @@ void CReflowableLayout::FinishCount() {
     m_state.m_nCountingIndex = 0;
     m_site.OnCountComplete();
     if (m_state.m_nDisplayPending) ShowPageViews();
+    // The page is in place before the count is reported, so that the page number never names another.
+    if (!KeepSavedPlace())
+        GoToPage(pagemath::PageFromPercent(m_site.SavedPagePercent(), m_state.m_nTotalPages), nullptr);
+    m_state.m_pSavedPlace.reset();
     CEpubViewerControllerEvent* listener = m_site.Listener();
     if (listener) {
         listener->OnPageCalcProgress(m_state.m_nItemsCounted);
         listener->OnPagesCalculated(m_state.m_nTotalPages);
+        listener->OnPageChanged();
     }
-    GoToPage(pagemath::PageFromPercent(m_site.SavedPagePercent(), m_state.m_nTotalPages), nullptr);
-    // The counted view of the same page has taken over (a saved place was a page of this book, so it is
-    // found).
-    m_state.m_pSavedPlace.reset();
-    if (listener) listener->OnPageChanged();
     m_site.StorePageCount(m_state.m_nTotalPages, m_state.ColumnCounts());
+}
+
+// The saved page on show stays as it is: its view takes the place of its item's counted view, which a long
+// book has released, and which would show empty until its web process had loaded and painted it again
+// (seconds while the web processes are busy). False when the count placed the saved page elsewhere.
+bool CReflowableLayout::KeepSavedPlace() {
+    structPageItem* saved = m_state.m_pSavedPlace.get();
+    if (!saved || !saved->m_bLoaded || IsPrePaginated(ItemrefProperties(saved->m_strIdref))) return false;
+    const auto place = pagemath::FindPage(
+        m_state.ColumnCounts(), pagemath::PageFromPercent(m_site.SavedPagePercent(), m_state.m_nTotalPages));
+    if (!place) return false;
+    structPageItem& item = *m_state.m_arrShownItems[size_t(place->item)];
+    if (item.m_strIdref != saved->m_strIdref || item.m_nColumnCount != saved->m_nColumnCount ||
+        place->column != saved->m_nCurrentColumn)
+        return false;
+    // The counted view goes with the saved place.
+    std::swap(item.m_pView, saved->m_pView);
+    item.m_nCurrentColumn = place->column;
+    item.m_bFillerPending = saved->m_bFillerPending;
+    CWebViewWnd* view = item.m_pView.get();
+    view->ShowGutter(1);
+    m_site.SetGutter(view);
+    view->MarkCounted();
+    m_state.m_nCurrentIndex = place->item;
+    LoadPagesAround(size_t(place->item));
+    return true;
 }
 
 void CReflowableLayout::ShowPageViews() {
@@ -232,15 +259,19 @@ void CReflowableLayout::ShowColumn(structPageItem& item, int column) {
     // A view already on screen only scrolls: showing it again would lay the whole item out anew.
     if (!view->IsWindowVisible()) view->ShowWindow(SW_SHOW);
     view->ExecuteScript(scroll);
-    // Released pages of the item before and of a few after load again now, side by side, so that a turn
-    // into them is instant; reading, the contents and links mostly go forward, one item after another.
     const auto& items = m_state.m_arrShownItems;
     for (size_t k = 0; k < items.size(); ++k) {
         if (items[k].get() != &item) continue;
-        if (k > 0) m_state.LoadReleasedPages(k - 1, 1);
-        m_state.LoadReleasedPages(k + 1, kItemsLoadedAheadOfReading);
+        LoadPagesAround(k);
         break;
     }
+}
+
+// Released pages of the item before and of a few after load again now, side by side, so that a turn into
+// them is instant; reading, the contents and links mostly go forward, one item after another.
+void CReflowableLayout::LoadPagesAround(size_t shown) {
+    if (shown > 0) m_state.LoadReleasedPages(shown - 1, 1);
+    m_state.LoadReleasedPages(shown + 1, kItemsLoadedAheadOfReading);
 }
 
 void CReflowableLayout::Turn(bool forward) {

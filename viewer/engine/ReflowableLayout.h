@@ -31,6 +31,8 @@ private:
     void LoadSavedPlace();
     void ShowSavedPlace();
     void FinishCount();
+    bool KeepSavedPlace();
+    void LoadPagesAround(size_t shown);
     void ShowPageViews();
     void ShowColumn(structPageItem& item, int column);
     void Turn(bool forward);

@@ -2,6 +2,8 @@
 // report loads as the views would.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EpubArchive.h"
 #include "EpubFixture.h"
 #include "EpubPackageReader.h"
@@ -35,10 +37,16 @@ std::unique_ptr<CEpubPackage> OpenPackage(const std::vector<std::string>& proper
 
 class RecordingListener : public CEpubViewerControllerEvent {
 public:
-    void OnPagesCalculated(int count) override { m_lastCount = count; }
+    void OnPagesCalculated(int count) override {
+        m_lastCount = count;
+        if (m_pageAtCount) m_countedAtPage = m_pageAtCount();
+    }
     void OnPageShown() override { ++m_shown; }
     int m_lastCount = -1;
     int m_shown = 0;
+    // The page on show whenever a count is reported.
+    std::function<int()> m_pageAtCount;
+    int m_countedAtPage = -1;
 };
 
 // The engine around a layout, as far as a layout sees it.
@@ -216,11 +224,17 @@ TEST_F(LayoutTest, ReflowableSavedPageShowsWhileTheBookIsCounted) {
     EXPECT_EQ(m_site.m_listener.m_shown, 1) << "the first page does not replace the saved one";
     layout.NextPage(false);
     EXPECT_TRUE(m_site.m_storedPercents.empty()) << "no turn before the count";
+    CWebViewWnd* savedView = m_state.m_pSavedPlace->m_pView.get();
+    m_site.m_listener.m_pageAtCount = [&] { return layout.CurrentPageNumber(); };
     countAll();
     EXPECT_FALSE(m_state.m_pSavedPlace);
     EXPECT_EQ(m_state.m_nCurrentIndex, 2);
     EXPECT_EQ(layout.CurrentPageNumber(), 5);
+    EXPECT_EQ(m_site.m_listener.m_countedAtPage, 5) << "the count is reported with the saved page in place";
     EXPECT_EQ(m_site.m_listener.m_shown, 1);
+    // The saved page's view stays on show in its item's place: nothing loads it again.
+    EXPECT_EQ(m_state.m_arrShownItems[2]->m_pView.get(), savedView);
+    EXPECT_EQ(layout.ViewsOnShow(), std::vector<CWebViewWnd*>{savedView});
 }
 
 // The first page stands on the right: the first spread is a blank and p1; the saved page's spread opens.

@@ -11,8 +11,7 @@
 #include "CString.h"
 #include "EpubDatabase.h"
 #include "FontFaces.h"
-#include "ProgramFixture.h"
-#include "ReadingPageOnScreen.h"
+#include "ReadingScreenFixture.h"
 #include "ToolbarOnScreen.h"
 
 // Last: Xlib's macros would rename words of the headers above.
@@ -66,15 +65,7 @@ private:
     XcursorImages* m_frames = nullptr;
 };
 
-int Distance(COLORREF a, COLORREF b) {
-    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
-           std::abs(GetBValue(a) - GetBValue(b));
-}
-
-// The pixels of a rectangle of the screen, row by row.
-using Pixels = std::vector<COLORREF>;
-
-class ReadingScreenTest : public ProgramFixture {
+class ReadingScreenTest : public ReadingScreenFixture {
 protected:
     // Starts the program on the book and waits for its first page and its page count.
     unsigned long StartReading(CProgramRun& program) {
@@ -93,24 +84,6 @@ protected:
     // The page numbers are drawn once the whole book is counted.
     RECT PageNumber() const { return m_page.PageNumber(); }
 
-    bool MeasurePage(unsigned long window) {
-        HBITMAP screen = Capture();
-        if (!screen) return false;
-        const bool found = FindReadingPage(screen, WindowRect(Display(), window), m_page);
-        DeleteObject(screen);
-        return found;
-    }
-
-    Pixels Grab(const RECT& r) {
-        Pixels pixels;
-        HBITMAP screen = Capture();
-        if (!screen) return pixels;
-        for (int y = r.top; y < r.bottom; y += 2)
-            for (int x = r.left; x < r.right; x += 2) pixels.push_back(GetBitmapPixel(screen, x, y));
-        DeleteObject(screen);
-        return pixels;
-    }
-
     // A one-pixel column, every pixel.
     Pixels GrabColumn(const RECT& r) {
         Pixels pixels;
@@ -119,14 +92,6 @@ protected:
         for (int y = r.top; y < r.bottom; ++y) pixels.push_back(GetBitmapPixel(screen, r.left, y));
         DeleteObject(screen);
         return pixels;
-    }
-
-    // Something is drawn in the box: a pixel that stands out from the box's first one.
-    bool HasInk(const RECT& r) {
-        const Pixels pixels = Grab(r);
-        for (COLORREF c : pixels)
-            if (Distance(c, pixels.front()) > 60) return true;
-        return false;
     }
 
     // The book shows another picture, and has finished painting it.
@@ -284,8 +249,6 @@ protected:
         const size_t at = option.find(tag);
         return at == std::string::npos ? -2 : std::atoi(option.c_str() + at + tag.size());
     }
-
-    PageGeometry m_page;
 };
 
 TEST_F(ReadingScreenTest, TurnsByKeysAndClicksAndReopensAtItsPageWithItsBookmark) {
