@@ -28,6 +28,17 @@ GSourceFuncs kCountingFuncs = {[](GSource* source, gint* timeout) -> gboolean {
                                nullptr,
                                nullptr};
 
+// Sets the flag from the loop's own timer, 300 ms from now.
+void SetAfter300Ms(bool& flag) {
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, 300,
+        [](gpointer set) -> gboolean {
+            *static_cast<bool*>(set) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &flag, nullptr);
+}
+
 class MessageLoop : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,13 +59,7 @@ protected:
 // The program's own loop waits without end: while nothing happens, nothing wakes it.
 TEST_F(MessageLoop, LoopWithoutEndSleepsUntilSomethingHappens) {
     bool done = false;
-    g_timeout_add_full(
-        G_PRIORITY_DEFAULT, 300,
-        [](gpointer flag) -> gboolean {
-            *static_cast<bool*>(flag) = true;
-            return G_SOURCE_REMOVE;
-        },
-        &done, nullptr);
+    SetAfter300Ms(done);
     EXPECT_TRUE(RunMessageLoopUntil([&] { return done; }, UINT_MAX));
     // A few turns for the timer itself; a polling tick would have turned the loop some sixty times.
     EXPECT_LT(m_prepares, 10);
@@ -78,13 +83,7 @@ TEST_F(MessageLoop, BoundedWaitEndsAtItsDeadlineWhenNothingHappens) {
 // at its deadline.
 TEST_F(MessageLoop, HandledWaitSleepsUntilSomethingHappens) {
     bool done = false;
-    g_timeout_add_full(
-        G_PRIORITY_DEFAULT, 300,
-        [](gpointer flag) -> gboolean {
-            *static_cast<bool*>(flag) = true;
-            return G_SOURCE_REMOVE;
-        },
-        &done, nullptr);
+    SetAfter300Ms(done);
     EXPECT_TRUE(RunMessageLoopUntilHandled([&] { return done; }, 60000));
     EXPECT_LT(m_prepares, 10);
 }
