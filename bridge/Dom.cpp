@@ -1,5 +1,6 @@
 // Documents, nodes, attributes and styles.
 #include "Calls.h"
+#include "Delegates.h"
 
 using calls::JsArgs;
 using calls::JsValue;
@@ -76,6 +77,16 @@ CString lwfGetHTMLSource(_CLIENT_HANDLE* client) {
 CString lwfExecuteScript(_CLIENT_HANDLE* handle, CString script) {
     _client_info* client = ClientFromHandle(handle);
     return client ? engine::EvaluateMain(client, script).Text() : CString();
+}
+
+void lwfCallAsyncFunction(_CLIENT_HANDLE* handle, CString body, void (*done)(CString value, void* context),
+                          void* context) {
+    _client_info* client = ClientFromHandle(handle);
+    if (!client || !done) return;
+    engine::CallMainFunctionLater(client, body, [done, context](_client_info* live, const JsValue& value) {
+        // The answer may come inside another call's wait, where the host must not be entered.
+        RunOrDefer(live, [done, context, text = value.Text()](_client_info*) { done(text, context); });
+    });
 }
 
 CString lwfGetCharset(_CLIENT_HANDLE* client) {

@@ -441,28 +441,48 @@ void Send(_client_info* client, const char* op, const JsArgs& args) {
                                         nullptr, nullptr, nullptr);
 }
 
+namespace {
+
+struct Later {
+    std::uint64_t serial;
+    std::function<void(_client_info*, const JsValue&)> done;
+};
+
+// The answer of a script run without a wait, handed on while its client lives.
+template <JSCValue* (*Finish)(WebKitWebView*, GAsyncResult*, GError**)>
+void LaterDoneCb(GObject* source, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<Later> later(static_cast<Later*>(data));
+    JsValue answer{GRef<JSCValue>(Finish(WEBKIT_WEB_VIEW(source), result, nullptr))};
+    if (_client_info* live = LiveClient(later->serial)) later->done(live, answer);
+}
+
+void EvaluateLater(_client_info* client, const std::string& script, const char* world,
+                   std::function<void(_client_info*, const JsValue&)> done) {
+    webkit_web_view_evaluate_javascript(client->m_view, script.data(), gssize(script.size()), world, nullptr,
+                                        nullptr, LaterDoneCb<webkit_web_view_evaluate_javascript_finish>,
+                                        new Later{client->m_serial, std::move(done)});
+}
+
+}  // namespace
+
 void CallLater(_client_info* client, const char* op, const JsArgs& args,
                std::function<void(_client_info*, const JsValue&)> done) {
     if (!client || !client->m_view) return;
-    struct Later {
-        std::uint64_t serial;
-        std::function<void(_client_info*, const JsValue&)> done;
-    };
-    const std::string script = CallScript(client, op, args);
-    webkit_web_view_evaluate_javascript(
-        client->m_view, script.data(), gssize(script.size()), kWorld, nullptr, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-            std::unique_ptr<Later> later(static_cast<Later*>(data));
-            JSCValue* value =
-                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-            JsValue answer{GRef<JSCValue>(value)};
-            if (_client_info* live = LiveClient(later->serial)) later->done(live, answer);
-        },
-        new Later{client->m_serial, std::move(done)});
+    EvaluateLater(client, CallScript(client, op, args), kWorld, std::move(done));
 }
 
 JsValue EvaluateMain(_client_info* client, const CString& script) {
     return Evaluate(client, Utf8(script), nullptr);
+}
+
+void CallMainFunctionLater(_client_info* client, const CString& body,
+                           std::function<void(_client_info*, const JsValue&)> done) {
+    if (!client || !client->m_view) return;
+    const std::string text = Utf8(body);
+    webkit_web_view_call_async_javascript_function(
+        client->m_view, text.data(), gssize(text.size()), nullptr, nullptr, nullptr, nullptr,
+        LaterDoneCb<webkit_web_view_call_async_javascript_function_finish>,
+        new Later{client->m_serial, std::move(done)});
 }
 
 HBITMAP Snapshot(_client_info* client, bool wholeDocument) {

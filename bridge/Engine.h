@@ -85,6 +85,10 @@ void CallLater(_client_info* client, const char* op, const JsArgs& args,
                std::function<void(_client_info*, const JsValue&)> done);
 // Runs the host's script in the page's own world.
 JsValue EvaluateMain(_client_info* client, const CString& script);
+// Runs the host's async function body in the page's own world without waiting: the value it returns, once
+// settled, goes to done later, on the main loop; not when the client is gone by then.
+void CallMainFunctionLater(_client_info* client, const CString& body,
+                           std::function<void(_client_info*, const JsValue&)> done);
 
 // A bitmap of the part of the page on show (or of the whole document); null on failure.
 HBITMAP Snapshot(_client_info* client, bool wholeDocument);

@@ -330,6 +330,11 @@ LW_API CString lwfGetHTMLSource(_CLIENT_HANDLE* client);
 // Runs the script in the page and returns its value as text: strings as they are, numbers and booleans as
 // JavaScript writes them, anything else (and a failing script) as an empty text.
 LW_API CString lwfExecuteScript(_CLIENT_HANDLE* client, CString script);
+// Runs body as the body of an async function in the page, without a wait: done gets the value it returns,
+// once settled, as lwfExecuteScript gives it, later on the main loop, outside every call's wait, with the
+// context; never once the view has closed.
+LW_API void lwfCallAsyncFunction(_CLIENT_HANDLE* client, CString body,
+                                 void (*done)(CString value, void* context), void* context);
 LW_API CString lwfGetCharset(_CLIENT_HANDLE* client);
 LW_API CString lwfGetDebugString(_CLIENT_HANDLE* client);
 LW_API CString lwfDecodeURL(_CLIENT_HANDLE* client, CString text);

@@ -143,6 +143,42 @@ TEST_F(FrameTest, AViewClosedWhileLoadingNeverCallsItsSink) {
     EXPECT_EQ(reloaded.opened.size(), 1u);
 }
 
+// An async function run without a wait: its settled value comes later, never inside another call's wait,
+// never for a closed page.
+TEST_F(FrameTest, AnAsyncFunctionAnswersOutsideEveryWait) {
+    struct Answer {
+        bool came = false;
+        std::string value;
+        int depth = -1;
+    };
+    auto done = [](CString value, void* context) {
+        auto* answer = static_cast<Answer*>(context);
+        answer->came = true;
+        answer->value = value.ToUtf8();
+        answer->depth = ui::WaitDepth();
+    };
+    RecordingSink sink;
+    _CLIENT_HANDLE* client = Open(Write("a.xhtml", Page("<p id='p'>one</p>")), sink);
+    ASSERT_NE(client, nullptr);
+    Answer later;
+    lwfCallAsyncFunction(client, u"await null; return document.getElementById('p').textContent", done,
+                         &later);
+    EXPECT_FALSE(later.came);
+    // The page answers in order: the function's value arrives inside this call's wait, and is held.
+    EXPECT_EQ(Text(lwfExecuteScript(client, u"2+2")), "4");
+    EXPECT_FALSE(later.came);
+    ASSERT_TRUE(RunLoopUntil([&] { return later.came; }));
+    EXPECT_EQ(later.value, "one");
+    EXPECT_EQ(later.depth, 0);
+
+    Answer closed;
+    lwfCallAsyncFunction(client, u"return 1", done, &closed);
+    EXPECT_EQ(lwfClose(client), 1);
+    m_clients.clear();
+    Settle();
+    EXPECT_FALSE(closed.came);
+}
+
 TEST_F(FrameTest, ASinkThatClosesItsViewInsideACallbackIsLeftAlone) {
     RecordingSink sink;
     sink.onOpened = [](_CLIENT_HANDLE* client) { EXPECT_EQ(lwfClose(client), 1); };

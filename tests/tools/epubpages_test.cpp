@@ -123,9 +123,14 @@ TEST_F(EpubPagesTest, SampleBooksCountTheSameOnEveryRun) {
         const char* direction;
     };
     const Book books[] = {
-        {"trees.epub", "reflowable", "ltr"},          {"israelsailing.epub", "reflowable", "rtl"},
-        {"mymedia_lite.epub", "reflowable", "rtl"},   {"page-blanche.epub", "pre-paginated", "ltr"},
-        {"haruko-jpeg.epub", "pre-paginated", "rtl"}, {"svg-in-spine.epub", "pre-paginated", "ltr"},
+        {"trees.epub", "reflowable", "ltr"},
+        {"israelsailing.epub", "reflowable", "rtl"},
+        {"mymedia_lite.epub", "reflowable", "rtl"},
+        {"page-blanche.epub", "pre-paginated", "ltr"},
+        {"haruko-jpeg.epub", "pre-paginated", "rtl"},
+        {"svg-in-spine.epub", "pre-paginated", "ltr"},
+        // Its own fonts: a page measured before they have loaded counts more pages.
+        {"accessible_epub_3.epub", "reflowable", "ltr"},
     };
     for (const Book& book : books) {
         SCOPED_TRACE(book.file);

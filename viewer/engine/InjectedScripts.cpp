@@ -54,6 +54,19 @@ CString BuildNormaliseScript(bool reflowable, int firstMediaId) {
            BuildPageStylesScript(kCjkFace) + u")";
 }
 
+CString BuildPrepareScript(bool reflowable, int firstMediaId) {
+    return BuildNoteHidingScript() + u";\n" + BuildNormaliseScript(reflowable, firstMediaId);
+}
+
+CString BuildPrepareFunction(bool reflowable, int firstMediaId) {
+    return BuildNoteHidingScript() + u";\nconst prepared = JSON.parse(" +
+           BuildNormaliseScript(reflowable, firstMediaId) +
+           u");\nawait document.fonts.ready;\n"
+           u"if (prepared.scrollWidth >= 0 && document.body) prepared.scrollWidth = "
+           u"document.body.scrollWidth;\n"
+           u"return JSON.stringify(prepared);";
+}
+
 CString BuildFillerPageScript(int width, int height) {
     CString call;
     call.Format("(%d, %d)", width, height);

@@ -24,6 +24,11 @@ CString BuildPageStylesScript(const CString& cjkFace);
 // and measures a reflowable one; the result is a JSON object {vertical, mediaIds, nextMediaId, viewports,
 // scrollWidth}. Media ids that the page lacks are numbered from firstMediaId.
 CString BuildNormaliseScript(bool reflowable, int firstMediaId);
+// Hides a loaded page's notes and normalises it, in one call; its value is the normalise script's.
+CString BuildPrepareScript(bool reflowable, int firstMediaId);
+// The same as the body of an async function that measures a reflowable page again once the fonts its first
+// layout asked for have loaded: a page measured in a fallback font would count other pages.
+CString BuildPrepareFunction(bool reflowable, int firstMediaId);
 // Appends an empty page of width by height pixels at the end of the body.
 CString BuildFillerPageScript(int width, int height);
 // Lays a fixed-layout page of width by height pixels out at that size, scaled by scale from its top-left

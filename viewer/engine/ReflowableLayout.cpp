@@ -10,10 +10,11 @@
 namespace {
 
 // How many items load at once while a reflowable book is counted: one until the first page can be shown,
-// then one in each web process. More would queue behind each other in the web processes, and each call the
-// count makes into a loaded page would wait behind a whole load (a long book counted three times slower).
+// then two in each web process, so that a process has its next page to lay out while the program counts the
+// one it has just prepared. A process serves its loads and calls in turn: more would make each call into a
+// page (the page on show too) wait behind more loads.
 const int kItemsLoadedFirst = 1;
-const int kItemsLoadedAhead = LW_WEB_PROCESSES;
+const int kItemsLoadedAhead = 2 * LW_WEB_PROCESSES;
 // How many items after the one on show keep their pages loaded, when they were released: with the item
 // before, one in each web process.
 const size_t kItemsLoadedAheadOfReading = LW_WEB_PROCESSES - 1;

@@ -86,6 +86,7 @@ void CWebViewWnd::PlaceGutter(int width, int height) {
 void CWebViewWnd::OpenDocument(const CString& url, const CString& programFolder, BOOL usePlayer) {
     CloseClient();
     m_bLoading = true;
+    m_bPreparing = false;
     m_nMeasuredScrollWidth = -1;
     m_strUrl = url;
     m_strProgramFolder = programFolder;
@@ -115,6 +116,7 @@ void CWebViewWnd::ReportLoadFailure() {
 
 void CWebViewWnd::GiveUpLoading() {
     ui::KillTimer(this, kLoadTimer);
+    m_bPreparing = false;
     if (!m_bLoading) return;
     m_bLoading = false;
     if (m_pListener) m_pListener->OnViewLoaded(this);
@@ -126,14 +128,26 @@ void CWebViewWnd::lweOnError(LoomworkErrorCode code, WPARAM, LPARAM) {
 }
 
 void CWebViewWnd::lweOnOpened(_CLIENT_HANDLE* client) {
-    ui::KillTimer(this, kLoadTimer);
     m_pClient = client;
     const bool revived = m_bReviving;
     m_bReviving = m_bReleased = false;
     // One call prepares the page: every call into a page waits its turn behind the pages still loading.
-    const CString prepared =
-        ExecuteScript(scripts::BuildNoteHidingScript() + u";\n" +
-                      scripts::BuildNormaliseScript(!m_bFixedLayout || m_bFlowPage, m_nMediaIdCounter));
+    const bool reflowable = !m_bFixedLayout || m_bFlowPage;
+    // A revived page is wanted by the call that revived it. A first load is prepared without a wait: the
+    // prepare lays the page out, and a wait would hold back every other page loading meanwhile.
+    if (revived)
+        return OnPrepared(ExecuteScript(scripts::BuildPrepareScript(reflowable, m_nMediaIdCounter)), true);
+    m_bPreparing = true;
+    lwfCallAsyncFunction(
+        client, scripts::BuildPrepareFunction(reflowable, m_nMediaIdCounter),
+        [](CString prepared, void* view) { static_cast<CWebViewWnd*>(view)->OnPrepared(prepared, false); },
+        this);
+}
+
+void CWebViewWnd::OnPrepared(const CString& prepared, bool revived) {
+    ui::KillTimer(this, kLoadTimer);
+    m_bPreparing = false;
+    _CLIENT_HANDLE* client = m_pClient;
     lwfResizeWindow(client);
     std::vector<CString> viewports;
     ApplyPrepared(prepared, viewports, !revived);
@@ -151,6 +165,8 @@ void CWebViewWnd::lweOnOpened(_CLIENT_HANDLE* client) {
     if (!*alive) return;  // the count dropped this view
     m_bRightToLeft = m_pListener && !m_pListener->IsViewLeftToRight() ? 1 : 0;
     if (!m_bThumbnailView) RefreshHighlightRects();
+    // The load's own repaint came before the highlights were placed.
+    if (!revived) lwfUpdateWindow(client, 1);
     PostMessage(WM_REFRESH_HIGHLIGHTS);
     if (!m_bFixedLayout) return;
     for (const CString& content : viewports) {

@@ -28,7 +28,8 @@ public:
     CPageViewListener* GetListener() const { return m_pListener; }
     // Closes the loaded page, if any, and starts loading url; the page is ready at lweOnOpened.
     void OpenDocument(const CString& url, const CString& programFolder, BOOL usePlayer);
-    bool IsLoaded() const { return m_pClient != nullptr; }
+    // Loaded and prepared.
+    bool IsLoaded() const { return m_pClient != nullptr && !m_bPreparing; }
     // No page could be made for this view: the engine hears of it as of a load given up, right after the
     // current call.
     void ReportLoadFailure();
@@ -135,6 +136,8 @@ private:
     // The second half of a left click: the link under it, its triggers, else a plain click.
     int FollowClick(_DOMNODE_HANDLE* node, int x, int y);
     void CloseClient();
+    // The rest of a load once the page has been prepared.
+    void OnPrepared(const CString& prepared, bool revived);
     void ApplyPrepared(const CString& prepared, std::vector<CString>& viewports, bool reportMedia);
     void PlaceGutter(int width, int height);
     void GiveUpLoading();
@@ -159,6 +162,8 @@ private:
     int m_bDragging = 0;
     POINT m_ptLastDrag{};
     bool m_bLoading = false;
+    // Loaded, the answer of the call that prepares the page not yet in.
+    bool m_bPreparing = false;
     // What the page was opened with, to open it again after a release.
     CString m_strUrl;
     CString m_strProgramFolder;
