@@ -55,9 +55,7 @@ protected:
 
 }  // namespace
 
-// Off until mended: at load 40 (two runs side by side) the saved page, on show and counted at the right
-// number, showed black once the count ended.
-TEST_F(LongBookReopenTest, DISABLED_APageFarInsideShowsPaintedBeforeAndAfterTheCount) {
+TEST_F(LongBookReopenTest, APageFarInsideShowsPaintedBeforeAndAfterTheCount) {
     const std::string book = CorpusBook("mahabharata.epub");
     Import({book});
     Pixels left;
