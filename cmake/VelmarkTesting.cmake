@@ -1,4 +1,4 @@
-# velmark_add_tests(<target> [DISPLAY] [PROCESSORS <n> | ALONE] SOURCES <files...> LIBS <targets...>)
+# velmark_add_tests(<target> [DISPLAY] [PROCESSORS <n> | ALONE] [TIMEOUT <s>] SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable per test folder; every case becomes its own CTest test.
 # Tests get a private documents and configuration folder so that nothing touches the real home folder.
 # DISPLAY: each case runs on a display server of its own (display_run), never shared with another test.
@@ -6,7 +6,7 @@
 # PROCESSORS: the cores one case keeps busy (the program and its web processes), so that `ctest -j N`
 # never starts more of them than the machine carries. ALONE: each case runs with no other test beside it.
 function(velmark_add_tests target)
-  cmake_parse_arguments(ARG "DISPLAY;ALONE" "PROCESSORS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY;ALONE" "PROCESSORS;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
@@ -25,10 +25,13 @@ function(velmark_add_tests target)
   endif()
   set(home ${CMAKE_BINARY_DIR}/test-home/${target})
   # Generous time-outs: a two-core machine runs the web views' tests several times slower than eight cores.
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 600)
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   # The environment goes on in a file that CTest reads after discovery: a list of variables passed through
   # gtest_discover_tests' PROPERTIES is split apart on the way, and only the first would arrive.
   set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)

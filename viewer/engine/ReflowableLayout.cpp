@@ -60,8 +60,13 @@ void CReflowableLayout::ShowSavedPlace() {
     const int64_t begun = timing::Now();
     if (structPageItem* shown = m_state.ShownItem(m_state.m_nCurrentIndex); shown && shown->m_pView)
         shown->m_pView->ShowWindow(SW_HIDE);
-    m_state.m_pSavedPlace->m_bLoaded = true;
-    ShowColumn(*m_state.m_pSavedPlace, m_state.m_nSavedPlaceColumn);
+    structPageItem& saved = *m_state.m_pSavedPlace;
+    saved.m_bLoaded = true;
+    // Its gutter shows from the start, as a counted page's does: shown later, while the page is on show, it
+    // would lay the view out again, which WebKit shows black until its web process has drawn it anew.
+    m_site.SetGutter(saved.m_pView.get());
+    saved.m_pView->ShowGutter(1);
+    ShowColumn(saved, m_state.m_nSavedPlaceColumn);
     m_state.m_nDisplayPending = 0;
     if (CEpubViewerControllerEvent* listener = m_site.Listener()) listener->OnPageShown();
     timing::Log("saved-shown", begun, timing::Now());
@@ -183,10 +188,7 @@ bool CReflowableLayout::KeepSavedPlace() {
     std::swap(item.m_pView, saved->m_pView);
     item.m_nCurrentColumn = place->column;
     item.m_bFillerPending = saved->m_bFillerPending;
-    CWebViewWnd* view = item.m_pView.get();
-    view->ShowGutter(1);
-    m_site.SetGutter(view);
-    view->MarkCounted();
+    item.m_pView->MarkCounted();
     m_state.m_nCurrentIndex = place->item;
     LoadPagesAround(size_t(place->item));
     return true;

@@ -2,6 +2,7 @@
 // report loads as the views would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "EpubArchive.h"
@@ -81,7 +82,7 @@ public:
         return std::find(m_flowIdrefs.begin(), m_flowIdrefs.end(), idref) != m_flowIdrefs.end();
     }
     void SetProgressDenominator(int units) override { m_denominator = units; }
-    void SetGutter(CWebViewWnd*) override {}
+    void SetGutter(CWebViewWnd* view) override { m_gutters.push_back(view); }
     CString SavedIdref() override { return m_savedIdref; }
     float SavedPagePercent() override { return m_savedPercent; }
     void StorePagePercent(float percent) override { m_storedPercents.push_back(percent); }
@@ -103,6 +104,7 @@ public:
     CString m_savedIdref;
     float m_savedPercent = -1.0f;
     std::vector<CString> m_loads, m_storedIdrefs;
+    std::vector<CWebViewWnd*> m_gutters;  // the views given their gutter, in turn
     std::vector<float> m_storedPercents;
     std::vector<int> m_storedCounts;
     std::vector<int> m_storedColumns;  // of the last count under the settings in force
@@ -211,20 +213,23 @@ TEST_F(LayoutTest, ReflowableSavedPageShowsWhileTheBookIsCounted) {
     EXPECT_EQ(m_site.m_storedColumns, (std::vector<int>{1, 1, 1, 1}));
 
     m_site.m_loads.clear();
+    m_site.m_gutters.clear();
     m_site.m_listener.m_shown = 0;
     m_site.m_storedPercents.clear();
     ASSERT_EQ(layout.Show(), 1);
     EXPECT_EQ(m_site.m_loads, (std::vector<CString>{P(3)})) << "the page on show loads alone";
     ASSERT_TRUE(m_state.m_pSavedPlace);
     EXPECT_EQ(m_state.m_nSavedPlaceColumn, 0);
-    layout.ItemLoaded(m_state.m_pSavedPlace->m_pView.get());
+    CWebViewWnd* savedView = m_state.m_pSavedPlace->m_pView.get();
+    layout.ItemLoaded(savedView);
     EXPECT_EQ(m_site.m_listener.m_shown, 1);
+    EXPECT_EQ(std::count(m_site.m_gutters.begin(), m_site.m_gutters.end(), savedView), 1)
+        << "its gutter comes with its first showing";
     EXPECT_EQ(m_site.m_loads, (std::vector<CString>{P(3), P(1)})) << "the count starts once it shows";
     layout.ItemLoaded(m_state.m_arrShownItems[0]->m_pView.get());
     EXPECT_EQ(m_site.m_listener.m_shown, 1) << "the first page does not replace the saved one";
     layout.NextPage(false);
     EXPECT_TRUE(m_site.m_storedPercents.empty()) << "no turn before the count";
-    CWebViewWnd* savedView = m_state.m_pSavedPlace->m_pView.get();
     m_site.m_listener.m_pageAtCount = [&] { return layout.CurrentPageNumber(); };
     countAll();
     EXPECT_FALSE(m_state.m_pSavedPlace);
@@ -235,6 +240,8 @@ TEST_F(LayoutTest, ReflowableSavedPageShowsWhileTheBookIsCounted) {
     // The saved page's view stays on show in its item's place: nothing loads it again.
     EXPECT_EQ(m_state.m_arrShownItems[2]->m_pView.get(), savedView);
     EXPECT_EQ(layout.ViewsOnShow(), std::vector<CWebViewWnd*>{savedView});
+    // Nor is it laid out again, which would show it black until its web process had painted it anew.
+    EXPECT_EQ(std::count(m_site.m_gutters.begin(), m_site.m_gutters.end(), savedView), 1);
 }
 
 // The first page stands on the right: the first spread is a blank and p1; the saved page's spread opens.
