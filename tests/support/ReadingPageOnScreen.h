@@ -19,14 +19,17 @@ inline int Luminance(COLORREF c) {
     return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
 }
 
-// The page in the main window's client area on the screen; false while the reading screen is not there.
+// The page in the main window's client area on the screen. Its place is fixed in the window and is taken
+// from the window's top: a row found on screen would be the toolbar's band, a line of the page's text or a
+// cover of the library, depending on what the program had painted by then. False while the window's middle
+// column has no dark pixel (the toolbar's band is one).
 inline bool FindReadingPage(HBITMAP screen, const RECT& window, PageGeometry& page) {
     const int x = window.left + 600;
-    int top = -1;
-    for (int y = window.top; y < window.bottom && top < 0; ++y)
-        if (Luminance(GetBitmapPixel(screen, x, y)) < 100) top = y;
-    if (top < 0) return false;
-    page = PageGeometry{window.left + 8, top + 60, int(window.right - window.left) - 8,
-                        int(window.bottom - top) - 60 - 50};
+    bool drawn = false;
+    for (int y = window.top; y < window.bottom && !drawn; ++y)
+        drawn = Luminance(GetBitmapPixel(screen, x, y)) < 115;
+    if (!drawn) return false;
+    page = PageGeometry{window.left + 8, window.top + 60, int(window.right - window.left) - 8,
+                        int(window.bottom - window.top) - 60 - 50};
     return page.height > 200;
 }
