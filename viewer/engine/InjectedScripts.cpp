@@ -61,7 +61,7 @@ CString BuildPrepareScript(bool reflowable, int firstMediaId) {
 CString BuildPrepareFunction(bool reflowable, int firstMediaId) {
     return BuildNoteHidingScript() + u";\nconst prepared = JSON.parse(" +
            BuildNormaliseScript(reflowable, firstMediaId) +
-           u");\nawait document.fonts.ready;\n"
+           u");\nawait Promise.allSettled(Array.from(document.fonts, (face) => face.load()));\n"
            u"if (prepared.scrollWidth >= 0 && document.body) prepared.scrollWidth = "
            u"document.body.scrollWidth;\n"
            u"return JSON.stringify(prepared);";

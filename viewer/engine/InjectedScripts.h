@@ -26,8 +26,9 @@ CString BuildPageStylesScript(const CString& cjkFace);
 CString BuildNormaliseScript(bool reflowable, int firstMediaId);
 // Hides a loaded page's notes and normalises it, in one call; its value is the normalise script's.
 CString BuildPrepareScript(bool reflowable, int firstMediaId);
-// The same as the body of an async function that measures a reflowable page again once the fonts its first
-// layout asked for have loaded: a page measured in a fallback font would count other pages.
+// The same as the body of an async function that measures a reflowable page again once every font the page
+// declares has loaded: a page measured in a fallback font would count other pages, and a face the layout
+// asks for starts loading only after the layout.
 CString BuildPrepareFunction(bool reflowable, int firstMediaId);
 // Appends an empty page of width by height pixels at the end of the body.
 CString BuildFillerPageScript(int width, int height);
