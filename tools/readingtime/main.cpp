@@ -30,17 +30,14 @@
 #include <thread>
 #include <vector>
 
-#include "Bitmap.h"
-#include "BitmapFile.h"
 #include "FrameWatch.h"
 #include "ProgramRun.h"
-#include "ScreenCapture.h"
+#include "ReadingPageOnScreen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using Pixels = std::vector<COLORREF>;
 
 constexpr unsigned kStartTimeout = 60000;
 constexpr unsigned kCountTimeout = 300000;
@@ -180,9 +177,9 @@ public:
         if (!window || !MeasurePage(window) || !WaitFor([&] { return Counted(); }, kCountTimeout))
             return Fail("the book never showed counted");
         const Pixels first = Grab(Book());
-        Click(POINT{m_left + m_width / 2, m_top + m_height + 25});  // the middle of the slider's track
+        Click(m_page.At(m_page.width / 2, m_page.height + 25));  // the middle of the slider's track
         if (!WaitForChange(first)) return Fail("the slider did not move the book");
-        Move(POINT{m_left + m_width / 2, m_top + 40});
+        Move(m_page.At(m_page.width / 2, 40));
         m_saved = Steady();
         return Close(program, window);
     }
@@ -221,7 +218,7 @@ public:
         if (!m_bFixed && !WaitFor([&] { return Counted(); }, kCountTimeout))
             return Fail("the count never ended"), -1;
         // The fixed page has the keys from its opening; a click there could land on the help.
-        if (!m_bFixed) Click(POINT{m_left + m_width / 2, m_top + 40});
+        if (!m_bFixed) Click(m_page.At(m_page.width / 2, 40));
         if (m_bFixed) {
             // A fixed-layout book is short: at its end (the last-page notice comes and goes, and the spread
             // stays) the turns go back the other way.
@@ -371,58 +368,15 @@ private:
         return Fail("no Option.xml");
     }
 
-    // The reading page lies under the main toolbar's dark band, right of the folded side panel.
     bool MeasurePage(unsigned long window) {
-        return WaitFor(
-            [&] {
-                const RECT rect = WindowRect(m_server.Display(), window);
-                HBITMAP screen = CaptureScreen(m_server.Display().c_str());
-                if (!screen) return false;
-                int top = -1;
-                for (int y = rect.top; y < rect.bottom && top < 0; ++y) {
-                    const COLORREF c = GetBitmapPixel(screen, rect.left + 600, y);
-                    if ((GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100 < 100) top = y;
-                }
-                DeleteObject(screen);
-                m_left = rect.left + 8;
-                m_top = top + 60;
-                m_width = int(rect.right - rect.left) - 8;
-                m_height = int(rect.bottom - top) - 60 - 50;
-                return top >= 0 && m_height > 200;
-            },
-            kStartTimeout);
+        return WaitFor([&] { return FindReadingPage(m_server.Display(), window, m_page); }, kStartTimeout);
     }
 
-    // The pages' text: the bottom rows are left out, where the web view's overlay scroll indicator shows for
-    // a while after a scroll.
-    RECT Book() const {
-        return RECT{m_left + 100, m_top + 79, m_left + m_width - 100, m_top + m_height - 70};
-    }
-    // The page numbers are drawn once the whole book is counted.
-    bool Counted() {
-        return HasInk(RECT{m_left + 40, m_top + m_height - 40, m_left + 70, m_top + m_height - 20});
-    }
+    RECT Book() const { return m_page.Book(); }
+    bool Counted() { return HasInk(m_page.PageNumber()); }
 
-    Pixels Grab(const RECT& r) {
-        Pixels pixels;
-        HBITMAP screen = CaptureScreen(m_server.Display().c_str());
-        if (!screen) return pixels;
-        for (int y = r.top; y < r.bottom; y += 2)
-            for (int x = r.left; x < r.right; x += 2) pixels.push_back(GetBitmapPixel(screen, x, y));
-        DeleteObject(screen);
-        return pixels;
-    }
-
-    bool HasInk(const RECT& r) {
-        const Pixels pixels = Grab(r);
-        for (COLORREF c : pixels)
-            if (std::abs(GetRValue(c) - GetRValue(pixels.front())) +
-                    std::abs(GetGValue(c) - GetGValue(pixels.front())) +
-                    std::abs(GetBValue(c) - GetBValue(pixels.front())) >
-                60)
-                return true;
-        return false;
-    }
+    Pixels Grab(const RECT& r) { return GrabScreen(m_server.Display(), r); }
+    bool HasInk(const RECT& r) { return HasInkOnScreen(m_server.Display(), r); }
 
     bool WaitForChange(const Pixels& before) {
         return WaitFor([&] { return Grab(Book()) != before; }, kTurnTimeout) && !Steady().empty();
@@ -482,7 +436,7 @@ private:
     std::string m_timingLog;
     std::string m_bin;
     std::map<std::string, std::string> m_environment;
-    int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    PageGeometry m_page;
     Pixels m_saved;
     bool m_bFixed = false;
 };
