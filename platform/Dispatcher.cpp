@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "MainContextWait.h"
+
 namespace ui {
 namespace {
 
@@ -274,21 +276,7 @@ int WaitDepth() {
 bool WaitUntil(const std::function<bool()>& done, unsigned timeoutMilliseconds) {
     if (done()) return true;
     WaitScope scope;
-    bool timedOut = false;
-    GSource* timeout = g_timeout_source_new(timeoutMilliseconds);
-    g_source_set_callback(
-        timeout,
-        [](gpointer flag) -> gboolean {
-            *static_cast<bool*>(flag) = true;
-            return G_SOURCE_REMOVE;
-        },
-        &timedOut, nullptr);
-    GMainContext* context = g_main_context_default();
-    g_source_attach(timeout, context);
-    while (!done() && !timedOut) g_main_context_iteration(context, TRUE);
-    g_source_destroy(timeout);
-    g_source_unref(timeout);
-    return done();
+    return loop::RunUntil(done, timeoutMilliseconds, G_PRIORITY_DEFAULT);
 }
 
 int AddWaitEndHook(Job hook) {

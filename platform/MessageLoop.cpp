@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "Dispatcher.h"
+#include "MainContextWait.h"
 
 bool RunMessageLoopUntil(const std::function<bool()>& done, unsigned timeoutMilliseconds) {
     // A loop without end blocks until something happens: the program's own loop must not wake an idle
@@ -26,17 +27,8 @@ bool RunMessageLoopUntilHandled(const std::function<bool()>& done, unsigned time
         while (!done()) g_main_context_iteration(nullptr, TRUE);
         return true;
     }
-    bool timedOut = false;
-    const guint deadline = g_timeout_add_full(
-        G_PRIORITY_LOW, timeoutMilliseconds,
-        [](gpointer flag) -> gboolean {
-            *static_cast<bool*>(flag) = true;
-            return G_SOURCE_REMOVE;
-        },
-        &timedOut, nullptr);
-    while (!done() && !timedOut) g_main_context_iteration(nullptr, TRUE);
-    if (!timedOut) g_source_remove(deadline);
-    return done();
+    // The deadline yields to painting and idle work, as the tick of a bounded wait does.
+    return loop::RunUntil(done, timeoutMilliseconds, G_PRIORITY_LOW);
 }
 
 bool InitDisplay() {
