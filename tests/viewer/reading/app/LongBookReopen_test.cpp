@@ -61,10 +61,8 @@ TEST_F(LongBookReopenTest, APageFarInsideShowsPaintedBeforeAndAfterTheCount) {
     Pixels left;
     {
         const auto program = Start({book});
-        const unsigned long window = WaitForMainWindow(*program);
-        ASSERT_NE(window, 0u);
-        ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
-        ASSERT_TRUE(WaitFor([&] { return HasInk(m_page.PageNumber()); }, kCountTimeout)) << "counted once";
+        const unsigned long window = StartReading(*program, kCountTimeout);
+        ASSERT_NE(window, 0u) << "counted once";
         // The slider's track runs 300 pixels about the middle of the toolbar: seven eighths along it.
         const Pixels first = Grab(m_page.Book());
         Click(POINT{m_page.left - 8 + (m_page.width + 8) / 2 + 110, m_page.top + m_page.height + 25});
@@ -76,9 +74,9 @@ TEST_F(LongBookReopenTest, APageFarInsideShowsPaintedBeforeAndAfterTheCount) {
         Close(*program, window);
     }
     const auto program = Start({book});
-    const unsigned long window = WaitForMainWindow(*program);
+    // Not waiting for the count: the page must show while it runs.
+    const unsigned long window = ShowReadingPage(*program);
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(WaitFor([&] { return MeasurePage(window); }, kStartTimeout));
     // Every picture from the saved page's first showing through the rest of the count is watched: none may
     // be mostly black.
     int blackPictures = 0;

@@ -67,18 +67,9 @@ private:
 
 class ReadingScreenTest : public ReadingScreenFixture {
 protected:
-    // Starts the program on the book and waits for its first page and its page count.
+    // The program started on a book of these tests, once its first page shows and its page count ends.
     unsigned long StartReading(CProgramRun& program) {
-        const unsigned long window = WaitForMainWindow(program);
-        EXPECT_NE(window, 0u);
-        if (!window) return 0;
-        if (!WaitFor([&] { return MeasurePage(window); }, kStartTimeout)) {
-            ADD_FAILURE() << "no reading page: the screen is kept in " << SaveFailure("start", program)
-                          << ", " << SmallWindows(program).size() << " small windows";
-            return 0;
-        }
-        EXPECT_TRUE(WaitFor([&] { return HasInk(PageNumber()); }, kCountTimeout));
-        return window;
+        return ReadingScreenFixture::StartReading(program, kCountTimeout);
     }
 
     // The page numbers are drawn once the whole book is counted.
