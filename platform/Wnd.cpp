@@ -27,6 +27,18 @@ UINT MouseFlags(guint state) {
     return flags;
 }
 
+struct FrameJob {
+    CWnd* window;
+    ui::Job job;
+};
+
+// A tick comes before its frame's paint, in the same turn of the loop: the job posted now runs after it.
+gboolean FrameJobTick(GtkWidget*, GdkFrameClock*, gpointer data) {
+    auto* frame = static_cast<FrameJob*>(data);
+    ui::Post(std::move(frame->job), frame->window);
+    return G_SOURCE_REMOVE;
+}
+
 }  // namespace
 
 CWnd::CWnd() = default;
@@ -194,6 +206,13 @@ RECT CWnd::GetPlacedClientRect() const {
 
 void CWnd::BringToTop() {
     if (m_hWnd && gtk_widget_get_realized(m_hWnd)) gdk_window_raise(gtk_widget_get_window(m_hWnd));
+}
+
+void CWnd::PostAfterNextFrame(std::function<void()> job) {
+    if (!m_hWnd || !gtk_widget_get_realized(m_hWnd)) return ui::Post(std::move(job), this);
+    // The callback goes with the widget; a job already posted goes with the window.
+    gtk_widget_add_tick_callback(m_hWnd, FrameJobTick, new FrameJob{this, std::move(job)},
+                                 [](gpointer data) { delete static_cast<FrameJob*>(data); });
 }
 
 void CWnd::DrawAboveSiblings() {

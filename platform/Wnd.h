@@ -3,6 +3,8 @@
 // the UI thread's dispatcher and never reach a window that has been destroyed.
 #pragma once
 
+#include <functional>
+
 #include "CString.h"
 #include "Message.h"
 #include "WinTypes.h"
@@ -73,6 +75,9 @@ public:
     POINT ScreenToClient(POINT point) const;
     // Puts the window above its siblings.
     void BringToTop();
+    // Runs job on the UI thread once the window's next frame has been drawn (at once when it draws none);
+    // never after the window has gone.
+    void PostAfterNextFrame(std::function<void()> job);
     // Draws the window over the siblings it overlaps: it is put into its parent again, last. Its widgets
     // are made anew, so a window holding web views must not use it.
     void DrawAboveSiblings();

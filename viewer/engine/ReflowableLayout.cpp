@@ -18,6 +18,8 @@ const int kItemsLoadedAhead = 2 * LW_WEB_PROCESSES;
 // How many items after the one on show keep their pages loaded, when they were released: with the item
 // before, one in each web process.
 const size_t kItemsLoadedAheadOfReading = LW_WEB_PROCESSES - 1;
+// How far left of the reading area the next item's view waits.
+const int kAsideGap = 100;
 
 bool IsPrePaginated(const CString& properties) {
     return properties.Find(u"rendition:layout-pre-paginated") >= 0;
@@ -58,9 +60,8 @@ void CReflowableLayout::LoadSavedPlace() {
 
 void CReflowableLayout::ShowSavedPlace() {
     const int64_t begun = timing::Now();
-    if (structPageItem* shown = m_state.ShownItem(m_state.m_nCurrentIndex); shown && shown->m_pView)
-        shown->m_pView->ShowWindow(SW_HIDE);
     structPageItem& saved = *m_state.m_pSavedPlace;
+    HideShownViews(-1);
     saved.m_bLoaded = true;
     // Its gutter shows from the start, as a counted page's does: shown later, while the page is on show, it
     // would lay the view out again, which WebKit shows black until its web process has drawn it anew.
@@ -190,7 +191,7 @@ bool CReflowableLayout::KeepSavedPlace() {
     item.m_bFillerPending = saved->m_bFillerPending;
     item.m_pView->MarkCounted();
     m_state.m_nCurrentIndex = place->item;
-    LoadPagesAround(size_t(place->item));
+    ReadyNeighbours(size_t(place->item));
     return true;
 }
 
@@ -249,32 +250,71 @@ int CReflowableLayout::CurrentPageNumber() const {
 
 // Puts one item's view on screen at the given column.
 void CReflowableLayout::ShowColumn(structPageItem& item, int column) {
+    PlaceColumn(item, column, ItemRect(item));
+    const auto& items = m_state.m_arrShownItems;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (items[k].get() != &item) continue;
+        ReadyNeighbours(k);
+        break;
+    }
+}
+
+// Shows one item's view at the given place and column.
+void CReflowableLayout::PlaceColumn(structPageItem& item, int column, const RECT& place) {
     CWebViewWnd* view = item.m_pView.get();
+    PlaceView(view, place);
+    // A view waiting aside is already drawn at its first spread: a turn into it only moves it in.
+    if (std::exchange(item.m_bAside, false) && column == 0 && view->IsWindowVisible()) return;
     item.m_nCurrentColumn = column;
     if (item.m_bFillerPending) {
         view->AddFillerPage(m_state.m_geometry.columnWidth, m_state.m_geometry.pageHeight);
         item.m_bFillerPending = false;
     }
-    PlaceView(view, ItemRect(item));
     const CString scroll = pagemath::ScrollScript(column, m_state.m_geometry, m_site.IsLeftToRight());
     // A released page loads again while it is hidden, so that it never shows at another column first.
     if (view->IsReleased()) view->ExecuteScript(scroll);
     // A view already on screen only scrolls: showing it again would lay the whole item out anew.
     if (!view->IsWindowVisible()) view->ShowWindow(SW_SHOW);
     view->ExecuteScript(scroll);
-    const auto& items = m_state.m_arrShownItems;
-    for (size_t k = 0; k < items.size(); ++k) {
-        if (items[k].get() != &item) continue;
-        LoadPagesAround(k);
-        break;
-    }
 }
 
 // Released pages of the item before and of a few after load again now, side by side, so that a turn into
-// them is instant; reading, the contents and links mostly go forward, one item after another.
-void CReflowableLayout::LoadPagesAround(size_t shown) {
+// them is instant; reading, the contents and links mostly go forward, one item after another. The next
+// item's view waits aside once the page on show has been drawn.
+void CReflowableLayout::ReadyNeighbours(size_t shown) {
     if (shown > 0) m_state.LoadReleasedPages(shown - 1, 1);
     m_state.LoadReleasedPages(shown + 1, kItemsLoadedAheadOfReading);
+    const structPageItem* next = m_state.ShownItem(int(shown) + 1);
+    if (next && !next->m_bAside)
+        m_state.m_arrShownItems[shown]->m_pView->PostAfterNextFrame([this] { PutNextAside(); });
+}
+
+// The next item's counted view is shown at its first spread left of the reading area, where the parent
+// clips it whole: a view's first showing lays its item out and paints it, which would take a turn into it
+// several frames.
+void CReflowableLayout::PutNextAside() {
+    structPageItem* next = m_state.ShownItem(m_state.m_nCurrentIndex + 1);
+    if (m_state.m_pSavedPlace || !next || next->m_bAside || !next->m_pView || !next->m_pView->IsLoaded() ||
+        next->m_nColumnCount <= 0)
+        return;
+    RECT aside = ItemRect(*next);
+    const int shift = aside.right + kAsideGap;
+    aside.left -= shift;
+    aside.right -= shift;
+    PlaceColumn(*next, 0, aside);
+    next->m_bAside = true;
+}
+
+// Hides the views on show but that of the item about to show (-1: none) and the one waiting aside after it.
+void CReflowableLayout::HideShownViews(int keep) {
+    const int current = m_state.m_nCurrentIndex;
+    for (const int k : {current, current + 1}) {
+        structPageItem* item = m_state.ShownItem(k);
+        if (!item || !item->m_pView || k == keep || (k == keep + 1 && item->m_bAside)) continue;
+        item->m_pView->ShowWindow(SW_HIDE);
+        item->m_bAside = false;
+    }
+    if (m_state.m_pSavedPlace) m_state.m_pSavedPlace->m_pView->ShowWindow(SW_HIDE);
 }
 
 void CReflowableLayout::Turn(bool forward) {
@@ -291,7 +331,7 @@ void CReflowableLayout::Turn(bool forward) {
     structPageItem* target = m_state.m_arrShownItems[size_t(turn.place.item)].get();
     if (turn.kind == pagemath::Turn::Item) {
         if (forward) item->m_nCurrentColumn = item->m_nColumnCount;
-        item->m_pView->ShowWindow(SW_HIDE);
+        HideShownViews(turn.place.item);
         m_state.m_nCurrentIndex = turn.place.item;
     }
     ShowColumn(*target, turn.place.column);
@@ -309,10 +349,7 @@ void CReflowableLayout::GoToPage(int page, const structSearchResult* hit) {
     const std::vector<int> columns = m_state.ColumnCounts();
     const auto place = pagemath::FindPage(columns, page);
     if (!place) return;
-    if (const structPageItem* current = m_state.ShownItem(m_state.m_nCurrentIndex);
-        current && current->m_pView)
-        current->m_pView->ShowWindow(SW_HIDE);
-    if (m_state.m_pSavedPlace) m_state.m_pSavedPlace->m_pView->ShowWindow(SW_HIDE);
+    HideShownViews(place->item);
     structPageItem* target = m_state.m_arrShownItems[size_t(place->item)].get();
     ShowColumn(*target, place->column);
     if (hit) {

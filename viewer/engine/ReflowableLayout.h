@@ -32,9 +32,12 @@ private:
     void ShowSavedPlace();
     void FinishCount();
     bool KeepSavedPlace();
-    void LoadPagesAround(size_t shown);
+    void ReadyNeighbours(size_t shown);
+    void PutNextAside();
+    void HideShownViews(int keep);
     void ShowPageViews();
     void ShowColumn(structPageItem& item, int column);
+    void PlaceColumn(structPageItem& item, int column, const RECT& place);
     void Turn(bool forward);
     bool OwnSizePlacement(const structPageItem& item, pagemath::PagePlacement& place) const;
     RECT ItemRect(const structPageItem& item) const;

@@ -20,4 +20,6 @@ struct structPageItem {
     // when the item is first put on screen: adding it lays the whole item out again, which would slow the
     // count.
     bool m_bFillerPending = false;
+    // Its view waits shown left of the reading area at its first spread, for a turn into it.
+    bool m_bAside = false;
 };

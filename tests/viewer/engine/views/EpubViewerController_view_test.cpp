@@ -159,6 +159,39 @@ TEST_F(ReflowableBook, EntersAnItemAtItsFirstSpreadWhereverItWasLeft) {
     EXPECT_EQ(SpreadColors(), std::make_pair(Color(kCyan), Color(kMagenta)));
 }
 
+// The next item's view waits drawn, left of the reading area, at its first spread: a turn into it moves it
+// in.
+TEST_F(ReflowableBook, TheNextItemWaitsAsideAtItsFirstSpread) {
+    const CString book = Import(BlockBook());
+    ASSERT_TRUE(Open(book));
+    const auto waitsAside = [&](int item) {
+        CWebViewWnd* view = ViewOf(item);
+        return RunMessageLoopUntilHandled(
+            [&] {
+                return view->IsWindowVisible() &&
+                       view->GetOffsetIn(*view->GetParent()).x + view->GetPlacedClientRect().right <= 0;
+            },
+            10000);
+    };
+    m_engine->GoToPage(2, nullptr);
+    ASSERT_TRUE(waitsAside(1));
+    EXPECT_EQ(SpreadColors(), std::make_pair(Color(kBlue), kWhite)) << "it never shows over the page";
+    m_engine->NextPage(0);
+    EXPECT_FALSE(ViewOf(0)->IsWindowVisible());
+    EXPECT_GE(ViewOf(1)->GetOffsetIn(*ViewOf(1)->GetParent()).x, 0);
+    EXPECT_EQ(SpreadColors(), std::make_pair(Color(kCyan), Color(kMagenta)));
+    ASSERT_TRUE(waitsAside(2));
+    // Left at its second spread for the item before, it waits aside at its first again.
+    m_engine->NextPage(0);
+    m_engine->PrevPage(0);
+    m_engine->PrevPage(0);
+    EXPECT_EQ(SpreadColors(), std::make_pair(Color(kBlue), kWhite));
+    ASSERT_TRUE(waitsAside(1));
+    EXPECT_FALSE(ViewOf(2)->IsWindowVisible());
+    m_engine->NextPage(0);
+    EXPECT_EQ(SpreadColors(), std::make_pair(Color(kCyan), Color(kMagenta)));
+}
+
 TEST_F(ReflowableBook, GoingPastTheEndShowsTheLastPage) {
     const CString book = Import(BlockBook());
     ASSERT_TRUE(Open(book));
