@@ -24,7 +24,7 @@ constexpr unsigned kCallTimeoutMs = 5000;
 constexpr unsigned kUnresponsiveTimeoutMs = 200;  // after a time-out, until a call succeeds again
 // Pages a web process loads before a new process takes its turn: a closed page does not give all of its
 // memory back, an ended process does (it ends with its last view).
-constexpr int kPagesPerProcess = 300;
+constexpr int kPagesPerProcess = 100;
 
 std::string Utf8(const CString& text) {
     return text.ToUtf8();
