@@ -44,7 +44,12 @@ void HostSizeCb(GtkWidget*, GdkRectangle*, gpointer data) {
 
 void HostRequestCb(GObject*, GParamSpec*, gpointer data) {
     _client_info* client = LiveClient(reinterpret_cast<std::uintptr_t>(data));
-    if (client && !gtk_widget_get_mapped(client->m_hostWindow)) ruler::PlaceView(client);
+    if (!client) return;
+    // A shown host is laid out with the view's request: a view asking for its old size would hold it so.
+    if (gtk_widget_get_mapped(client->m_hostWindow))
+        ruler::RequestViewRect(client);
+    else
+        ruler::PlaceView(client);
 }
 
 gpointer SerialData(_client_info* client) {

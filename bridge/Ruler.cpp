@@ -233,8 +233,43 @@ std::vector<Tick> Ticks(const Spacing& spacing, int scroll, int length, int thic
     return ticks;
 }
 
+namespace {
+
+// A fixed container sized by its request is that size, also while a layout still gives it the old one.
+RECT HostRect(GtkWidget* host) {
+    int width = -1, height = -1;
+    if (GTK_IS_FIXED(host)) gtk_widget_get_size_request(host, &width, &height);
+    if (width < 0 || height < 0) return GetClientRect(host);
+    RECT rect;
+    rect.right = width;
+    rect.bottom = height;
+    return rect;
+}
+
+// A fixed container lays each child out at its requested place and size whenever it is laid out itself,
+// a move being enough. Without a request of its own the view would go to 1 by 1 pixels and back, and
+// WebKit would show it black until its web process had painted it again.
+void RequestRect(_client_info* client, const RECT& rect) {
+    GtkWidget* host = client->m_hostWindow;
+    int hostWidth = -1, hostHeight = -1;
+    if (GTK_IS_FIXED(host)) gtk_widget_get_size_request(host, &hostWidth, &hostHeight);
+    // A host laid out by its parent would never shrink below a view that asks for its old size.
+    if (hostWidth < 0 || hostHeight < 0) return;
+    GtkWidget* view = GTK_WIDGET(client->m_view);
+    int x = 0, y = 0;
+    gtk_container_child_get(GTK_CONTAINER(host), view, "x", &x, "y", &y, nullptr);
+    if (x != rect.left || y != rect.top) gtk_fixed_move(GTK_FIXED(host), view, rect.left, rect.top);
+    const int width = std::max(1, int(rect.right - rect.left));
+    const int height = std::max(1, int(rect.bottom - rect.top));
+    int oldWidth = -1, oldHeight = -1;
+    gtk_widget_get_size_request(view, &oldWidth, &oldHeight);
+    if (oldWidth != width || oldHeight != height) gtk_widget_set_size_request(view, width, height);
+}
+
+}  // namespace
+
 RECT ViewRect(_client_info* client) {
-    RECT rect = GetClientRect(client->m_hostWindow);
+    RECT rect = HostRect(client->m_hostWindow);
     if (!client->m_edit || client->m_simpleDesign) return rect;
     const Settings s = ReadSettings(client);
     if (s.horizontal) rect.top += s.size;
@@ -244,11 +279,16 @@ RECT ViewRect(_client_info* client) {
     return rect;
 }
 
+void RequestViewRect(_client_info* client) {
+    if (client->m_hostWindow && client->m_view) RequestRect(client, ViewRect(client));
+}
+
 void PlaceView(_client_info* client) {
     if (!client->m_hostWindow || !client->m_view) return;
     const RECT rect = ViewRect(client);
     GtkWidget* view = GTK_WIDGET(client->m_view);
     GtkWidget* host = client->m_hostWindow;
+    RequestRect(client, rect);
     if (!gtk_widget_get_mapped(host)) {
         engine::AllocateUnmapped(client->m_view, rect.right - rect.left, rect.bottom - rect.top);
         return;

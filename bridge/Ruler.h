@@ -51,6 +51,8 @@ bool GuideForClick(bool horizontal, bool vertical, int size, int x, int y, POINT
 RECT ViewRect(_client_info* client);
 // Gives the view that rectangle, shown or not.
 void PlaceView(_client_info* client);
+// Asks a fixed host to lay the view out at that rectangle from its next layout on.
+void RequestViewRect(_client_info* client);
 void RefreshPointer(_client_info* client);
 // Adds a guide line for a click at (x, y) in host coordinates; true when it did.
 bool Click(_client_info* client, int x, int y);

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Dispatcher.h"
 #include "ViewFixture.h"
@@ -36,6 +38,51 @@ TEST_F(FrameTest, EveryCompletedLoadDeliversTheSameHandleUntilClose) {
     EXPECT_EQ(Text(lwfExecuteScript(client, u"1+1")), "");
     EXPECT_EQ(lwfClose(nullptr), 0);
     m_clients.clear();
+}
+
+using Sizes = std::vector<std::pair<int, int>>;
+
+void RecordSize(GtkWidget*, GdkRectangle* area, gpointer sizes) {
+    static_cast<Sizes*>(sizes)->emplace_back(area->width, area->height);
+}
+
+// WebKit shows a view black until its web process paints it again at a new size: a host moved among its
+// siblings must not take its view through another size, and a host made smaller takes its view with it.
+TEST_F(FrameTest, AViewKeepsItsSizeWhileItsHostMovesAndFollowsItsHostsSize) {
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    m_windows.push_back(window);
+    GtkWidget* parent = gtk_fixed_new();
+    gtk_container_add(GTK_CONTAINER(window), parent);
+    GtkWidget* host = gtk_fixed_new();
+    gtk_widget_set_size_request(host, 300, 200);
+    gtk_fixed_put(GTK_FIXED(parent), host, 0, 0);
+    gtk_widget_show_all(window);
+    ASSERT_TRUE(RunLoopUntil([&] { return gtk_widget_get_mapped(host) != 0; }));
+    RecordingSink sink;
+    ASSERT_EQ(lwfOpen(CString::FromUtf8(Write("a.xhtml", Page("<p>a</p>"))), host, &sink, 0, CString()), 1);
+    ASSERT_TRUE(RunLoopUntil([&] { return !sink.opened.empty(); }));
+    m_clients.push_back(sink.opened.back());
+    GtkWidget* view = lwfGetWebViewWindow(sink.opened.back());
+    Settle();
+
+    Sizes sizes;
+    const gulong hook = g_signal_connect(view, "size-allocate", G_CALLBACK(RecordSize), &sizes);
+    const auto allocated = [](GtkWidget* widget, int x, int width, int height) {
+        GtkAllocation allocation;
+        gtk_widget_get_allocation(widget, &allocation);
+        return allocation.x == x && allocation.width == width && allocation.height == height;
+    };
+    gtk_fixed_move(GTK_FIXED(parent), host, 120, 0);
+    ASSERT_TRUE(RunLoopUntil([&] { return allocated(view, 120, 300, 200); }));
+    EXPECT_EQ(sizes, (Sizes{{300, 200}}));
+
+    gtk_widget_set_size_request(host, 200, 150);
+    EXPECT_TRUE(
+        RunLoopUntil([&] { return allocated(host, 120, 200, 150) && allocated(view, 120, 200, 150); }));
+    gtk_widget_set_size_request(host, 320, 240);
+    EXPECT_TRUE(
+        RunLoopUntil([&] { return allocated(host, 120, 320, 240) && allocated(view, 120, 320, 240); }));
+    g_signal_handler_disconnect(view, hook);
 }
 
 // The web processes this process has started (they are its children).
