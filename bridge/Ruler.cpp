@@ -235,14 +235,21 @@ std::vector<Tick> Ticks(const Spacing& spacing, int scroll, int length, int thic
 
 namespace {
 
-// A fixed container sized by its request is that size, also while a layout still gives it the old one.
-RECT HostRect(GtkWidget* host) {
+// The size a fixed host was given (its size request); false when it has none and its parent lays it out.
+bool OwnSize(GtkWidget* host, SIZE& size) {
     int width = -1, height = -1;
     if (GTK_IS_FIXED(host)) gtk_widget_get_size_request(host, &width, &height);
-    if (width < 0 || height < 0) return GetClientRect(host);
+    size = SIZE{width, height};
+    return width >= 0 && height >= 0;
+}
+
+// A fixed host sized by its request is that size, also while a layout still gives it the old one.
+RECT HostRect(GtkWidget* host) {
+    SIZE size;
+    if (!OwnSize(host, size)) return GetClientRect(host);
     RECT rect;
-    rect.right = width;
-    rect.bottom = height;
+    rect.right = size.cx;
+    rect.bottom = size.cy;
     return rect;
 }
 
@@ -250,20 +257,11 @@ RECT HostRect(GtkWidget* host) {
 // a move being enough. Without a request of its own the view would go to 1 by 1 pixels and back, and
 // WebKit would show it black until its web process had painted it again.
 void RequestRect(_client_info* client, const RECT& rect) {
-    GtkWidget* host = client->m_hostWindow;
-    int hostWidth = -1, hostHeight = -1;
-    if (GTK_IS_FIXED(host)) gtk_widget_get_size_request(host, &hostWidth, &hostHeight);
+    SIZE hostSize;
     // A host laid out by its parent would never shrink below a view that asks for its old size.
-    if (hostWidth < 0 || hostHeight < 0) return;
-    GtkWidget* view = GTK_WIDGET(client->m_view);
-    int x = 0, y = 0;
-    gtk_container_child_get(GTK_CONTAINER(host), view, "x", &x, "y", &y, nullptr);
-    if (x != rect.left || y != rect.top) gtk_fixed_move(GTK_FIXED(host), view, rect.left, rect.top);
-    const int width = std::max(1, int(rect.right - rect.left));
-    const int height = std::max(1, int(rect.bottom - rect.top));
-    int oldWidth = -1, oldHeight = -1;
-    gtk_widget_get_size_request(view, &oldWidth, &oldHeight);
-    if (oldWidth != width || oldHeight != height) gtk_widget_set_size_request(view, width, height);
+    if (!OwnSize(client->m_hostWindow, hostSize)) return;
+    PlaceInFixed(GTK_WIDGET(client->m_view), rect.left, rect.top, std::max(1, int(rect.right - rect.left)),
+                 std::max(1, int(rect.bottom - rect.top)));
 }
 
 }  // namespace

@@ -19,3 +19,14 @@ RECT GetClientRect(HWND window) {
     rect.bottom = height;
     return rect;
 }
+
+void PlaceInFixed(HWND window, int x, int y, int width, int height) {
+    if (GtkWidget* parent = gtk_widget_get_parent(window); parent && GTK_IS_FIXED(parent)) {
+        int oldX = 0, oldY = 0;
+        gtk_container_child_get(GTK_CONTAINER(parent), window, "x", &oldX, "y", &oldY, nullptr);
+        if (oldX != x || oldY != y) gtk_fixed_move(GTK_FIXED(parent), window, x, y);
+    }
+    int oldWidth = -1, oldHeight = -1;
+    gtk_widget_get_size_request(window, &oldWidth, &oldHeight);
+    if (oldWidth != width || oldHeight != height) gtk_widget_set_size_request(window, width, height);
+}

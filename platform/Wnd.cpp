@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Dispatcher.h"
+#include "Window.h"
 
 namespace {
 
@@ -161,15 +162,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height) {
     if (!m_hWnd) return;
     if (width < 0) width = 0;
     if (height < 0) height = 0;
-    // Unchanged geometry is left alone: a move queues a new layout of the parent and its children.
-    if (GtkWidget* parent = gtk_widget_get_parent(m_hWnd); parent && GTK_IS_FIXED(parent)) {
-        int oldX = 0, oldY = 0;
-        gtk_container_child_get(GTK_CONTAINER(parent), m_hWnd, "x", &oldX, "y", &oldY, nullptr);
-        if (oldX != x || oldY != y) gtk_fixed_move(GTK_FIXED(parent), m_hWnd, x, y);
-    }
-    int oldWidth = -1, oldHeight = -1;
-    gtk_widget_get_size_request(m_hWnd, &oldWidth, &oldHeight);
-    if (oldWidth != width || oldHeight != height) gtk_widget_set_size_request(m_hWnd, width, height);
+    PlaceInFixed(m_hWnd, x, y, width, height);
     if (!gtk_widget_get_mapped(m_hWnd) && (width != m_nWidth || height != m_nHeight)) {
         // A hidden window gets no allocation; its handlers still see the size it was given.
         m_nWidth = width;
